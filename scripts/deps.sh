@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pomi needs to build, run and test, and only those
+# that are missing. Needs root (apt-get) when something is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev nlohmann-json3-dev libsodium-dev
+  libxcb1-dev libxcb-randr0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # headless desktop for the end-to-end tests and the screenshot run
+  xvfb xserver-xorg-core xserver-xorg-video-dummy xauth
+  openbox picom tint2 xdotool x11-utils x11-xserver-utils imagemagick
+  fonts-dejavu-core
+  # signatures made at test time
+  minisign
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+if [[ $(id -u) -ne 0 ]]; then
+  echo "error: these packages are missing and installing them needs root: ${missing[*]}" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}"

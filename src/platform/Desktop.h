@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace pomi::platform {
+
+// Positions are physical pixels of the virtual screen with the origin at the primary
+// monitor's top-left corner; monitors left of or above it have negative coordinates.
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Rect {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// One monitor as the window system enumerates it.
+struct DisplayMonitor {
+    Rect rect;
+    double scale = 1;  // effective DPI / 96
+    friend bool operator==(const DisplayMonitor&, const DisplayMonitor&) = default;
+};
+
+struct RawDpi {
+    std::uint32_t x = 0;  // dots per inch
+    std::uint32_t y = 0;
+    friend bool operator==(const RawDpi&, const RawDpi&) = default;
+};
+
+// The window system's handle of a top-level window (an HWND, an X11 window id).
+using NativeWindow = std::uintptr_t;
+
+// Everything the host asks of the operating system besides what the toolkit gives.
+// Each call reads the system anew; nothing is cached. Implementations: x11, win32, fake.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Monitors in the system's enumeration order; nullopt when the list cannot be read.
+    virtual std::optional<std::vector<DisplayMonitor>> monitors() = 0;
+    // Top-left corner of the primary monitor; nullopt when there is none.
+    virtual std::optional<Point> primaryMonitorOrigin() = 0;
+    // Raw (physical) DPI of the monitor nearest to a point; nullopt when unreadable.
+    virtual std::optional<RawDpi> rawDpiNear(Point point) = 0;
+    // Work area (the monitor minus taskbars and docks) of the monitor nearest to a point.
+    virtual std::optional<Rect> workAreaNear(Point point) = 0;
+
+    // Cursor position; nullopt when it cannot be read.
+    virtual std::optional<Point> cursorPosition() = 0;
+    // The wall clock (system time, not monotonic).
+    virtual std::chrono::system_clock::time_point wallClock() = 0;
+
+    // Marks a not yet shown window as the pet overlay: above other windows, no taskbar or
+    // pager entry, on all desktops, never activated.
+    virtual void markOverlayWindow(NativeWindow window) = 0;
+    // Stretches the overlay over `bounds`, keeps it topmost and out of the taskbar, and
+    // tells the shell it is not a full-screen application. Safe from any thread.
+    virtual void placeOverlay(NativeWindow window, Rect bounds) = 0;
+    // Puts the overlay on top again without moving it. Safe from any thread.
+    virtual void raiseOverlay(NativeWindow window) = 0;
+
+    // Opens a path with the system's default handler, never through a command interpreter.
+    virtual Status openPath(const std::string& path) = 0;
+    // The per-user roaming application-data folder (on Linux the XDG config home).
+    virtual Result<std::filesystem::path> roamingAppDataFolder() = 0;
+
+    // Start with the OS: one per-user entry named `appName` that runs `executable` with `args`.
+    virtual Result<bool> isAutostartEnabled(const std::string& appName) = 0;
+    virtual Status enableAutostart(const std::string& appName,
+                                   const std::filesystem::path& executable,
+                                   const std::vector<std::string>& args) = 0;
+    virtual Status disableAutostart(const std::string& appName) = 0;
+};
+
+}  // namespace pomi::platform
