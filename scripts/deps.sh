@@ -13,6 +13,7 @@ packages=(
   xvfb xserver-xorg-core xserver-xorg-video-dummy xauth
   openbox picom tint2 xdotool x11-utils x11-xserver-utils imagemagick
   fonts-dejavu-core
+  python3  # checks that the tray and compositor selections are owned
   # signatures made at test time
   minisign
 )
