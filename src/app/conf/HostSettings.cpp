@@ -1,0 +1,45 @@
+#include "app/conf/HostSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/conf/FileNames.h"
+#include "app/conf/PathText.h"
+#include "app/conf/SettingsTable.h"
+#include "app/conf/TextFile.h"
+#include "app/log/Targets.h"
+
+namespace pomi::app::conf {
+namespace {
+
+void logReadError(log::Logger& logger, const std::string& error) {
+    logger.error(log::target::kConf, "Error reading settings.json: " + error);
+}
+
+}  // namespace
+
+HostSettings readHostSettings(const ConfigFolder& folder, log::Logger& logger) {
+    const std::filesystem::path path = folder.filePath(kSettingsFileName);
+    const Result<std::string> text = readTextFile(path);
+    if (!text) {
+        logReadError(logger, text.error());
+        return {};
+    }
+    nlohmann::ordered_json file;
+    try {
+        file = nlohmann::ordered_json::parse(text.value());
+    } catch (const nlohmann::ordered_json::parse_error& error) {
+        logReadError(logger, "cannot parse " + pathForMessage(path) + ": " + error.what());
+        return {};
+    }
+
+    const nlohmann::ordered_json app =
+        file.is_object() && file.contains("app") ? file["app"] : nlohmann::ordered_json();
+    return HostSettings{
+        .theme = settingOrDefault(app, setting::kTheme).get<std::string>(),
+        .language = settingOrDefault(app, setting::kLanguage).get<std::string>(),
+        .allowPetAboveTaskbar = settingOrDefault(app, setting::kAllowPetAboveTaskbar).get<bool>(),
+        .allowPetInteraction = settingOrDefault(app, setting::kAllowPetInteraction).get<bool>(),
+    };
+}
+
+}  // namespace pomi::app::conf
