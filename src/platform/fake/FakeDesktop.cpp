@@ -1,0 +1,147 @@
+#include "platform/fake/FakeDesktop.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace pomi::platform {
+
+namespace {
+
+// Squared distance from a point to the nearest pixel of a rectangle; 0 inside it.
+std::int64_t squaredDistance(const Rect& rect, Point point) {
+    const std::int64_t right = std::int64_t{rect.x} + rect.width - 1;
+    const std::int64_t bottom = std::int64_t{rect.y} + rect.height - 1;
+    const std::int64_t dx = std::max({std::int64_t{rect.x} - point.x, std::int64_t{0}, point.x - right});
+    const std::int64_t dy = std::max({std::int64_t{rect.y} - point.y, std::int64_t{0}, point.y - bottom});
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+FakeMonitor& FakeDesktop::addMonitor(Rect rect, bool primary, std::optional<Rect> workArea, double scale) {
+    FakeMonitor screen;
+    screen.monitor = DisplayMonitor{rect, scale};
+    screen.workArea = workArea.value_or(rect);
+    screen.primary = primary;
+    return screens.emplace_back(screen);
+}
+
+std::vector<NativeWindow> FakeDesktop::markedWindows() const {
+    std::lock_guard lock(m_windowCallsMutex);
+    return m_marked;
+}
+
+std::vector<OverlayPlacement> FakeDesktop::placements() const {
+    std::lock_guard lock(m_windowCallsMutex);
+    return m_placements;
+}
+
+std::vector<NativeWindow> FakeDesktop::raisedWindows() const {
+    std::lock_guard lock(m_windowCallsMutex);
+    return m_raised;
+}
+
+std::optional<std::vector<DisplayMonitor>> FakeDesktop::monitors() {
+    if (monitorsFail) {
+        return std::nullopt;
+    }
+    std::vector<DisplayMonitor> list;
+    list.reserve(screens.size());
+    for (const FakeMonitor& screen : screens) {
+        list.push_back(screen.monitor);
+    }
+    return list;
+}
+
+std::optional<Point> FakeDesktop::primaryMonitorOrigin() {
+    if (primaryFails) {
+        return std::nullopt;
+    }
+    const auto primary = std::find_if(screens.begin(), screens.end(), [](const FakeMonitor& s) { return s.primary; });
+    if (primary == screens.end()) {
+        return std::nullopt;
+    }
+    return Point{primary->monitor.rect.x, primary->monitor.rect.y};
+}
+
+const FakeMonitor* FakeDesktop::nearestScreen(Point point) const {
+    const FakeMonitor* nearest = nullptr;
+    std::int64_t nearestDistance = std::numeric_limits<std::int64_t>::max();
+    for (const FakeMonitor& screen : screens) {
+        const std::int64_t distance = squaredDistance(screen.monitor.rect, point);
+        if (distance < nearestDistance) {
+            nearest = &screen;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<RawDpi> FakeDesktop::rawDpiNear(Point point) {
+    const FakeMonitor* screen = monitorsFail ? nullptr : nearestScreen(point);
+    return screen ? screen->rawDpi : std::nullopt;
+}
+
+std::optional<Rect> FakeDesktop::workAreaNear(Point point) {
+    const FakeMonitor* screen = monitorsFail ? nullptr : nearestScreen(point);
+    return screen ? screen->workArea : std::nullopt;
+}
+
+std::optional<Point> FakeDesktop::cursorPosition() {
+    return cursor;
+}
+
+std::chrono::system_clock::time_point FakeDesktop::wallClock() {
+    return now;
+}
+
+void FakeDesktop::markOverlayWindow(NativeWindow window) {
+    std::lock_guard lock(m_windowCallsMutex);
+    m_marked.push_back(window);
+}
+
+void FakeDesktop::placeOverlay(NativeWindow window, Rect bounds) {
+    std::lock_guard lock(m_windowCallsMutex);
+    m_placements.push_back(OverlayPlacement{window, bounds});
+}
+
+void FakeDesktop::raiseOverlay(NativeWindow window) {
+    std::lock_guard lock(m_windowCallsMutex);
+    m_raised.push_back(window);
+}
+
+Status FakeDesktop::openPath(const std::string& path) {
+    openedPaths.push_back(path);
+    return openPathResult;
+}
+
+Result<std::filesystem::path> FakeDesktop::roamingAppDataFolder() {
+    return roamingFolder;
+}
+
+Result<bool> FakeDesktop::isAutostartEnabled(const std::string& appName) {
+    if (autostartError) {
+        return Result<bool>::failure(*autostartError);
+    }
+    return autostartEntries.contains(appName);
+}
+
+Status FakeDesktop::enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+                                    const std::vector<std::string>& args) {
+    if (autostartError) {
+        return Status::failure(*autostartError);
+    }
+    autostartEntries[appName] = FakeAutostartEntry{executable, args};
+    return Status::success();
+}
+
+Status FakeDesktop::disableAutostart(const std::string& appName) {
+    if (autostartError) {
+        return Status::failure(*autostartError);
+    }
+    autostartEntries.erase(appName);
+    return Status::success();
+}
+
+}  // namespace pomi::platform
