@@ -1,0 +1,83 @@
+#include "app/cmd/CommandSurface.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/utils/UiThread.h"
+
+namespace pomi::app {
+
+namespace {
+
+// Reads a value as its declared type; the JSON reader's own message says what mismatched.
+void readAs(const Json& value, ArgType type) {
+    switch (type) {
+        case ArgType::String: (void)value.get<std::string>(); break;
+        case ArgType::Boolean: (void)value.get<bool>(); break;
+        case ArgType::Number: (void)value.get<double>(); break;
+        case ArgType::Object:
+            if (!value.is_object()) {
+                (void)value.get<std::map<std::string, Json>>();
+            }
+            break;
+        case ArgType::Any: break;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> checkArguments(const std::string& name,
+                                          const std::vector<ArgSpec>& specs, const Json& args) {
+    for (const ArgSpec& spec : specs) {
+        const auto invalid = [&](const std::string& reason) {
+            return "invalid args `" + spec.key + "` for command `" + name + "`: " + reason;
+        };
+        if (!args.is_object() || !args.contains(spec.key)) {
+            return invalid("command " + name + " missing required key " + spec.key);
+        }
+        try {
+            readAs(args.at(spec.key), spec.type);
+        } catch (const Json::exception& error) {
+            return invalid(error.what());
+        }
+    }
+    return std::nullopt;
+}
+
+CommandSurface::CommandSurface(QThreadPool& pool) : m_pool(pool) {}
+
+void CommandSurface::add(const std::string& name, CommandSpec spec) {
+    m_commands[name] = std::move(spec);
+}
+
+void CommandSurface::invoke(const std::string& name, Json args, ReplyCallback reply,
+                            const std::string& callerLabel) {
+    const auto found = m_commands.find(name);
+    if (found == m_commands.end()) {
+        postToUiThread([reply, name] {
+            reply(CommandResult::failure("command " + name + " not found"));
+        });
+        return;
+    }
+    const CommandSpec& spec = found->second;
+    if (auto error = checkArguments(name, spec.args, args)) {
+        postToUiThread([reply, message = std::move(*error)] {
+            reply(CommandResult::failure(message));
+        });
+        return;
+    }
+
+    auto run = [handler = spec.handler, args = std::move(args), label = callerLabel] {
+        return handler(CommandCall{args, label});
+    };
+    if (spec.runsOn == RunsOn::UiThread) {
+        postToUiThread([run = std::move(run), reply] { reply(run()); });
+        return;
+    }
+    m_pool.start([run = std::move(run), reply] {
+        auto result = std::make_shared<CommandResult>(run());
+        postToUiThread([result, reply] { reply(*result); });
+    });
+}
+
+}  // namespace pomi::app

@@ -1,0 +1,85 @@
+#include "app/utils/WindowFactory.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/utils/WindowLabels.h"
+#include "app/utils/WindowRegistry.h"
+
+namespace pomi::app {
+
+namespace {
+
+constexpr int kSettingsWidth = 650;
+constexpr int kSettingsHeight = 450;
+const QColor kSettingsBackground(0x14, 0x14, 0x15);
+
+QString themeName(WindowTheme theme) {
+    switch (theme) {
+        case WindowTheme::Dark: return QStringLiteral("dark");
+        case WindowTheme::Light: return QStringLiteral("light");
+        case WindowTheme::System: break;
+    }
+    return QStringLiteral("system");
+}
+
+}  // namespace
+
+WindowFactory::WindowFactory(WindowRegistry& registry, platform::Desktop& desktop)
+    : m_registry(registry), m_desktop(desktop) {}
+
+QWidget* WindowFactory::buildPetOverlayWindow() {
+    auto* window = new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                            Qt::Tool | Qt::WindowDoesNotAcceptFocus |
+                                            Qt::NoDropShadowWindowHint);
+    window->setObjectName(kPetOverlayLabel);
+    window->setWindowTitle(QStringLiteral("Pomi"));
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // Marks must be set before the window is first mapped, so create the native window now.
+    m_desktop.markOverlayWindow(static_cast<platform::NativeWindow>(window->winId()));
+    window->setProperty("route", QStringLiteral("/"));
+    m_registry.add(kPetOverlayLabel, window);
+    return window;
+}
+
+QWidget* WindowFactory::createPetOverlayWindow() {
+    QWidget* window = buildPetOverlayWindow();
+    window->setGeometry(0, 0, 800, 600);
+    window->show();
+    return window;
+}
+
+QWidget* WindowFactory::reopenPetOverlayWindow() {
+    QWidget* window = buildPetOverlayWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setGeometry(screen != nullptr ? screen->geometry() : QRect(0, 0, 800, 600));
+    window->show();
+    return window;
+}
+
+QWidget* WindowFactory::createSettingsWindow(WindowTheme theme, bool visible) {
+    auto* window = new QWidget();
+    window->setObjectName(kSettingsLabel);
+    window->setWindowTitle(QStringLiteral("Pomi Settings"));
+    window->setFixedSize(kSettingsWidth, kSettingsHeight);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setProperty("windowTheme", themeName(theme));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, kSettingsBackground);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setProperty("route", QStringLiteral("/setting"));
+    m_registry.add(kSettingsLabel, window);
+    if (visible) {
+        window->show();
+        window->activateWindow();
+    }
+    return window;
+}
+
+}  // namespace pomi::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "platform/Desktop.h"
+
+namespace pomi::app {
+
+class WindowRegistry;
+
+// The style of the window's frame and title bar.
+enum class WindowTheme { System, Dark, Light };
+
+// Builds the host's windows and keeps them in the registry under their labels.
+class WindowFactory {
+public:
+    WindowFactory(WindowRegistry& registry, platform::Desktop& desktop);
+
+    // The pet overlay "main" at route "/": transparent, frameless, above other windows,
+    // no taskbar or pager entry, never focused, on all desktops. Shown at once.
+    QWidget* createPetOverlayWindow();
+    // The overlay as a reopened window: the same kind of window, covering the primary
+    // screen only, until it is placed again.
+    QWidget* reopenPetOverlayWindow();
+    // The settings window "setting" at route "/setting": 650 x 450, fixed, "Pomi Settings".
+    QWidget* createSettingsWindow(WindowTheme theme, bool visible);
+
+private:
+    QWidget* buildPetOverlayWindow();
+    WindowRegistry& m_registry;
+    platform::Desktop& m_desktop;
+};
+
+}  // namespace pomi::app

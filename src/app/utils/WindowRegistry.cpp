@@ -1,0 +1,33 @@
+#include "app/utils/WindowRegistry.h"
+
+namespace pomi::app {
+
+void WindowRegistry::add(const std::string& label, QWidget* window) {
+    m_windows[label] = window;
+}
+
+QWidget* WindowRegistry::find(const std::string& label) const {
+    const auto it = m_windows.find(label);
+    return it == m_windows.end() ? nullptr : it->second.data();
+}
+
+std::string WindowRegistry::labelOf(const QWidget* window) const {
+    for (const auto& [label, pointer] : m_windows) {
+        if (window != nullptr && pointer.data() == window) {
+            return label;
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> WindowRegistry::labels() const {
+    std::vector<std::string> live;
+    for (const auto& [label, pointer] : m_windows) {
+        if (!pointer.isNull()) {
+            live.push_back(label);
+        }
+    }
+    return live;
+}
+
+}  // namespace pomi::app

@@ -1,0 +1,168 @@
+#include "PomiApplication.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QThreadPool>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "ApplicationExit.h"
+#include "NativeDesktop.h"
+#include "app/cmd/AppRequests.h"
+#include "app/cmd/AutostartRequests.h"
+#include "app/cmd/CommandSurface.h"
+#include "app/cmd/CursorIdle.h"
+#include "app/cmd/DialogRequests.h"
+#include "app/cmd/EventBus.h"
+#include "app/cmd/EventRequests.h"
+#include "app/cmd/FileRequests.h"
+#include "app/cmd/LogRequest.h"
+#include "app/cmd/OwnCommands.h"
+#include "app/cmd/StoreRequests.h"
+#include "app/cmd/WindowRequests.h"
+#include "app/conf/ConfigFolder.h"
+#include "app/conf/DefaultFiles.h"
+#include "app/conf/FileStoreRegistry.h"
+#include "app/conf/HostSettings.h"
+#include "app/log/LogFile.h"
+#include "app/log/Logger.h"
+#include "app/tray/TrayHandler.h"
+#include "app/tray/TrayIcon.h"
+#include "app/utils/OverlayPlacement.h"
+#include "app/utils/QtMessageBox.h"
+#include "app/utils/WindowControl.h"
+#include "app/utils/WindowFactory.h"
+#include "app/utils/WindowRegistry.h"
+
+namespace pomi::app {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& message) {
+    std::cerr << "Pomi cannot start: " << message << std::endl;
+    std::exit(EXIT_FAILURE);
+}
+
+void prepareEnvironment() {
+    // Kept for the embedded browser of the original platform; harmless here.
+    qputenv("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--ignore-gpu-blocklist");
+#ifdef __linux__
+    // A global overlay needs global cursor and window positions: under Wayland, use XWayland.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+#endif
+}
+
+// Everything the running host owns, in the order it is built.
+struct Host {
+    const AppConfig& config;
+    std::unique_ptr<platform::Desktop> desktop;
+    conf::ConfigFolder folder;
+    log::Logger logger;
+    EventBus events;
+    conf::FileStoreRegistry stores;
+    QtMessageBox messageBox;
+    TrayIcon tray;
+    WindowRegistry windows;
+    WindowFactory factory{windows, *desktop};
+    WindowControl windowControl{windows, factory, tray, logger,
+                                [this] { return conf::readHostSettings(folder, logger).theme; }};
+    TrayHandler trayHandler{windowControl, windows, logger, [this] { exitApplication(tray); }};
+    OverlayPlacement placement{windows, factory, *desktop, logger};
+    CursorIdle cursorIdle{*desktop};
+    CommandSurface commands{*QThreadPool::globalInstance()};
+
+    Host(const AppConfig& appConfig, std::unique_ptr<platform::Desktop> nativeDesktop,
+         conf::ConfigFolder configFolder)
+        : config(appConfig),
+          desktop(std::move(nativeDesktop)),
+          folder(std::move(configFolder)),
+          tray(QIcon(QStringLiteral(":/icons/pomi.png"))) {}
+
+    void openLog() {
+        auto file = log::LogFile::open(folder.filePath("Pomi.log"));
+        if (!file) {
+            fail(file.error());
+        }
+        logger.addSink([file = file.value()](log::Level level, const std::string& line) {
+            file->write(level, line);
+        });
+        logger.addSink(log::writeToStandardOutput);
+        logger.addSink([this](log::Level level, const std::string& line) {
+            events.emitToAll("log://log", Json{{"message", line}, {"level", static_cast<int>(level)}});
+        });
+    }
+
+    void registerRequests() {
+        registerOwnCommands(commands, OwnCommandServices{windowControl, placement, windows, *desktop,
+                                                         logger, cursorIdle, folder,
+                                                         [this] { exitApplication(tray); }});
+        registerStoreRequests(commands, stores);
+        registerAutostartRequests(
+            commands, *desktop,
+            AutostartEntry{config.productName,
+                           QCoreApplication::applicationFilePath().toStdString(),
+                           config.autostartArgs});
+        registerLogRequest(commands, logger);
+        registerWindowRequests(commands, windows);
+        registerEventRequests(commands, events);
+        registerFileRequests(commands);
+        registerDialogRequests(commands, messageBox);
+        registerAppRequests(commands, config.version);
+    }
+
+    void setUp() {
+        for (const char* name : {"settings.json", "pets.json"}) {
+            if (const Status status = conf::ensureDefaultFile(name, folder, stores, logger, std::cout);
+                !status) {
+                fail(status.error());
+            }
+        }
+        if (const Status status = placement.placeAtStartUp(); !status) {
+            fail(status.error());
+        }
+    }
+};
+
+}  // namespace
+
+int runPomi(int argc, char** argv, const AppConfig& config) {
+    prepareEnvironment();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(config.productName));
+    QApplication::setApplicationVersion(QString::fromStdString(config.version));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(config.identifier));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pomi.png")));
+    // Closing the last window must not end the process: the tray lives on.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Result<std::unique_ptr<platform::Desktop>> desktop = createNativeDesktop();
+    if (!desktop) {
+        fail(desktop.error());
+    }
+    Result<conf::ConfigFolder> folder = conf::ConfigFolder::locate(*desktop.value());
+    if (!folder) {
+        fail(folder.error());
+    }
+
+    Host host(config, std::move(desktop).value(), std::move(folder).value());
+    host.openLog();
+    host.registerRequests();
+    host.tray.setHandlers(TrayIcon::Handlers{
+        [&host](const std::string& id) { host.trayHandler.onItemClicked(id); },
+        [&host] { host.trayHandler.onDoubleClicked(); }});
+    host.tray.show();
+
+    QTimer::singleShot(0, &application, [&host] {
+        host.factory.createPetOverlayWindow();
+        host.factory.createSettingsWindow(WindowTheme::System, false);
+        host.setUp();
+    });
+    return QApplication::exec();
+}
+
+}  // namespace pomi::app
