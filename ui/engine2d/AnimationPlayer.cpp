@@ -1,0 +1,44 @@
+#include "engine2d/AnimationPlayer.h"
+
+namespace pomi::engine2d {
+
+bool AnimationPlayer::play(const Animation& animation, const PlayOptions& options) {
+    if (options.ignoreIfPlaying && m_playing && m_animation == &animation) return false;
+    if (animation.frames().empty()) return false;
+    m_animation = &animation;
+    m_index = 0;
+    m_repeatsLeft = options.repeat.value_or(animation.repeat());
+    m_elapsedMs = 0;
+    m_playing = true;
+    m_paused = false;
+    return true;
+}
+
+const AnimationFrame* AnimationPlayer::currentFrame() const {
+    if (!m_animation) return nullptr;
+    return &m_animation->frames()[static_cast<std::size_t>(m_index)];
+}
+
+bool AnimationPlayer::update(double deltaMs) {
+    if (!m_playing || m_paused) return false;
+    const double frameMs = m_animation->frameDurationMs();
+    if (frameMs <= 0) return false;
+    m_elapsedMs += deltaMs * m_timeScale;
+    const int count = static_cast<int>(m_animation->frames().size());
+    while (m_elapsedMs >= frameMs) {
+        m_elapsedMs -= frameMs;
+        if (m_index + 1 < count) {
+            ++m_index;
+        } else if (m_repeatsLeft != 0) {
+            if (m_repeatsLeft > 0) --m_repeatsLeft;
+            m_index = 0;
+        } else {
+            m_playing = false;
+            m_elapsedMs = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace pomi::engine2d

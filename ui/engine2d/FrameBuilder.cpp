@@ -1,0 +1,102 @@
+#include "engine2d/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine2d/PictureScaler.h"
+
+namespace pomi::engine2d {
+
+namespace {
+
+// The smallest rectangle of `area` holding every pixel with some alpha; empty when none.
+PixelRect visibleBounds(const Picture& picture, const PixelRect& area) {
+    int left = area.right();
+    int top = area.bottom();
+    int right = area.x;
+    int bottom = area.y;
+    for (int y = area.y; y < area.bottom(); ++y) {
+        for (int x = area.x; x < area.right(); ++x) {
+            if (alphaOf(picture.at(x, y)) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+Picture copyArea(const Picture& source, const PixelRect& area) {
+    Picture copy;
+    copy.width = area.width;
+    copy.height = area.height;
+    copy.pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const auto* row = &source.pixels[static_cast<std::size_t>(y) * source.width];
+        copy.pixels.insert(copy.pixels.end(), row + area.x, row + area.right());
+    }
+    return copy;
+}
+
+Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale) {
+    Frame frame;
+    frame.width = area.width;
+    frame.height = area.height;
+    frame.pictureScale = scale;
+    frame.scaledWidth = std::max(1, static_cast<int>(std::lround(area.width * scale)));
+    frame.scaledHeight = std::max(1, static_cast<int>(std::lround(area.height * scale)));
+
+    const PixelRect visible = visibleBounds(decoded, area);
+    if (visible.empty()) return frame;
+
+    if (frame.scaledWidth == area.width && frame.scaledHeight == area.height) {
+        frame.kept = {visible.x - area.x, visible.y - area.y, visible.width, visible.height};
+        frame.picture = copyArea(decoded, visible);
+        return frame;
+    }
+
+    // Crop in the scaled frame, so kept pixels sit on whole picture pixels and the
+    // picture equals the matching part of the whole frame scaled.
+    const double ratioX = static_cast<double>(frame.scaledWidth) / area.width;
+    const double ratioY = static_cast<double>(frame.scaledHeight) / area.height;
+    const int left = static_cast<int>(std::floor((visible.x - area.x) * ratioX));
+    const int top = static_cast<int>(std::floor((visible.y - area.y) * ratioY));
+    const int right = std::min(frame.scaledWidth,
+                               static_cast<int>(std::ceil((visible.right() - area.x) * ratioX)));
+    const int bottom = std::min(frame.scaledHeight,
+                                static_cast<int>(std::ceil((visible.bottom() - area.y) * ratioY)));
+    frame.kept = {left, top, right - left, bottom - top};
+    const SourceArea source{area.x + left / ratioX, area.y + top / ratioY,
+                            frame.kept.width / ratioX, frame.kept.height / ratioY};
+    frame.picture = scaleArea(decoded, source, frame.kept.width, frame.kept.height);
+    return frame;
+}
+
+}  // namespace
+
+FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& grid, double scale) {
+    FrameSet frames;
+    if (!grid) {
+        if (decoded.width > 0 && decoded.height > 0) {
+            frames.push_back(buildFrame(decoded, {0, 0, decoded.width, decoded.height}, scale));
+        }
+        return frames;
+    }
+    if (grid->frameWidth <= 0 || grid->frameHeight <= 0) return frames;
+    const int columns = decoded.width / grid->frameWidth;
+    const int rows = decoded.height / grid->frameHeight;
+    frames.reserve(static_cast<std::size_t>(std::max(0, columns * rows)));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const PixelRect area{column * grid->frameWidth, row * grid->frameHeight,
+                                 grid->frameWidth, grid->frameHeight};
+            frames.push_back(buildFrame(decoded, area, scale));
+        }
+    }
+    return frames;
+}
+
+}  // namespace pomi::engine2d
