@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/PetDefinition.h"
+
+namespace pomi::engine {
+
+// The pets that come with the application: a fresh copy each call.
+std::vector<PetDefinition> builtInPets();
+
+}  // namespace pomi::engine

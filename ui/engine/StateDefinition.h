@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace pomi::engine {
+
+// One state a pet can show. Numbers are 0 when not given.
+struct StateDefinition {
+    std::optional<std::vector<std::string>> frames;  // image-per-frame form: pictures in order
+    int spriteLine = 0;  // sheet row holding the state, from 1
+    int frameMax = 0;    // frames of the state from the start of its row
+    int start = 0;       // first frame over the whole sheet, from 1
+    int end = 0;         // last frame over the whole sheet, from 1, included
+
+    static StateDefinition fromJson(const nlohmann::ordered_json& json);
+};
+
+}  // namespace pomi::engine
