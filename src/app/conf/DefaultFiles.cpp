@@ -1,6 +1,7 @@
 #include "app/conf/DefaultFiles.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
