@@ -1,0 +1,71 @@
+#include "MinisignTool.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+namespace pomi::update::test {
+
+namespace {
+
+QString q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+void runMinisign(const QStringList& arguments) {
+    QProcess process;
+    process.start("minisign", arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        throw std::runtime_error("minisign " + arguments.join(' ').toStdString() + " failed: " +
+                                 process.readAllStandardError().toStdString());
+    }
+}
+
+}  // namespace
+
+MinisignTool::MinisignTool(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+MinisignTool::KeyPair MinisignTool::generateKey(const std::string& name) const {
+    KeyPair key{m_folder / (name + ".pub"), m_folder / (name + ".key")};
+    runMinisign({"-G", "-f", "-W", "-p", q(key.publicKey), "-s", q(key.secretKey)});
+    return key;
+}
+
+std::filesystem::path MinisignTool::sign(const KeyPair& key, const std::filesystem::path& file,
+                                         bool legacy) const {
+    const std::filesystem::path signature =
+        m_folder / (file.filename().string() + "." + key.secretKey.stem().string() +
+                    (legacy ? ".legacy" : "") + ".minisig");
+    QStringList arguments{"-S", "-s", q(key.secretKey), "-m", q(file), "-x", q(signature)};
+    if (legacy) {
+        arguments.append("-l");
+    }
+    runMinisign(arguments);
+    return signature;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& content) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+std::string base64Of(const std::string& text) {
+    return QByteArray::fromStdString(text).toBase64().toStdString();
+}
+
+}  // namespace pomi::update::test
