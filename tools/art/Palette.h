@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+
+namespace pomi::art {
+
+// Three tones of one material: light from the upper left.
+struct Tone {
+    QColor light;
+    QColor base;
+    QColor shadow;
+};
+
+// Pomi's colours: warm orange fur, cream chest, muzzle, paws and tail tip.
+struct Palette {
+    QColor outline{59, 36, 26};
+    Tone fur{{255, 196, 133}, {245, 162, 88}, {214, 118, 58}};
+    Tone farFur{{226, 148, 86}, {214, 124, 62}, {186, 96, 44}};  // limbs on the far side
+    Tone cream{{255, 250, 240}, {255, 238, 214}, {236, 204, 170}};
+    QColor innerEar{246, 160, 158};
+    QColor farInnerEar{222, 132, 128};
+    QColor eye{40, 24, 18};
+    QColor iris{120, 70, 38};
+    QColor eyeShine{255, 255, 255};
+    QColor sclera{255, 255, 255};
+    QColor nose{78, 42, 32};
+    QColor mouth{150, 52, 58};
+    QColor tongue{255, 136, 146};
+    QColor blush{255, 120, 120};
+    QColor heart{255, 96, 132};
+    QColor sleepZ{236, 242, 255};
+};
+
+}  // namespace pomi::art

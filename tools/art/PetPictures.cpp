@@ -1,0 +1,59 @@
+#include "art/PetPictures.h"
+
+#include "art/CharacterPainter.h"
+#include "art/Clips.h"
+#include "art/ColorReduction.h"
+#include "art/KeyPoses.h"
+
+#include <functional>
+
+namespace pomi::art {
+namespace {
+
+constexpr QSize kFrameSize(256, 256);
+constexpr QSize kFallSize(256, 300);
+constexpr int kIconSize = 32;
+constexpr int kIconSupersample = 8;
+
+void addClip(std::vector<Picture>& pictures, const QString& state, const QString& folder,
+             int count, const std::function<Pose(int)>& frame) {
+    for (int i = 0; i < count; ++i) {
+        pictures.push_back({state,
+                            QStringLiteral("media/Pomi/%1/frame_%2.png")
+                                .arg(folder)
+                                .arg(i, 2, 10, QLatin1Char('0')),
+                            kFrameSize, frame(i)});
+    }
+}
+
+}  // namespace
+
+std::vector<Picture> petPictures() {
+    std::vector<Picture> pictures;
+    addClip(pictures, "stand", "sit", kStandFrames, standFrame);
+    addClip(pictures, "walk", "walk", kWalkFrames, walkFrame);
+    addClip(pictures, "walk-to-sit", "walk-to-sit", kWalkToSitFrames, walkToSitFrame);
+    addClip(pictures, "walk_to_sleep", "walk-to-sleep", kWalkToSleepFrames, walkToSleepFrame);
+    addClip(pictures, "sleep", "sleep", 1, [](int) { return sleepingPose(); });
+    addClip(pictures, "petting", "petting", kPettingFrames, pettingFrame);
+    pictures.push_back({"fall", "media/Pomi/fall/frame_001.png", kFallSize, fallingPose()});
+    return pictures;
+}
+
+QImage drawPicture(const Picture& picture) {
+    const CharacterPainter painter(2.4, 3.4);
+    return reduceColors(painter.render(picture.pose, picture.size), 256);
+}
+
+QString iconPath() { return QStringLiteral("icons/pomi.png"); }
+
+QImage drawIcon() {
+    // Drawn large with lines that stay about a pixel wide once shrunk.
+    const CharacterPainter painter(7.0, 9.0);
+    const int large = kIconSize * kIconSupersample;
+    return painter.renderPortrait(portraitPose(), QSize(large, large))
+        .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace pomi::art

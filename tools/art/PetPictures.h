@@ -1,0 +1,33 @@
+#pragma once
+
+#include "art/Pose.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace pomi::art {
+
+// One picture the program ships: where it goes (relative to the source tree), its size and
+// what it shows.
+struct Picture {
+    QString state;  // the animation it belongs to, for contact sheets
+    QString path;
+    QSize size;
+    Pose pose;
+};
+
+// Every picture of the built-in pet, animation by animation, frames in order.
+std::vector<Picture> petPictures();
+
+QImage drawPicture(const Picture& picture);
+
+// Where the application icon goes, relative to the source tree.
+QString iconPath();
+
+// The 32 x 32 application icon: Pomi's head.
+QImage drawIcon();
+
+}  // namespace pomi::art

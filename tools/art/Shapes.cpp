@@ -1,0 +1,186 @@
+#include "art/Shapes.h"
+
+#include <QPainterPathStroker>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace pomi::art {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double radians(double degrees) { return degrees * kPi / 180.0; }
+
+QPointF unit(double degrees) { return {std::cos(radians(degrees)), std::sin(radians(degrees))}; }
+
+// A soft point: 0 in the dips between tufts, 1 at their tips.
+double tuftProfile(double phase) {
+    const double u = phase - std::floor(phase);
+    return std::pow(1.0 - std::abs(2.0 * u - 1.0), 1.4);
+}
+
+// 1 inside [from, to], fading to 0 over `fade` degrees outside it.
+double tuftWindow(double angle, double from, double to, double fade) {
+    if (from == to) {
+        return 1;
+    }
+    auto wrap = [](double a) { return std::fmod(std::fmod(a, 360.0) + 360.0, 360.0); };
+    const double span = wrap(to - from);
+    const double at = wrap(angle - from);
+    if (at <= span) {
+        return 1;
+    }
+    const double distance = std::min(at - span, 360.0 - at);
+    return std::clamp(1.0 - distance / fade, 0.0, 1.0);
+}
+
+double tailHalfWidth(const Tail& tail, double u) {
+    return tail.thickness / 2 * (0.55 + 0.55 * std::sin(kPi * (0.1 + 0.85 * u)));
+}
+
+struct TailLine {
+    std::vector<QPointF> points;
+    std::vector<double> headings;  // degrees
+};
+
+TailLine tailLine(const Tail& tail) {
+    constexpr int steps = 48;
+    TailLine line;
+    QPointF at = tail.base;
+    const double step = tail.length / steps;
+    for (int i = 0; i <= steps; ++i) {
+        const double heading = tail.direction + tail.curl * i / steps;
+        line.points.push_back(at);
+        line.headings.push_back(heading);
+        at += unit(heading) * step;
+    }
+    return line;
+}
+
+}  // namespace
+
+QPainterPath furryOval(const Oval& oval, int tufts, double depth, double from, double to) {
+    constexpr int samples = 240;
+    QPolygonF polygon;
+    for (int i = 0; i < samples; ++i) {
+        const double angle = 360.0 * i / samples;
+        const double fur = 1 + depth * tuftProfile(angle / 360.0 * tufts) *
+                                   tuftWindow(angle, from, to, 360.0 / tufts);
+        const QPointF direction = unit(angle);
+        polygon << QPointF(direction.x() * oval.rx * fur, direction.y() * oval.ry * fur);
+    }
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    QTransform placement;
+    placement.translate(oval.center.x(), oval.center.y());
+    placement.rotate(oval.angle);
+    return placement.map(path);
+}
+
+QPainterPath tailShape(const Tail& tail) {
+    const TailLine line = tailLine(tail);
+    const std::size_t count = line.points.size();
+    const double tuftLength = 13.0;
+
+    QPolygonF outline;
+    // One side from base to tip, the rounded tip, then the other side back to the base.
+    for (std::size_t i = 0; i < count; ++i) {
+        const double u = static_cast<double>(i) / (count - 1);
+        const double s = u * tail.length;
+        const double fur = 1 + 0.12 * tuftProfile(s / tuftLength);
+        outline << line.points[i] + unit(line.headings[i] - 90) * tailHalfWidth(tail, u) * fur;
+    }
+    const double tipRadius = tailHalfWidth(tail, 1);
+    constexpr int capSteps = 16;
+    for (int i = 1; i < capSteps; ++i) {
+        const double angle = line.headings.back() - 90 + 180.0 * i / capSteps;
+        const double fur = 1 + 0.12 * tuftProfile(0.5 + 2.0 * i / capSteps);
+        outline << line.points.back() + unit(angle) * tipRadius * fur;
+    }
+    for (std::size_t i = count; i-- > 0;) {
+        const double u = static_cast<double>(i) / (count - 1);
+        const double s = u * tail.length;
+        const double fur = 1 + 0.12 * tuftProfile(s / tuftLength + 0.5);
+        outline << line.points[i] + unit(line.headings[i] + 90) * tailHalfWidth(tail, u) * fur;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addPolygon(outline);
+    path.closeSubpath();
+    return path;
+}
+
+QPointF tailTip(const Tail& tail) { return tailLine(tail).points.back(); }
+
+QPainterPath legShape(const Leg& leg) {
+    QPainterPath bone;
+    bone.moveTo(leg.hip);
+    bone.lineTo(leg.foot);
+    QPainterPathStroker stroker;
+    stroker.setWidth(leg.width);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath paw;
+    paw.addEllipse(leg.foot, leg.pawRx, leg.pawRy);
+    return stroker.createStroke(bone).united(paw).simplified();
+}
+
+QPainterPath earShape(const Ear& ear, double headRadius, double size, double inset) {
+    const double direction = ear.baseAngle + ear.tilt;
+    const QPointF axis(std::sin(radians(direction)), -std::cos(radians(direction)));
+    const QPointF across(std::cos(radians(direction)), std::sin(radians(direction)));
+    const QPointF onHead(std::sin(radians(ear.baseAngle)), -std::cos(radians(ear.baseAngle)));
+
+    const double length = ear.length * size;
+    const double width = ear.width * size;
+    const QPointF base = onHead * headRadius * 0.74 + axis * (ear.length * inset);
+    const QPointF tip = base + axis * length;
+    const QPointF left = base - across * (width / 2);
+    const QPointF right = base + across * (width / 2);
+
+    QPainterPath path;
+    path.moveTo(left);
+    path.cubicTo(left + axis * (length * 0.55) - across * (width * 0.06),
+                 tip - across * (width * 0.16) - axis * (length * 0.12), tip);
+    path.cubicTo(tip + across * (width * 0.16) - axis * (length * 0.12),
+                 right + axis * (length * 0.55) + across * (width * 0.06), right);
+    path.quadTo(base - axis * (length * 0.15), left);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath heartShape(QPointF center, double size) {
+    const double s = size / 2;
+    QPainterPath path;
+    path.moveTo(center + QPointF(0, s * 0.95));
+    path.cubicTo(center + QPointF(-s * 0.35, s * 0.6), center + QPointF(-s * 1.05, s * 0.2),
+                 center + QPointF(-s * 1.0, -s * 0.3));
+    path.cubicTo(center + QPointF(-s * 0.95, -s * 0.95), center + QPointF(-s * 0.1, -s * 1.05),
+                 center + QPointF(0, -s * 0.45));
+    path.cubicTo(center + QPointF(s * 0.1, -s * 1.05), center + QPointF(s * 0.95, -s * 0.95),
+                 center + QPointF(s * 1.0, -s * 0.3));
+    path.cubicTo(center + QPointF(s * 1.05, s * 0.2), center + QPointF(s * 0.35, s * 0.6),
+                 center + QPointF(0, s * 0.95));
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath sleepZShape(QPointF center, double size) {
+    const double s = size / 2;
+    QPainterPath letter;
+    letter.moveTo(center + QPointF(-s, -s));
+    letter.lineTo(center + QPointF(s, -s));
+    letter.lineTo(center + QPointF(-s, s));
+    letter.lineTo(center + QPointF(s, s));
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(2.0, size * 0.24));
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(letter).simplified();
+}
+
+}  // namespace pomi::art
