@@ -1,0 +1,78 @@
+#include "platform/x11/MonitorGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pomi::platform::x11 {
+
+namespace {
+
+std::int64_t squaredDistance(const Rect& rect, Point point) {
+    const std::int64_t right = std::int64_t{rect.x} + rect.width - 1;
+    const std::int64_t bottom = std::int64_t{rect.y} + rect.height - 1;
+    const std::int64_t dx = std::max({std::int64_t{rect.x} - point.x, std::int64_t{0}, point.x - right});
+    const std::int64_t dy = std::max({std::int64_t{rect.y} - point.y, std::int64_t{0}, point.y - bottom});
+    return dx * dx + dy * dy;
+}
+
+std::uint32_t dotsPerInch(std::uint32_t pixels, std::uint32_t millimetres) {
+    if (millimetres == 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(std::lround(pixels * 25.4 / millimetres));
+}
+
+}  // namespace
+
+std::optional<std::size_t> primaryIndex(const std::vector<XMonitor>& monitors) {
+    if (monitors.empty()) {
+        return std::nullopt;
+    }
+    const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const XMonitor& m) { return m.primary; });
+    return primary == monitors.end() ? 0 : static_cast<std::size_t>(primary - monitors.begin());
+}
+
+Point layoutOrigin(const std::vector<XMonitor>& monitors) {
+    const auto primary = primaryIndex(monitors);
+    if (!primary) {
+        return Point{};
+    }
+    const Rect& rect = monitors[*primary].rect;
+    return Point{rect.x, rect.y};
+}
+
+Point toDesktop(Point rootPoint, Point origin) {
+    return Point{rootPoint.x - origin.x, rootPoint.y - origin.y};
+}
+
+Rect toDesktop(Rect rootRect, Point origin) {
+    return Rect{rootRect.x - origin.x, rootRect.y - origin.y, rootRect.width, rootRect.height};
+}
+
+Point toRoot(Point desktopPoint, Point origin) {
+    return Point{desktopPoint.x + origin.x, desktopPoint.y + origin.y};
+}
+
+Rect toRoot(Rect desktopRect, Point origin) {
+    return Rect{desktopRect.x + origin.x, desktopRect.y + origin.y, desktopRect.width, desktopRect.height};
+}
+
+std::optional<std::size_t> nearestMonitor(const std::vector<XMonitor>& monitors, Point point) {
+    std::optional<std::size_t> nearest;
+    std::int64_t nearestDistance = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const std::int64_t distance = squaredDistance(monitors[i].rect, point);
+        if (distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+RawDpi rawDpiOf(const XMonitor& monitor) {
+    return RawDpi{dotsPerInch(monitor.rect.width, monitor.widthMm), dotsPerInch(monitor.rect.height, monitor.heightMm)};
+}
+
+}  // namespace pomi::platform::x11

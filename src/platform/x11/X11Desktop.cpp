@@ -1,0 +1,344 @@
+#include "platform/x11/X11Desktop.h"
+
+#include <xcb/randr.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/x11/WorkArea.h"
+#include "platform/x11/XcbReply.h"
+#include "platform/x11/XdgAutostart.h"
+#include "platform/x11/XdgFolders.h"
+#include "platform/x11/XdgOpen.h"
+#include "platform/x11/XftDpi.h"
+
+namespace pomi::platform::x11 {
+
+namespace {
+
+// Longest property value read, in 32-bit units; far beyond any real client list.
+constexpr std::uint32_t maxPropertyWords = 1U << 16;
+
+// _NET_WM_DESKTOP value meaning "on every desktop".
+constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+
+// Source indication of client messages sent by an ordinary application.
+constexpr std::uint32_t sourceApplication = 1;
+
+constexpr std::uint32_t netWmStateAdd = 1;
+
+// _NET_MOVERESIZE_WINDOW flags: x, y, width and height present, static gravity (the
+// position is the window's own, whatever frame the window manager adds).
+constexpr std::uint32_t moveResizeStaticGravity = 10;
+constexpr std::uint32_t moveResizeAllFields = 0xF << 8;
+constexpr std::uint32_t moveResizeSourceShift = 12;
+
+// WM_HINTS: flags word, then the input field; bit 0 of the flags says "input is set".
+constexpr std::size_t wmHintsWords = 9;
+constexpr std::uint32_t wmHintsInputFlag = 1;
+
+}  // namespace
+
+Result<std::unique_ptr<X11Desktop>> X11Desktop::connect() {
+    const char* display = std::getenv("DISPLAY");
+    const std::string displayName = display != nullptr ? display : "";
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot connect to the X display '" + displayName + "'");
+    }
+
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
+        xcb_disconnect(connection);
+        return Result<std::unique_ptr<X11Desktop>>::failure("The X display '" + displayName + "' has no screen " +
+                                                            std::to_string(screenNumber));
+    }
+    const xcb_window_t root = screens.data->root;
+
+    // Monitors need RandR 1.5, and the server wants to hear which version we speak.
+    const XcbReply<xcb_randr_query_version_reply_t> version(
+        xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5)) {
+        xcb_disconnect(connection);
+        return Result<std::unique_ptr<X11Desktop>>::failure("The X display '" + displayName +
+                                                            "' does not offer RandR 1.5 monitors");
+    }
+
+    const std::optional<EwmhAtoms> atoms = internEwmhAtoms(connection);
+    if (!atoms) {
+        xcb_disconnect(connection);
+        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot intern the window-manager atoms on '" +
+                                                            displayName + "'");
+    }
+    return std::unique_ptr<X11Desktop>(new X11Desktop(connection, root, *atoms));
+}
+
+X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms)
+    : m_connection(connection), m_root(root), m_atoms(atoms) {}
+
+X11Desktop::~X11Desktop() {
+    xcb_disconnect(m_connection);
+}
+
+std::optional<std::vector<XMonitor>> X11Desktop::readMonitors() const {
+    const XcbReply<xcb_randr_get_monitors_reply_t> reply(
+        xcb_randr_get_monitors_reply(m_connection, xcb_randr_get_monitors(m_connection, m_root, 1), nullptr));
+    if (!reply) {
+        return std::nullopt;
+    }
+    std::vector<XMonitor> monitors;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
+         xcb_randr_monitor_info_next(&it)) {
+        const xcb_randr_monitor_info_t& info = *it.data;
+        monitors.push_back(XMonitor{Rect{info.x, info.y, info.width, info.height}, info.primary != 0,
+                                    info.width_in_millimeters, info.height_in_millimeters});
+    }
+    return monitors;
+}
+
+std::vector<std::uint32_t> X11Desktop::wordsOf(xcb_get_property_cookie_t cookie, xcb_atom_t type) const {
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+    if (!reply || reply->format != 32 || reply->type != type) {
+        return {};
+    }
+    const auto* words = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(words, words + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+std::vector<std::uint32_t> X11Desktop::readWords(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
+    return wordsOf(xcb_get_property(m_connection, 0, window, property, type, 0, maxPropertyWords), type);
+}
+
+std::vector<Strut> X11Desktop::readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const {
+    // Every managed window may reserve space, not only docks: the window manager honours
+    // them all when it computes its own work area, so do the same.
+    const std::vector<std::uint32_t> clients = readWords(m_root, m_atoms.clientList, XCB_ATOM_WINDOW);
+
+    struct Cookies {
+        xcb_get_property_cookie_t partial;
+        xcb_get_property_cookie_t full;
+    };
+    std::vector<Cookies> cookies;
+    cookies.reserve(clients.size());
+    for (const xcb_window_t client : clients) {
+        cookies.push_back({xcb_get_property(m_connection, 0, client, m_atoms.strutPartial, XCB_ATOM_CARDINAL, 0, 12),
+                           xcb_get_property(m_connection, 0, client, m_atoms.strut, XCB_ATOM_CARDINAL, 0, 4)});
+    }
+
+    std::vector<Strut> struts;
+    for (const Cookies& cookie : cookies) {
+        const std::vector<std::uint32_t> partial = wordsOf(cookie.partial, XCB_ATOM_CARDINAL);
+        const std::vector<std::uint32_t> full = wordsOf(cookie.full, XCB_ATOM_CARDINAL);
+        // The partial form wins where a window sets both.
+        std::optional<Strut> strut = strutFromPartial(partial);
+        if (!strut) {
+            strut = strutFromFull(full, rootWidth, rootHeight);
+        }
+        if (strut) {
+            struts.push_back(*strut);
+        }
+    }
+    return struts;
+}
+
+std::string X11Desktop::readResources() const {
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(m_connection,
+                               xcb_get_property(m_connection, 0, m_root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
+                                                maxPropertyWords),
+                               nullptr));
+    if (!reply || reply->format != 8) {
+        return {};
+    }
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return std::string(text, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+std::optional<std::vector<DisplayMonitor>> X11Desktop::monitors() {
+    const auto monitors = readMonitors();
+    if (!monitors) {
+        return std::nullopt;
+    }
+    const double scale = scaleFromResources(readResources());
+    const Point origin = layoutOrigin(*monitors);
+    std::vector<DisplayMonitor> list;
+    list.reserve(monitors->size());
+    for (const XMonitor& monitor : *monitors) {
+        list.push_back(DisplayMonitor{toDesktop(monitor.rect, origin), scale});
+    }
+    return list;
+}
+
+std::optional<Point> X11Desktop::primaryMonitorOrigin() {
+    const auto monitors = readMonitors();
+    if (!monitors) {
+        return std::nullopt;
+    }
+    const auto primary = primaryIndex(*monitors);
+    if (!primary) {
+        return std::nullopt;
+    }
+    const Rect& rect = (*monitors)[*primary].rect;
+    return toDesktop(Point{rect.x, rect.y}, layoutOrigin(*monitors));
+}
+
+std::optional<RawDpi> X11Desktop::rawDpiNear(Point point) {
+    const auto monitors = readMonitors();
+    if (!monitors) {
+        return std::nullopt;
+    }
+    const auto nearest = nearestMonitor(*monitors, toRoot(point, layoutOrigin(*monitors)));
+    if (!nearest) {
+        return std::nullopt;
+    }
+    return rawDpiOf((*monitors)[*nearest]);
+}
+
+std::optional<Rect> X11Desktop::workAreaNear(Point point) {
+    const auto geometryCookie = xcb_get_geometry(m_connection, m_root);
+    const auto monitors = readMonitors();
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_connection, geometryCookie, nullptr));
+    if (!monitors || !geometry) {
+        return std::nullopt;
+    }
+    const Point origin = layoutOrigin(*monitors);
+    const auto nearest = nearestMonitor(*monitors, toRoot(point, origin));
+    if (!nearest) {
+        return std::nullopt;
+    }
+    const std::vector<Strut> struts = readStruts(geometry->width, geometry->height);
+    return toDesktop(workAreaOf((*monitors)[*nearest].rect, struts, geometry->width, geometry->height), origin);
+}
+
+std::optional<Point> X11Desktop::cursorPosition() {
+    const auto pointerCookie = xcb_query_pointer(m_connection, m_root);
+    const auto monitors = readMonitors();
+    const XcbReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(m_connection, pointerCookie, nullptr));
+    if (!monitors || !pointer) {
+        return std::nullopt;
+    }
+    return toDesktop(Point{pointer->root_x, pointer->root_y}, layoutOrigin(*monitors));
+}
+
+std::chrono::system_clock::time_point X11Desktop::wallClock() {
+    return std::chrono::system_clock::now();
+}
+
+void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+
+    // Add to whatever states are already asked for; the toolkit adds its own at map time.
+    std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
+    for (const xcb_atom_t state :
+         {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar, m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
+        if (std::find(states.begin(), states.end(), state) == states.end()) {
+            states.push_back(state);
+        }
+    }
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
+
+    // Never take the keyboard focus: input hint set, and false.
+    std::vector<std::uint32_t> hints = readWords(window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+    hints.resize(std::max(hints.size(), wmHintsWords), 0);
+    hints[0] |= wmHintsInputFlag;
+    hints[1] = 0;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        static_cast<std::uint32_t>(hints.size()), hints.data());
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::sendToRoot(xcb_window_t window, xcb_atom_t type, std::span<const std::uint32_t, 5> data) const {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    // EWMH: requests to the window manager go to the root with these two masks.
+    xcb_send_event(m_connection, 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+}
+
+void X11Desktop::placeOverlay(NativeWindow nativeWindow, Rect bounds) {
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+    const auto monitors = readMonitors();
+    const Rect target = toRoot(bounds, layoutOrigin(monitors.value_or(std::vector<XMonitor>{})));
+
+    // Ask the window manager (EWMH) and the server (a configure request, which applies
+    // at once to a window nobody manages yet). Neither fullscreen state is set: a panel
+    // would take that for a full-screen application and hide.
+    const std::array<std::uint32_t, 5> moveResize{
+        moveResizeStaticGravity | moveResizeAllFields | (sourceApplication << moveResizeSourceShift),
+        static_cast<std::uint32_t>(target.x), static_cast<std::uint32_t>(target.y), target.width, target.height};
+    sendToRoot(window, m_atoms.moveResizeWindow, moveResize);
+    const std::array<std::uint32_t, 5> configure{static_cast<std::uint32_t>(target.x),
+                                                 static_cast<std::uint32_t>(target.y), target.width, target.height,
+                                                 XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(m_connection, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
+                         configure.data());
+
+    const std::array<std::uint32_t, 5> aboveAndSkipTaskbar{netWmStateAdd, m_atoms.wmStateAbove,
+                                                           m_atoms.wmStateSkipTaskbar, sourceApplication, 0};
+    const std::array<std::uint32_t, 5> skipPagerAndSticky{netWmStateAdd, m_atoms.wmStateSkipPager,
+                                                          m_atoms.wmStateSticky, sourceApplication, 0};
+    sendToRoot(window, m_atoms.wmState, aboveAndSkipTaskbar);
+    sendToRoot(window, m_atoms.wmState, skipPagerAndSticky);
+    const std::array<std::uint32_t, 5> everyDesktop{allDesktops, sourceApplication, 0, 0, 0};
+    sendToRoot(window, m_atoms.wmDesktop, everyDesktop);
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::raiseOverlay(NativeWindow nativeWindow) {
+    const std::uint32_t stackMode = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(m_connection, static_cast<xcb_window_t>(nativeWindow), XCB_CONFIG_WINDOW_STACK_MODE,
+                         &stackMode);
+    xcb_flush(m_connection);
+}
+
+Status X11Desktop::openPath(const std::string& path) {
+    return openWithXdgOpen(path);
+}
+
+Result<std::filesystem::path> X11Desktop::roamingAppDataFolder() {
+    return configHome();
+}
+
+Result<bool> X11Desktop::isAutostartEnabled(const std::string& appName) {
+    const auto home = configHome();
+    if (!home) {
+        return Result<bool>::failure(home.error());
+    }
+    return XdgAutostart(home.value()).isEnabled(appName);
+}
+
+Status X11Desktop::enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+                                   const std::vector<std::string>& args) {
+    const auto home = configHome();
+    if (!home) {
+        return Status::failure(home.error());
+    }
+    return XdgAutostart(home.value()).enable(appName, executable, args);
+}
+
+Status X11Desktop::disableAutostart(const std::string& appName) {
+    const auto home = configHome();
+    if (!home) {
+        return Status::failure(home.error());
+    }
+    return XdgAutostart(home.value()).disable(appName);
+}
+
+}  // namespace pomi::platform::x11

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/x11/EwmhAtoms.h"
+#include "platform/x11/MonitorGeometry.h"
+#include "platform/x11/Strut.h"
+
+namespace pomi::platform::x11 {
+
+// The Desktop of an X11 session (or XWayland), on an xcb connection of its own.
+// Every call asks the server anew. The connection and the atoms never change after
+// connect(), and xcb serialises requests, so any call may come from any thread.
+class X11Desktop final : public Desktop {
+public:
+    // Connects to the display named by DISPLAY.
+    static Result<std::unique_ptr<X11Desktop>> connect();
+    ~X11Desktop() override;
+
+    X11Desktop(const X11Desktop&) = delete;
+    X11Desktop& operator=(const X11Desktop&) = delete;
+
+    std::optional<std::vector<DisplayMonitor>> monitors() override;
+    std::optional<Point> primaryMonitorOrigin() override;
+    std::optional<RawDpi> rawDpiNear(Point point) override;
+    std::optional<Rect> workAreaNear(Point point) override;
+    std::optional<Point> cursorPosition() override;
+    std::chrono::system_clock::time_point wallClock() override;
+    void markOverlayWindow(NativeWindow window) override;
+    void placeOverlay(NativeWindow window, Rect bounds) override;
+    void raiseOverlay(NativeWindow window) override;
+    Status openPath(const std::string& path) override;
+    Result<std::filesystem::path> roamingAppDataFolder() override;
+    Result<bool> isAutostartEnabled(const std::string& appName) override;
+    Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+                           const std::vector<std::string>& args) override;
+    Status disableAutostart(const std::string& appName) override;
+
+private:
+    X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms);
+
+    std::optional<std::vector<XMonitor>> readMonitors() const;
+    std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
+    std::string readResources() const;
+    std::vector<std::uint32_t> wordsOf(xcb_get_property_cookie_t cookie, xcb_atom_t type) const;
+    std::vector<std::uint32_t> readWords(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const;
+    void sendToRoot(xcb_window_t window, xcb_atom_t type, std::span<const std::uint32_t, 5> data) const;
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    EwmhAtoms m_atoms;
+};
+
+}  // namespace pomi::platform::x11

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace pomi::platform::x11 {
+
+// Start at log-in through an XDG autostart entry: <config home>/autostart/<appName>.desktop.
+class XdgAutostart {
+public:
+    explicit XdgAutostart(std::filesystem::path configHome);
+
+    std::filesystem::path entryPath(const std::string& appName) const;
+
+    Result<bool> isEnabled(const std::string& appName) const;
+    // Writes the entry atomically (temporary file, then rename).
+    Status enable(const std::string& appName, const std::filesystem::path& executable,
+                  const std::vector<std::string>& args) const;
+    // Removes the entry; an entry that is already absent is fine.
+    Status disable(const std::string& appName) const;
+
+    // The text of the entry file.
+    static std::string entryText(const std::string& appName, const std::filesystem::path& executable,
+                                 const std::vector<std::string>& args);
+
+private:
+    std::filesystem::path m_configHome;
+};
+
+}  // namespace pomi::platform::x11

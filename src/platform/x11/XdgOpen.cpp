@@ -1,0 +1,38 @@
+#include "platform/x11/XdgOpen.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace pomi::platform::x11 {
+
+Status openWithXdgOpen(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return Status::failure(std::strerror(errno));
+    }
+
+    std::string program = "xdg-open";
+    std::string argument = path;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        return Status::failure("Cannot start xdg-open: " + std::string(std::strerror(error)));
+    }
+
+    // xdg-open may stay until the opened application ends; wait for it off the caller's thread.
+    std::thread([child] {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return Status::success();
+}
+
+}  // namespace pomi::platform::x11

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Result.h"
+
+namespace pomi::platform::x11 {
+
+// Opens a path with the desktop's default handler by starting `xdg-open <path>` directly
+// (no shell, so every character is part of the path). Returns once the program has
+// started; the child is reaped in the background so it never lingers as a zombie.
+// Failures carry the system's description: of the path when it does not exist, else of
+// the start of xdg-open.
+Status openWithXdgOpen(const std::string& path);
+
+}  // namespace pomi::platform::x11

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+#include "HeadlessDesktop.h"
+#include "QtTestWindow.h"
+#include "platform/x11/X11Desktop.h"
+
+namespace pomi::platform::x11 {
+namespace {
+
+using pomi::platform::testing::commandOutput;
+using pomi::platform::testing::createTestWindow;
+using pomi::platform::testing::isViewable;
+using pomi::platform::testing::rootGeometryOf;
+using pomi::platform::testing::waitUntil;
+using pomi::platform::testing::wmStateOf;
+
+// One 1920x1080 monitor with a 40 px panel at the bottom.
+class X11DesktopSingleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto connected = X11Desktop::connect();
+        ASSERT_TRUE(connected.ok()) << connected.error();
+        desktop = std::move(connected).value();
+    }
+    std::unique_ptr<X11Desktop> desktop;
+};
+
+TEST_F(X11DesktopSingleTest, theScreenIsOnePrimaryMonitorWithThePanelOutsideItsWorkArea) {
+    EXPECT_EQ(desktop->monitors(), (std::vector<DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1.0}}));
+    EXPECT_EQ(desktop->primaryMonitorOrigin(), (Point{0, 0}));
+    EXPECT_EQ(desktop->rawDpiNear({960, 540}), (RawDpi{96, 96}));
+    EXPECT_EQ(desktop->workAreaNear({960, 540}), (Rect{0, 0, 1920, 1040}));
+    EXPECT_EQ(desktop->workAreaNear({-500, 4000}), (Rect{0, 0, 1920, 1040}));
+}
+
+TEST_F(X11DesktopSingleTest, scaleFollowsXftDpi) {
+    commandOutput(R"(xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.antialias:	1
+Xft.dpi:	144
+")");
+    const auto scaled = desktop->monitors();
+    commandOutput("xprop -root -remove RESOURCE_MANAGER");
+    ASSERT_TRUE(scaled.has_value());
+    ASSERT_EQ(scaled->size(), 1U);
+    EXPECT_EQ(scaled->front().scale, 1.5);
+    EXPECT_EQ(desktop->monitors()->front().scale, 1.0);
+}
+
+TEST_F(X11DesktopSingleTest, cursorIsWhereThePointerWasMoved) {
+    commandOutput("xdotool mousemove 300 200");
+    EXPECT_EQ(desktop->cursorPosition(), (Point{300, 200}));
+    commandOutput("xdotool mousemove 1919 1079");
+    EXPECT_EQ(desktop->cursorPosition(), (Point{1919, 1079}));
+}
+
+TEST_F(X11DesktopSingleTest, markedWindowKeepsItsStatesThroughQtMapping) {
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    desktop->markOverlayWindow(id);
+    window->show();
+    ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
+
+    const std::string state = wmStateOf(id);
+    EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+    EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+    EXPECT_NE(state.find("_NET_WM_STATE_SKIP_PAGER"), std::string::npos) << state;
+    // Openbox has no sticky state: it keeps "on every desktop" in _NET_WM_DESKTOP alone.
+    EXPECT_NE(state.find("_NET_WM_DESKTOP(CARDINAL) = 4294967295"), std::string::npos) << state;
+    EXPECT_NE(state.find("accepts input or input focus: False"), std::string::npos) << state;
+    EXPECT_EQ(state.find("_NET_WM_STATE_FULLSCREEN"), std::string::npos) << state;
+}
+
+TEST_F(X11DesktopSingleTest, placementFromAnotherThreadMovesAndSizesTheWindow) {
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    desktop->markOverlayWindow(id);
+    window->show();
+    ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
+
+    for (const Rect bounds : {Rect{0, 0, 1920, 1080}, Rect{150, 60, 700, 500}}) {
+        SCOPED_TRACE(::testing::Message() << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height);
+        std::thread([&] { desktop->placeOverlay(id, bounds); }).join();
+        EXPECT_TRUE(waitUntil([&] { return rootGeometryOf(id) == bounds; }))
+            << "at " << rootGeometryOf(id).x << "," << rootGeometryOf(id).y << " " << rootGeometryOf(id).width << "x"
+            << rootGeometryOf(id).height;
+    }
+    const std::string state = wmStateOf(id);
+    EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+    EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+    EXPECT_EQ(state.find("_NET_WM_STATE_FULLSCREEN"), std::string::npos) << state;
+}
+
+// Position of a window in the window manager's bottom-to-top stacking list; -1 if absent.
+std::ptrdiff_t stackingIndex(NativeWindow window) {
+    const std::string stacking = commandOutput("xprop -root -notype _NET_CLIENT_LIST_STACKING");
+    const std::string needle = "0x" + [window] {
+        std::ostringstream hex;
+        hex << std::hex << window;
+        return hex.str();
+    }();
+    std::ptrdiff_t index = 0;
+    for (std::size_t at = stacking.find("0x"); at != std::string::npos; at = stacking.find("0x", at + 2), ++index) {
+        const std::size_t end = stacking.find_first_of(", \n", at);
+        if (stacking.substr(at, end - at) == needle) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+TEST_F(X11DesktopSingleTest, raiseBringsTheOverlayAboveALaterTopmostWindow) {
+    const auto overlay = createTestWindow();
+    const NativeWindow overlayId = overlay->winId();
+    desktop->markOverlayWindow(overlayId);
+    overlay->show();
+    ASSERT_TRUE(waitUntil([overlayId] { return stackingIndex(overlayId) >= 0; }));
+    desktop->placeOverlay(overlayId, Rect{0, 0, 1920, 1080});
+
+    // An ordinary topmost window that takes the focus, shown after the overlay.
+    const auto other = createTestWindow(Qt::WindowStaysOnTopHint);
+    const NativeWindow otherId = other->winId();
+    other->show();
+    ASSERT_TRUE(waitUntil([&] { return stackingIndex(otherId) > stackingIndex(overlayId); }));
+
+    desktop->raiseOverlay(overlayId);
+    EXPECT_TRUE(waitUntil([&] { return stackingIndex(overlayId) > stackingIndex(otherId); }))
+        << commandOutput("xprop -root _NET_CLIENT_LIST_STACKING");
+}
+
+}  // namespace
+}  // namespace pomi::platform::x11
