@@ -28,8 +28,10 @@ void PhysicsWorld::removeStaticBody(std::uint32_t id) {
 
 void PhysicsWorld::advance(double deltaMs, std::span<const std::unique_ptr<Sprite>> sprites) {
     const double stepMs = m_def.stepSeconds * 1000;
+    // The tolerance keeps rounding from eating a step when frames add up to whole steps.
+    constexpr double toleranceMs = 1e-9;
     m_carriedMs += deltaMs;
-    while (m_carriedMs >= stepMs) {
+    while (m_carriedMs >= stepMs - toleranceMs) {
         m_carriedMs -= stepMs;
         step(sprites);
     }

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine2d/AnimationStore.h"
+#include "engine2d/FrameBuilder.h"
+#include "engine2d/Sprite.h"
+#include "engine2d/TextureStore.h"
+#include "TestPictures.h"
+
+namespace pomi::engine2d {
+namespace {
+
+// A sheet of three 1 × 1 frames and a sprite showing it; animations run at 10 frames per
+// second, so each frame lasts 100 ms.
+class AnimationTest : public ::testing::Test {
+protected:
+    AnimationTest() : m_animations(m_textures) {
+        m_textures.add("sheet", std::make_shared<const FrameSet>(
+                                    buildFrames(testing::opaquePicture(3, 1), SheetGrid{1, 1}, 1)));
+        m_sprite = std::make_unique<Sprite>(1, Vec2{}, m_textures.getOrMissing("sheet"), 0);
+        m_sprite->setAnimationCompleteHandler([this](Sprite&, const Animation&) { ++m_completions; });
+    }
+
+    const Animation& make(const std::string& key, int repeat) {
+        EXPECT_TRUE(m_animations.create({key, {{"sheet", 0}, {"sheet", 1}, {"sheet", 2}}, 10, repeat}));
+        return *m_animations.find(key);
+    }
+
+    // Runs in 10 ms updates; the time of the first completion, if any.
+    std::optional<double> runUntilComplete(double limitMs) {
+        for (double t = 10; t <= limitMs; t += 10) {
+            m_sprite->updateAnimation(10);
+            if (m_completions > 0) return t;
+        }
+        return std::nullopt;
+    }
+
+    TextureStore m_textures;
+    AnimationStore m_animations;
+    std::unique_ptr<Sprite> m_sprite;
+    int m_completions = 0;
+};
+
+TEST_F(AnimationTest, FramesOfMissingTexturesAndNumbersOutsideTheSheetAreLeftOut) {
+    ASSERT_TRUE(m_animations.create({"walk", {{"sheet", 0}, {"gone", 0}, {"sheet", 7}, {"sheet", 2}}, 10, -1}));
+    const Animation* walk = m_animations.find("walk");
+    ASSERT_EQ(walk->frames().size(), 2u);
+    EXPECT_EQ(walk->frames()[1].frame, 2);
+
+    EXPECT_FALSE(m_animations.create({"walk", {{"sheet", 1}}, 10, -1})) << "an existing key is kept";
+    EXPECT_EQ(m_animations.find("walk")->frames().size(), 2u);
+}
+
+struct RepeatCase {
+    const char* name;
+    int repeat;
+    std::optional<int> repeatOverride;
+    std::optional<double> completesAtMs;
+};
+
+class AnimationRepeatTest : public AnimationTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(AnimationRepeatTest, CompletesAfterItsRunsOnce) {
+    const RepeatCase& row = GetParam();
+    m_sprite->play(make("a", row.repeat), {row.repeatOverride, true});
+    EXPECT_EQ(runUntilComplete(10000), row.completesAtMs);
+    runUntilComplete(1000);
+    EXPECT_LE(m_completions, 1);
+    if (row.completesAtMs) {
+        EXPECT_EQ(m_sprite->frameIndex(), 2) << "stays on its last frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnimationRepeatTest,
+                         ::testing::Values(RepeatCase{"PlaysOnce", 0, std::nullopt, 300.0},
+                                           RepeatCase{"RepeatsTwice", 2, std::nullopt, 900.0},
+                                           RepeatCase{"Forever", -1, std::nullopt, std::nullopt},
+                                           RepeatCase{"OverrideRunsForeverOnce", -1, 0, 300.0},
+                                           RepeatCase{"OverrideRepeatsOnce", 0, 1, 600.0}),
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
+
+TEST_F(AnimationTest, SpeedFactorAndPause) {
+    m_sprite->play(make("a", 0));
+    m_sprite->animation().setTimeScale(2);
+    m_sprite->updateAnimation(50);
+    EXPECT_EQ(m_sprite->frameIndex(), 1);
+
+    m_sprite->animation().pause();
+    m_sprite->updateAnimation(1000);
+    EXPECT_EQ(m_sprite->frameIndex(), 1) << "paused on its frame";
+    EXPECT_EQ(m_completions, 0);
+
+    m_sprite->animation().resume();
+    EXPECT_EQ(runUntilComplete(1000), 100.0);
+}
+
+TEST_F(AnimationTest, PlayingTheSameAnimationAgainGoesOnUnlessARestartIsAsked) {
+    const Animation& a = make("a", -1);
+    m_sprite->play(a);
+    m_sprite->updateAnimation(150);
+    EXPECT_FALSE(m_sprite->play(a));
+    EXPECT_EQ(m_sprite->frameIndex(), 1);
+    EXPECT_TRUE(m_sprite->play(a, {std::nullopt, false}));
+    EXPECT_EQ(m_sprite->frameIndex(), 0);
+}
+
+TEST_F(AnimationTest, AnimationWithoutFramesLeavesThePictureAlone) {
+    m_sprite->play(make("a", -1));
+    m_sprite->updateAnimation(150);
+    ASSERT_TRUE(m_animations.create({"empty", {{"gone", 0}}, 10, -1}));
+    EXPECT_FALSE(m_sprite->play(*m_animations.find("empty")));
+    EXPECT_EQ(m_sprite->frameIndex(), 1);
+    EXPECT_EQ(m_sprite->animation().current()->key(), "a");
+}
+
+}  // namespace
+}  // namespace pomi::engine2d

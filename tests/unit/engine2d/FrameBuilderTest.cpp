@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine2d/FrameBuilder.h"
+#include "engine2d/HitTest.h"
+#include "engine2d/Sprite.h"
+#include "engine2d/Texture.h"
+#include "TestPictures.h"
+
+namespace pomi::engine2d {
+namespace {
+
+using testing::pictureWithBlock;
+
+// A picture with wide transparent margins and a hole in its opaque block.
+Picture marginedPicture() {
+    Picture picture = pictureWithBlock(40, 30, {10, 8, 12, 15});
+    picture.pixels[12 * 40 + 15] = 0;
+    return picture;
+}
+
+FrameSet uncropped(const Picture& picture) {
+    return {Frame{picture.width, picture.height, 1, picture.width, picture.height,
+                  {0, 0, picture.width, picture.height}, picture}};
+}
+
+TEST(FrameBuilder, CroppingKeepsSizeAnchorAndHitTestUnchanged) {
+    const Picture picture = marginedPicture();
+    const Texture cropped("cropped", std::make_shared<const FrameSet>(buildFrames(picture, std::nullopt, 1)));
+    const Texture full("full", std::make_shared<const FrameSet>(uncropped(picture)));
+    EXPECT_EQ(cropped.frame(0).picture.width * cropped.frame(0).picture.height, 12 * 15);
+
+    for (const double scaleX : {2.0, -2.0}) {
+        SCOPED_TRACE(scaleX < 0 ? "mirrored" : "facing right");
+        Sprite a(1, {100, 200}, cropped, 0);
+        Sprite b(2, {100, 200}, full, 0);
+        a.setScale({scaleX, 2});
+        b.setScale({scaleX, 2});
+        EXPECT_EQ(a.drawnRect(), b.drawnRect());
+        for (double y = 130; y < 210; y += 0.5) {
+            for (double x = 50; x < 150; x += 0.5) {
+                ASSERT_EQ(hitsVisiblePixel(a, {x, y}), hitsVisiblePixel(b, {x, y})) << "at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(FrameBuilder, ScaledFramesKeepTheirFullSizeAndHoldOnlyTheVisiblePartAtThatScale) {
+    const FrameSet frames = buildFrames(pictureWithBlock(256, 256, {64, 32, 128, 192}), std::nullopt, 0.5);
+    ASSERT_EQ(frames.size(), 1u);
+    const Frame& frame = frames[0];
+    EXPECT_EQ(frame.width, 256);
+    EXPECT_EQ(frame.height, 256);
+    EXPECT_EQ(frame.kept, (PixelRect{32, 16, 64, 96}));
+    EXPECT_EQ(frame.picture.width, 64);
+    EXPECT_EQ(frame.picture.height, 96);
+    EXPECT_EQ(frame.picture.at(10, 10), testing::opaqueRed);
+}
+
+TEST(FrameBuilder, ScalingAveragesPremultipliedPixels) {
+    // One opaque and three transparent pixels become one quarter-covered pixel.
+    const FrameSet frames = buildFrames(pictureWithBlock(2, 2, {0, 0, 1, 1}, 0xffffffff), std::nullopt, 0.5);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].picture.pixels, (std::vector<std::uint32_t>{0x40404040}));
+}
+
+TEST(FrameBuilder, SheetsAreCutIntoWholeFramesRowByRow) {
+    // 3 × 2 frames of 10 × 10 plus a strip too narrow for a fourth column; frame n has a
+    // block n + 1 pixels wide.
+    Picture sheet = pictureWithBlock(35, 20, {0, 0, 0, 0});
+    for (int n = 0; n < 6; ++n) {
+        for (int x = 0; x <= n; ++x) sheet.pixels[static_cast<std::size_t>((n / 3) * 10 * 35 + (n % 3) * 10 + x)] = 0xff000000;
+    }
+    const FrameSet frames = buildFrames(sheet, SheetGrid{10, 10}, 1);
+    ASSERT_EQ(frames.size(), 6u);
+    for (int n = 0; n < 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(frames[static_cast<std::size_t>(n)].width, 10);
+        EXPECT_EQ(frames[static_cast<std::size_t>(n)].kept, (PixelRect{0, 0, n + 1, 1}));
+    }
+    EXPECT_TRUE(buildFrames(sheet, SheetGrid{50, 50}, 1).empty());
+}
+
+TEST(FrameBuilder, FullyTransparentFrameKeepsItsSizeAndNoPixels) {
+    const FrameSet frames = buildFrames(pictureWithBlock(8, 8, {}), std::nullopt, 1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].width, 8);
+    EXPECT_TRUE(frames[0].picture.pixels.empty());
+}
+
+}  // namespace
+}  // namespace pomi::engine2d
