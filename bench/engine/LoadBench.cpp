@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/BuiltInPets.h"
+#include "engine/ConfigManager.h"
+#include "engine2d/AnimationStore.h"
+#include "engine2d/Loader.h"
+#include "engine2d/TextureStore.h"
+#include "settings/QtImageDecoder.h"
+
+namespace {
+
+using namespace pomi;
+
+class SilentLog final : public engine::HostLog {
+public:
+    void error(std::string_view) override {}
+    void info(std::string_view) override {}
+};
+
+// Loads every picture of the built-in pet from media/ in the source tree with Qt's
+// reader, at the scale given in hundredths. Reports what the frames hold once loaded.
+void BM_LoadBuiltInPet(benchmark::State& state) {
+    const std::string root = POMI_SOURCE_DIR;
+    if (!std::filesystem::exists(root + "/media/Pomi/sit/frame_00.png")) {
+        state.SkipWithError("media/Pomi is not there");
+        return;
+    }
+    const double scale = static_cast<double>(state.range(0)) / 100;
+    const settings::QtImageDecoder decoder(root);
+    std::size_t held = 0;
+    std::size_t full = 0;
+    std::size_t textures = 0;
+    std::vector<std::string> failures;
+    for (auto _ : state) {
+        failures.clear();
+        engine2d::TextureStore store;
+        engine2d::AnimationStore animations(store);
+        engine2d::Loader loader(store, decoder, {2, scale});
+        loader.setErrorHandler([&failures](const std::string& message) { failures.push_back(message); });
+        SilentLog log;
+        engine::ConfigManager registry(24, log);
+        registry.setConfigManager(&loader, &store, &animations);
+        registry.setSpriteConfig(engine::builtInPets());
+        registry.loadAllSpriteSheet();
+        loader.start();
+        loader.finish();
+
+        held = store.pixelBytes();
+        full = 0;
+        textures = 0;
+        std::unordered_set<const engine2d::FrameSet*> seen;
+        for (const auto& pet : engine::builtInPets()) {
+            for (const auto& [name, definition] : pet.states) {
+                for (std::size_t i = 0; i < definition.frames->size(); ++i) {
+                    const auto* texture = store.find(pet.name + "-" + name + "-" + std::to_string(i));
+                    if (!texture) continue;
+                    ++textures;
+                    if (!seen.insert(texture->frames().get()).second) continue;
+                    full += static_cast<std::size_t>(texture->frame(0).width) * texture->frame(0).height * 4;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(held);
+    }
+    for (const std::string& failure : failures) std::fprintf(stderr, "%s\n", failure.c_str());
+    state.counters["textures"] = static_cast<double>(textures);
+    state.counters["failed"] = static_cast<double>(failures.size());
+    state.counters["held_MB"] = static_cast<double>(held) / 1e6;
+    state.counters["uncropped_full_size_MB"] = static_cast<double>(full) / 1e6;
+}
+BENCHMARK(BM_LoadBuiltInPet)->Arg(100)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
