@@ -21,6 +21,19 @@ Leg leg(QPointF hip, QPointF foot, double width, double pawRx, double pawRy) {
 // A paw of height `pawRy` resting on the ground at x.
 QPointF onGround(double x, double pawRy) { return {x, kGround - pawRy}; }
 
+void slide(Pose& p, double dx) {
+    const QPointF by(dx, 0);
+    for (Oval* oval : {&p.body, &p.belly, &p.thigh}) {
+        oval->center += by;
+    }
+    for (Leg* leg : {&p.farHind, &p.nearHind, &p.farFront, &p.nearFront}) {
+        leg->hip += by;
+        leg->foot += by;
+    }
+    p.head += by;
+    p.tail.base += by;
+}
+
 }  // namespace
 
 Pose sittingPose() {
@@ -36,9 +49,11 @@ Pose sittingPose() {
     p.headRadius = 60;
     p.nearEar = nearEar();
     p.farEar = farEar();
-    p.tail = {{86, 238}, -174, 82, 100, 34, false};
+    p.tail = {{86, 238}, -174, 84, 92, 34, false};
     p.face.turn = 1;
     p.face.blush = 0.5;
+    // Keeps the swaying tail clear of the left edge and the pet centred for mirroring.
+    slide(p, 9);
     return p;
 }
 

@@ -17,10 +17,11 @@ struct Tap {
 
 std::vector<Tap> discTaps(double width) {
     std::vector<Tap> taps;
-    const int reach = static_cast<int>(std::ceil(width + 0.5));
+    const int reach = static_cast<int>(std::ceil(width + 1));
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const double weight = std::clamp(width + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            // The edge of a pixel lies half a pixel from its centre.
+            const double weight = std::clamp(width + 1 - std::hypot(dx, dy), 0.0, 1.0);
             if (weight > 0) {
                 taps.push_back({dx, dy, static_cast<float>(weight)});
             }

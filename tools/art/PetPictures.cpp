@@ -41,7 +41,7 @@ std::vector<Picture> petPictures() {
 }
 
 QImage drawPicture(const Picture& picture) {
-    const CharacterPainter painter(2.4, 3.4);
+    const CharacterPainter painter(2.4, 2.9);
     return reduceColors(painter.render(picture.pose, picture.size), 256);
 }
 
@@ -49,7 +49,7 @@ QString iconPath() { return QStringLiteral("icons/pomi.png"); }
 
 QImage drawIcon() {
     // Drawn large with lines that stay about a pixel wide once shrunk.
-    const CharacterPainter painter(7.0, 9.0);
+    const CharacterPainter painter(7.0, 8.5);
     const int large = kIconSize * kIconSupersample;
     return painter.renderPortrait(portraitPose(), QSize(large, large))
         .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

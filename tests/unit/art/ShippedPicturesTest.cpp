@@ -1,0 +1,252 @@
+// Checks the committed pictures of the built-in pet: every file the definition lists is
+// there, has the right size and transparency, stands on the bottom edge, leaves clean
+// margins, and matches what the generator draws today.
+
+#include "art/PetPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace pomi::art {
+namespace {
+
+QString sourcePath(const QString& relative) { return QStringLiteral(POMI_SOURCE_DIR "/") + relative; }
+
+QImage load(const QString& relative) {
+    return QImage(sourcePath(relative)).convertToFormat(QImage::Format_ARGB32);
+}
+
+QString framePath(const QString& folder, int frame) {
+    return QStringLiteral("media/Pomi/%1/frame_%2.png").arg(folder).arg(frame, 2, 10, QLatin1Char('0'));
+}
+
+struct Clip {
+    const char* folder;
+    int frames;
+    int height;
+};
+
+std::ostream& operator<<(std::ostream& out, const Clip& clip) { return out << clip.folder; }
+
+const Clip kClips[] = {
+    {"sit", 27, 256},          {"walk", 20, 256},   {"walk-to-sit", 89, 256},
+    {"walk-to-sleep", 65, 256}, {"sleep", 1, 256},   {"petting", 89, 256},
+};
+
+int opaqueInRow(const QImage& image, int y) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        count += qAlpha(image.pixel(x, y)) >= 128 ? 1 : 0;
+    }
+    return count;
+}
+
+bool columnClear(const QImage& image, int x) {
+    for (int y = 0; y < image.height(); ++y) {
+        if (qAlpha(image.pixel(x, y)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Left and right ends of everything that is drawn.
+std::pair<int, int> drawnColumns(const QImage& image) {
+    int left = image.width();
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!columnClear(image, x)) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {left, right};
+}
+
+// Size of the smallest patch of touching visible pixels: a stray speck shows as a tiny one.
+int smallestPatch(const QImage& image) {
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    int smallest = w * h;
+    std::vector<int> stack;
+    for (int start = 0; start < w * h; ++start) {
+        if (seen[static_cast<std::size_t>(start)] || qAlpha(image.pixel(start % w, start / w)) == 0) {
+            continue;
+        }
+        int size = 0;
+        stack.push_back(start);
+        seen[static_cast<std::size_t>(start)] = 1;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            ++size;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = at % w + dx;
+                    const int y = at / w + dy;
+                    if (x < 0 || y < 0 || x >= w || y >= h) {
+                        continue;
+                    }
+                    const int next = y * w + x;
+                    if (!seen[static_cast<std::size_t>(next)] && qAlpha(image.pixel(x, y)) != 0) {
+                        seen[static_cast<std::size_t>(next)] = 1;
+                        stack.push_back(next);
+                    }
+                }
+            }
+        }
+        smallest = std::min(smallest, size);
+    }
+    return smallest;
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::abs(qAlpha(p) - qAlpha(q)) + std::abs(qRed(p) - qRed(q)) +
+                     std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return total / (a.width() * a.height());
+}
+
+void expectWellFormed(const QImage& image, int height) {
+    ASSERT_FALSE(image.isNull()) << "missing or unreadable";
+    ASSERT_EQ(image.size(), QSize(256, height));
+    EXPECT_GT(opaqueInRow(image, height - 1), 8) << "does not stand on the bottom edge";
+    EXPECT_EQ(opaqueInRow(image, 0), 0) << "cut off at the top";
+    EXPECT_TRUE(columnClear(image, 0)) << "cut off on the left";
+    EXPECT_TRUE(columnClear(image, 255)) << "cut off on the right";
+    const auto [left, right] = drawnColumns(image);
+    EXPECT_NEAR((left + right) / 2.0, 128, 24) << "off centre, mirroring would jump";
+    EXPECT_GE(smallestPatch(image), 30) << "stray pixels";
+}
+
+class ShippedClip : public testing::TestWithParam<Clip> {};
+
+TEST_P(ShippedClip, EveryFrameIsWellFormed) {
+    const Clip clip = GetParam();
+    for (int frame = 0; frame < clip.frames; ++frame) {
+        const QString path = framePath(clip.folder, frame);
+        SCOPED_TRACE(path.toStdString());
+        expectWellFormed(load(path), clip.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pomi, ShippedClip, testing::ValuesIn(kClips),
+                         [](const testing::TestParamInfo<Clip>& info) {
+                             std::string name = info.param.folder;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+TEST(ShippedPictures, FallPictureIsTallerAndWellFormed) {
+    expectWellFormed(load("media/Pomi/fall/frame_001.png"), 300);
+}
+
+TEST(ShippedPictures, ApplicationIconIsSmallWithTransparentCorners) {
+    const QImage icon = load("icons/pomi.png");
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
+}
+
+// Loops must not jump where they wrap: the step from the last frame back to the first is no
+// bigger than the biggest step inside the loop.
+class LoopingClip : public testing::TestWithParam<Clip> {};
+
+TEST_P(LoopingClip, WrapsWithoutAJump) {
+    const Clip clip = GetParam();
+    std::vector<QImage> frames;
+    for (int frame = 0; frame < clip.frames; ++frame) {
+        frames.push_back(load(framePath(clip.folder, frame)));
+        ASSERT_FALSE(frames.back().isNull()) << framePath(clip.folder, frame).toStdString();
+    }
+    double biggestStep = 0;
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        biggestStep = std::max(biggestStep, meanDifference(frames[i], frames[i + 1]));
+    }
+    EXPECT_LE(meanDifference(frames.back(), frames.front()), biggestStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pomi, LoopingClip, testing::Values(kClips[0], kClips[1]),
+                         [](const testing::TestParamInfo<Clip>& info) { return std::string(info.param.folder); });
+
+// Animations that hand over to another state end (or start) on exactly that state's picture.
+struct Handover {
+    const char* frame;
+    const char* restingPicture;
+};
+
+std::ostream& operator<<(std::ostream& out, const Handover& h) { return out << h.frame; }
+
+class HandoverFrame : public testing::TestWithParam<Handover> {};
+
+TEST_P(HandoverFrame, MatchesTheRestingPicture) {
+    const QImage frame = load(GetParam().frame);
+    const QImage resting = load(GetParam().restingPicture);
+    ASSERT_FALSE(frame.isNull());
+    ASSERT_FALSE(resting.isNull());
+    EXPECT_EQ(frame, resting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pomi, HandoverFrame,
+    testing::Values(Handover{"media/Pomi/walk-to-sit/frame_88.png", "media/Pomi/sit/frame_00.png"},
+                    Handover{"media/Pomi/walk-to-sleep/frame_64.png", "media/Pomi/sleep/frame_00.png"},
+                    Handover{"media/Pomi/petting/frame_00.png", "media/Pomi/sit/frame_00.png"},
+                    Handover{"media/Pomi/petting/frame_88.png", "media/Pomi/sit/frame_00.png"}),
+    [](const testing::TestParamInfo<Handover>& info) {
+        std::string name = info.param.frame;
+        name = name.substr(std::string("media/Pomi/").size());
+        name = name.substr(0, name.size() - 4);
+        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+// Committed pictures that no longer match the generator were not drawn again after a change.
+// A few pixels may differ where another Qt build rounds anti-aliasing differently.
+TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
+    const std::vector<Picture> pictures = petPictures();
+    ASSERT_EQ(pictures.size(), 27u + 20 + 89 + 65 + 1 + 89 + 1);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const bool firstOrLast = i == 0 || i + 1 == pictures.size() ||
+                                 pictures[i].state != pictures[i - 1].state ||
+                                 pictures[i].state != pictures[i + 1].state;
+        if (!firstOrLast) {
+            continue;
+        }
+        SCOPED_TRACE(pictures[i].path.toStdString());
+        const QImage drawn = drawPicture(pictures[i]).convertToFormat(QImage::Format_ARGB32);
+        const QImage shipped = load(pictures[i].path);
+        ASSERT_EQ(shipped.size(), drawn.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = shipped.pixel(x, y);
+                const int worst = std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                            std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                differing += worst > 16 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(differing, drawn.width() * drawn.height() / 200);
+    }
+}
+
+}  // namespace
+}  // namespace pomi::art
