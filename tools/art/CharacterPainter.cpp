@@ -204,8 +204,8 @@ void CharacterPainter::paintEyes(QPainter& painter, const Face& face, double r) 
     const QPointF center = faceCenter(face, r);
     const QPointF nearEye = center + QPointF(-0.34 * r, -0.04 * r);
     const QPointF farEye = center + QPointF((0.34 - 0.06 * face.turn) * r, -0.04 * r);
-    const double rx = 0.155 * r;
-    const double ry = 0.215 * r;
+    const double rx = 0.155 * r * face.eyeSize;
+    const double ry = 0.215 * r * face.eyeSize;
 
     if (face.blush > 0) {
         const QColor blush = faded(m_palette.blush, 0.55 * face.blush);

@@ -194,6 +194,7 @@ Pose portraitPose() {
     p.farEar = {34, 6, 58, 48};
     p.face.turn = 0.35;
     p.face.blush = 0.8;
+    p.face.eyeSize = 1.35;
     return p;
 }
 

@@ -43,6 +43,7 @@ Face mixFace(const Face& a, const Face& b, double t) {
     f.mouthOpen = mixValue(a.mouthOpen, b.mouthOpen, t);
     f.mouthWidth = mixValue(a.mouthWidth, b.mouthWidth, t);
     f.blush = mixValue(a.blush, b.blush, t);
+    f.eyeSize = mixValue(a.eyeSize, b.eyeSize, t);
     return f;
 }
 

@@ -49,6 +49,7 @@ struct Face {
     double mouthOpen = 0;   // 0 a closed little mouth, 1 wide open
     double mouthWidth = 1;  // shape of the open mouth: below 1 round and tall, above 1 a grin
     double blush = 0.5;
+    double eyeSize = 1;     // larger eyes still read as eyes on a tiny icon
 };
 
 struct Effects {
