@@ -43,7 +43,10 @@ constexpr std::uint32_t wmHintsInputFlag = 1;
 
 Result<std::unique_ptr<X11Desktop>> X11Desktop::connect() {
     const char* display = std::getenv("DISPLAY");
-    const std::string displayName = display != nullptr ? display : "";
+    if (display == nullptr || display[0] == '\0') {
+        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot connect to the X display: DISPLAY is not set");
+    }
+    const std::string displayName = display;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
