@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QWindow>
+
+#include "HostFixture.h"
+#include "app/utils/ClickThrough.h"
+
+namespace pomi::test {
+namespace {
+
+using app::Json;
+
+bool isClickThrough(QWidget* window) {
+    return window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+}
+
+TEST_F(HostFixture, OverlayIsMarkedBeforeItIsShown) {
+    QWidget* window = factory.createPetOverlayWindow();
+    EXPECT_EQ(desktop.markedWindows(),
+              (std::vector<platform::NativeWindow>{static_cast<platform::NativeWindow>(window->winId())}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(HostFixture, HideShowAndToggleKeepTheTrayLabelInStep) {
+    factory.createPetOverlayWindow();
+    EXPECT_EQ(call("hide_pet_window").value(), false);
+    EXPECT_EQ(call("hide_pet_window").value(), false);  // already hidden
+    EXPECT_FALSE(overlay()->isVisible());
+    EXPECT_EQ(tray.titles["toggle_pet"], "Show Pet");
+
+    ASSERT_TRUE(app::setClickThrough(*overlay(), false).ok());
+    EXPECT_EQ(call("show_pet_window").value(), true);
+    EXPECT_TRUE(overlay()->isVisible());
+    EXPECT_TRUE(isClickThrough(overlay()));
+    EXPECT_EQ(tray.titles["toggle_pet"], "Hide Pet");
+
+    EXPECT_EQ(call("toggle_pet_window_visibility").value(), false);
+    EXPECT_EQ(call("toggle_pet_window_visibility").value(), true);
+    EXPECT_TRUE(overlay()->isVisible());
+    EXPECT_EQ(tray.titles["toggle_pet"], "Hide Pet");
+}
+
+TEST_F(HostFixture, WithoutTheOverlayEveryVisibilityCommandFails) {
+    for (const char* command : {"show_pet_window", "hide_pet_window", "toggle_pet_window_visibility"}) {
+        SCOPED_TRACE(command);
+        const app::CommandResult reply = call(command);
+        ASSERT_FALSE(reply.ok());
+        EXPECT_EQ(reply.error(), "Pet overlay window was not found");
+    }
+    EXPECT_EQ(tray.titles["toggle_pet"], "Hide Pet");
+}
+
+TEST_F(HostFixture, ClosingTheOverlayDestroysIt) {
+    factory.createPetOverlayWindow()->close();
+    pumpPending();
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(call("hide_pet_window").error(), "Pet overlay window was not found");
+}
+
+TEST_F(HostFixture, TrayLabelFailureIsLoggedAndTheCommandStillSucceeds) {
+    factory.createPetOverlayWindow();
+    tray.fail = true;
+    EXPECT_EQ(call("hide_pet_window").value(), false);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "[Pomi::app::utils][ERROR] Failed to update tray pet visibility "
+                               "label: tray is gone"}));
+}
+
+TEST_F(HostFixture, OpenSettingsShowsTheHiddenWindowWithoutCreatingOne) {
+    writeSettings(R"({"app":{}})");
+    QWidget* hidden = factory.createSettingsWindow(app::WindowTheme::System, false);
+    control.openSettingsWindow();
+    EXPECT_EQ(settingsWindow(), hidden);
+    EXPECT_TRUE(hidden->isVisible());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+struct ThemeCase {
+    const char* name;
+    std::optional<std::string> settingsFile;  // nullopt: no file at all
+    std::string theme;
+    std::vector<std::string> lines;
+};
+
+class OpenSettingsAfterClose : public HostFixture,
+                               public ::testing::WithParamInterface<ThemeCase> {};
+
+TEST_P(OpenSettingsAfterClose, CreatesAFixedWindowWithTheFilesTheme) {
+    const ThemeCase& c = GetParam();
+    if (c.settingsFile) {
+        writeSettings(*c.settingsFile);
+    }
+    control.openSettingsWindow();
+    QWidget* window = settingsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(650, 450));
+    EXPECT_EQ(window->minimumSize(), QSize(650, 450));
+    EXPECT_EQ(window->maximumSize(), QSize(650, 450));
+    EXPECT_EQ(window->windowTitle(), "Pomi Settings");
+    EXPECT_EQ(window->property("windowTheme").toString().toStdString(), c.theme);
+    // A line given with a trailing "..." only has to start with what precedes it.
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& expected = c.lines[i];
+        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
+            EXPECT_EQ(lines[i].rfind(expected.substr(0, expected.size() - 3), 0), 0u) << lines[i];
+        } else {
+            EXPECT_EQ(lines[i], expected);
+        }
+    }
+}
+
+const std::string kOpened = "[Pomi::app::utils][INFO] open setting window";
+
+INSTANTIATE_TEST_SUITE_P(
+    Themes, OpenSettingsAfterClose,
+    ::testing::Values(
+        ThemeCase{"Dark", R"({"app":{"theme":"dark"}})", "dark", {kOpened}},
+        ThemeCase{"Light", R"({"app":{"theme":"light"}})", "light", {kOpened}},
+        ThemeCase{"CapitalDarkIsLight", R"({"app":{"theme":"Dark"}})", "light", {kOpened}},
+        ThemeCase{"MissingThemeIsDark", R"({"app":{}})", "dark", {kOpened}},
+        ThemeCase{"EmptyFileIsDarkAfterAnErrorLine", "", "dark",
+                  {"[Pomi::app::conf][ERROR] Error reading settings.json: ...", kOpened}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pomi::test
