@@ -17,7 +17,6 @@ public:
     // Starts from the first frame; false when the animation has no frames or was kept
     // because it is already playing.
     bool play(const Animation& animation, const PlayOptions& options = {});
-    void stop() { m_playing = false; }
     // Holds the current frame until resume().
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }

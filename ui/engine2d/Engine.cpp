@@ -40,7 +40,7 @@ void Engine::step(double nowMs) {
 
 Sprite& Engine::addSprite(Vec2 position, std::string_view textureKey, int frame) {
     m_sprites.push_back(
-        std::make_unique<Sprite>(m_nextSpriteId++, position, m_textures.getOrMissing(textureKey), frame));
+        std::make_unique<Sprite>(position, m_textures.getOrMissing(textureKey), frame));
     return *m_sprites.back();
 }
 

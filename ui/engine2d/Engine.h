@@ -76,7 +76,6 @@ private:
     DrawList m_drawList;
     Scene* m_scene = nullptr;
     Phase m_phase = Phase::Idle;
-    std::uint64_t m_nextSpriteId = 1;
     bool m_anyDestroyed = false;
 };
 

@@ -12,7 +12,7 @@ struct Vec2 {
     friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
-// A rectangle in canvas units. Edges count as inside, as the pointer tests want.
+// A rectangle in canvas units.
 struct Rect {
     double x = 0;
     double y = 0;
@@ -21,9 +21,6 @@ struct Rect {
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }
-    bool contains(Vec2 point) const {
-        return point.x >= x && point.x <= right() && point.y >= y && point.y <= bottom();
-    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

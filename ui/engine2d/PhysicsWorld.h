@@ -30,7 +30,6 @@ public:
 
     std::uint32_t addStaticBody(Rect rect);
     void removeStaticBody(std::uint32_t id);
-    const std::vector<StaticBody>& staticBodies() const { return m_statics; }
 
     // Told when a body comes down onto a static body; once per landing, however long the
     // body then rests there.

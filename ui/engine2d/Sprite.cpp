@@ -4,8 +4,8 @@
 
 namespace pomi::engine2d {
 
-Sprite::Sprite(std::uint64_t id, Vec2 position, const Texture& texture, int frame)
-    : m_id(id), m_position(position), m_texture(&texture) {
+Sprite::Sprite(Vec2 position, const Texture& texture, int frame)
+    : m_position(position), m_texture(&texture) {
     setTexture(texture, frame);
 }
 

@@ -25,9 +25,7 @@ class Sprite {
 public:
     using AnimationCompleteHandler = std::function<void(Sprite&, const Animation&)>;
 
-    Sprite(std::uint64_t id, Vec2 position, const Texture& texture, int frame);
-
-    std::uint64_t id() const { return m_id; }
+    Sprite(Vec2 position, const Texture& texture, int frame);
 
     Vec2 position() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
@@ -73,7 +71,6 @@ public:
 private:
     void showCurrentAnimationFrame();
 
-    std::uint64_t m_id;
     Vec2 m_position;
     Vec2 m_scale{1, 1};
     const Texture* m_texture;

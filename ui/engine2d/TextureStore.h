@@ -23,7 +23,6 @@ public:
     const Texture* find(std::string_view key) const;
     // The texture under the key, or the placeholder when there is none.
     const Texture& getOrMissing(std::string_view key) const;
-    const Texture& missing() const { return m_missing; }
 
     // The frame numbers from first to last, both included, that the texture has.
     std::vector<int> frameRange(std::string_view key, int first, int last) const;

@@ -19,7 +19,7 @@ protected:
     AnimationTest() : m_animations(m_textures) {
         m_textures.add("sheet", std::make_shared<const FrameSet>(
                                     buildFrames(testing::opaquePicture(3, 1), SheetGrid{1, 1}, 1)));
-        m_sprite = std::make_unique<Sprite>(1, Vec2{}, m_textures.getOrMissing("sheet"), 0);
+        m_sprite = std::make_unique<Sprite>(Vec2{}, m_textures.getOrMissing("sheet"), 0);
         m_sprite->setAnimationCompleteHandler([this](Sprite&, const Animation&) { ++m_completions; });
     }
 
@@ -88,6 +88,7 @@ TEST_F(AnimationTest, SpeedFactorAndPause) {
     EXPECT_EQ(m_sprite->frameIndex(), 1);
 
     m_sprite->animation().pause();
+    EXPECT_TRUE(m_sprite->animation().isPaused());
     m_sprite->updateAnimation(1000);
     EXPECT_EQ(m_sprite->frameIndex(), 1) << "paused on its frame";
     EXPECT_EQ(m_completions, 0);

@@ -33,8 +33,8 @@ TEST(FrameBuilder, CroppingKeepsSizeAnchorAndHitTestUnchanged) {
 
     for (const double scaleX : {2.0, -2.0}) {
         SCOPED_TRACE(scaleX < 0 ? "mirrored" : "facing right");
-        Sprite a(1, {100, 200}, cropped, 0);
-        Sprite b(2, {100, 200}, full, 0);
+        Sprite a({100, 200}, cropped, 0);
+        Sprite b({100, 200}, full, 0);
         a.setScale({scaleX, 2});
         b.setScale({scaleX, 2});
         EXPECT_EQ(a.drawnRect(), b.drawnRect());

@@ -22,7 +22,7 @@ protected:
           m_input(m_sprites) {}
 
     Sprite& add(double x) {
-        m_sprites.push_back(std::make_unique<Sprite>(m_sprites.size() + 1, Vec2{x, 100}, m_texture, 0));
+        m_sprites.push_back(std::make_unique<Sprite>(Vec2{x, 100}, m_texture, 0));
         m_sprites.back()->setInteractive(true);
         return *m_sprites.back();
     }

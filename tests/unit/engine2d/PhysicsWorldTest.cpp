@@ -16,7 +16,7 @@ protected:
     PhysicsWorldTest() {
         const Texture& texture = m_textures.add(
             "box", std::make_shared<const FrameSet>(FrameSet{Frame{100, 50, 1, 100, 50, {0, 0, 100, 50}, {}}}));
-        m_sprites.push_back(std::make_unique<Sprite>(1, Vec2{400, 100}, texture, 0));
+        m_sprites.push_back(std::make_unique<Sprite>(Vec2{400, 100}, texture, 0));
         m_sprites.back()->enableBody();
         m_world.addStaticBody({0, 500, 1920, 80});
         m_world.setTouchFromAboveHandler([this](Sprite&, const StaticBody&) { ++m_touches; });

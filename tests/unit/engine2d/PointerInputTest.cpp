@@ -34,7 +34,7 @@ protected:
         : m_texture("box", std::make_shared<const FrameSet>(buildFrames(testing::opaquePicture(20, 20),
                                                                         std::nullopt, 1))),
           m_input(m_sprites) {
-        m_sprites.push_back(std::make_unique<Sprite>(1, Vec2{100, 100}, m_texture, 0));
+        m_sprites.push_back(std::make_unique<Sprite>(Vec2{100, 100}, m_texture, 0));
         m_sprites.back()->setInteractive(true);
         m_sprites.back()->setDraggable(true);
         m_input.setHandler(&m_handler);
