@@ -5,7 +5,7 @@
 namespace pomi::app {
 
 Result<std::unique_ptr<platform::Desktop>> createNativeDesktop() {
-    auto desktop = platform::X11Desktop::connect();
+    auto desktop = platform::x11::X11Desktop::connect();
     if (!desktop) {
         return Result<std::unique_ptr<platform::Desktop>>::failure(desktop.error());
     }

@@ -8,6 +8,7 @@
 
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
+#include "app/utils/WindowSystemSync.h"
 
 namespace pomi::app {
 
@@ -41,7 +42,9 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Marks must be set before the window is first mapped, so create the native window now.
-    m_desktop.markOverlayWindow(static_cast<platform::NativeWindow>(window->winId()));
+    const auto handle = static_cast<platform::NativeWindow>(window->winId());
+    syncWithWindowSystem();
+    m_desktop.markOverlayWindow(handle);
     window->setProperty("route", QStringLiteral("/"));
     m_registry.add(kPetOverlayLabel, window);
     return window;
@@ -75,6 +78,7 @@ QWidget* WindowFactory::createSettingsWindow(WindowTheme theme, bool visible) {
     window->setAutoFillBackground(true);
     window->setProperty("route", QStringLiteral("/setting"));
     m_registry.add(kSettingsLabel, window);
+    window->winId();  // the window exists for the window system even while hidden
     if (visible) {
         window->show();
         window->activateWindow();
