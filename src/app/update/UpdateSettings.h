@@ -15,7 +15,7 @@ struct UpdateSettings {
     std::string currentVersion;  // the running version, e.g. "0.9.1"
     std::string productName = "Pomi";
     std::string platformKey = currentPlatformKey();
-    std::int64_t maxPackageBytes = std::int64_t{512} << 20;  // bytes; larger downloads fail
+    std::int64_t maxPackageBytes = std::int64_t{256} << 20;  // bytes; larger downloads fail
     int transferTimeoutMs = 30000;  // ms without any data before a request gives up
 };
 
