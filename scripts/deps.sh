@@ -16,6 +16,8 @@ packages=(
   python3  # checks that the tray and compositor selections are owned
   # signatures made at test time
   minisign
+  # opening folders and addresses with the desktop's handler
+  xdg-utils
 )
 
 missing=()

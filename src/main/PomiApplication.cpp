@@ -11,6 +11,7 @@
 
 #include "ApplicationExit.h"
 #include "NativeDesktop.h"
+#include "app/cmd/AddressRequests.h"
 #include "app/cmd/AppRequests.h"
 #include "app/cmd/AutostartRequests.h"
 #include "app/cmd/CommandSurface.h"
@@ -113,6 +114,7 @@ struct Host {
         registerFileRequests(commands);
         registerDialogRequests(commands, messageBox);
         registerAppRequests(commands, config.version);
+        registerAddressRequests(commands, *desktop);
     }
 
     void setUp() {

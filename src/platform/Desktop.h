@@ -74,6 +74,8 @@ public:
 
     // Opens a path with the system's default handler, never through a command interpreter.
     virtual Status openPath(const std::string& path) = 0;
+    // Opens a web or mail address with the system's default handler, the same way.
+    virtual Status openAddress(const std::string& address) = 0;
     // The per-user roaming application-data folder (on Linux the XDG config home).
     virtual Result<std::filesystem::path> roamingAppDataFolder() = 0;
 

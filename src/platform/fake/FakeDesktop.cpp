@@ -116,6 +116,11 @@ Status FakeDesktop::openPath(const std::string& path) {
     return openPathResult;
 }
 
+Status FakeDesktop::openAddress(const std::string& address) {
+    openedAddresses.push_back(address);
+    return Status::success();
+}
+
 Result<std::filesystem::path> FakeDesktop::roamingAppDataFolder() {
     return roamingFolder;
 }

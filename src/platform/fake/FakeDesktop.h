@@ -48,6 +48,7 @@ public:
 
     Status openPathResult = Status::success();
     std::vector<std::string> openedPaths;  // every path asked for, opened or not
+    std::vector<std::string> openedAddresses;  // every address asked for
 
     Result<std::filesystem::path> roamingFolder = std::filesystem::path("/home/pomi/.config");
 
@@ -72,6 +73,7 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     Status openPath(const std::string& path) override;
+    Status openAddress(const std::string& address) override;
     Result<std::filesystem::path> roamingAppDataFolder() override;
     Result<bool> isAutostartEnabled(const std::string& appName) override;
     Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,

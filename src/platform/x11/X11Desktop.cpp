@@ -315,6 +315,10 @@ Status X11Desktop::openPath(const std::string& path) {
     return openWithXdgOpen(path);
 }
 
+Status X11Desktop::openAddress(const std::string& address) {
+    return openAddressWithXdgOpen(address);
+}
+
 Result<std::filesystem::path> X11Desktop::roamingAppDataFolder() {
     return configHome();
 }

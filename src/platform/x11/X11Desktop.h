@@ -38,6 +38,7 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     Status openPath(const std::string& path) override;
+    Status openAddress(const std::string& address) override;
     Result<std::filesystem::path> roamingAppDataFolder() override;
     Result<bool> isAutostartEnabled(const std::string& appName) override;
     Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,

@@ -12,14 +12,11 @@ extern char** environ;
 
 namespace pomi::platform::x11 {
 
-Status openWithXdgOpen(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return Status::failure(std::strerror(errno));
-    }
+namespace {
 
+Status startXdgOpen(const std::string& target) {
     std::string program = "xdg-open";
-    std::string argument = path;
+    std::string argument = target;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
@@ -34,5 +31,17 @@ Status openWithXdgOpen(const std::string& path) {
     }).detach();
     return Status::success();
 }
+
+}  // namespace
+
+Status openWithXdgOpen(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return Status::failure(std::strerror(errno));
+    }
+    return startXdgOpen(path);
+}
+
+Status openAddressWithXdgOpen(const std::string& address) { return startXdgOpen(address); }
 
 }  // namespace pomi::platform::x11

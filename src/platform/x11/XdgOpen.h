@@ -13,4 +13,7 @@ namespace pomi::platform::x11 {
 // the start of xdg-open.
 Status openWithXdgOpen(const std::string& path);
 
+// Opens a web or mail address the same way; there is no file to check first.
+Status openAddressWithXdgOpen(const std::string& address);
+
 }  // namespace pomi::platform::x11

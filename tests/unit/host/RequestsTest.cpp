@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "HostFixture.h"
+#include "app/cmd/AddressRequests.h"
 #include "app/cmd/AppRequests.h"
 #include "app/cmd/AutostartRequests.h"
 #include "app/cmd/DialogRequests.h"
@@ -42,6 +43,7 @@ protected:
         app::registerFileRequests(commands);
         app::registerDialogRequests(commands, messageBox);
         app::registerAppRequests(commands, "0.9.1");
+        app::registerAddressRequests(commands, desktop);
     }
 
     std::string readFile(const std::string& name) {
@@ -150,6 +152,31 @@ TEST_F(Requests, MessageBoxRepliesTheAnswer) {
     EXPECT_EQ(messageBox.asked[0].buttons, app::MessageButtons::OkCancel);
     EXPECT_FALSE(call("dialog:message", Json{{"title", ""}, {"message", ""}, {"kind", "loud"}, {"buttons", "ok"}}).ok());
 }
+
+struct AddressCase {
+    const char* name;
+    std::string address;
+    bool allowed;
+};
+
+class OpenAddress : public Requests, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(OpenAddress, OnlyMailTelephoneAndWebAddressesReachTheSystem) {
+    const AddressCase& c = GetParam();
+    EXPECT_EQ(call("shell:open", Json{{"address", c.address}}).ok(), c.allowed);
+    EXPECT_EQ(desktop.openedAddresses.size(), c.allowed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, OpenAddress,
+    ::testing::Values(AddressCase{"Https", "https://example.org/pomi", true},
+                      AddressCase{"Http", "http://example.org", true},
+                      AddressCase{"Mail", "mailto:someone@example.org", true},
+                      AddressCase{"Telephone", "tel:12345", true},
+                      AddressCase{"File", "file:///etc/passwd", false},
+                      AddressCase{"SchemeOnly", "https://", false},
+                      AddressCase{"Program", "/usr/bin/xterm", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Requests, VersionIsTheApplications) {
     EXPECT_EQ(call("app:version").value(), "0.9.1");
