@@ -1,4 +1,5 @@
 #include "app/update/InstallCommand.h"
+#include "app/update/PathText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,16 +19,16 @@ std::string lowerExtension(const std::filesystem::path& package) {
 
 Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package) {
     if (system == HostSystem::Linux) {
-        return InstallCommand{"xdg-open", {package.string()}};
+        return InstallCommand{"xdg-open", {utf8Text(package)}};
     }
     const std::string extension = lowerExtension(package);
     if (extension == ".msi") {
-        return InstallCommand{"msiexec", {"/i", package.string(), "/passive"}};
+        return InstallCommand{"msiexec", {"/i", utf8Text(package), "/passive"}};
     }
     if (extension == ".exe") {
-        return InstallCommand{package.string(), {"/S"}};
+        return InstallCommand{utf8Text(package), {"/S"}};
     }
-    return Result<InstallCommand>::failure("Unknown installer type: " + package.string());
+    return Result<InstallCommand>::failure("Unknown installer type: " + utf8Text(package));
 }
 
 }  // namespace pomi::update

@@ -10,7 +10,7 @@ namespace pomi::update {
 
 enum class HostSystem { Windows, Linux };
 
-// A program started with an argument list, never through a shell.
+// A program started with an argument list, never through a shell. Texts are UTF-8.
 struct InstallCommand {
     std::string program;
     std::vector<std::string> arguments;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/update/Base64.h"
+#include "app/update/PathText.h"
 
 namespace pomi::update {
 
@@ -181,26 +182,26 @@ Status MinisignVerifier::verifyFile(const std::filesystem::path& file,
     if (sig.prehashed) {
         const auto hash = hashFile(file);
         if (!hash) {
-            return Status::failure("Could not read " + file.string());
+            return Status::failure("Could not read " + utf8Text(file));
         }
         signedBytes.assign(hash->begin(), hash->end());
     } else {
         auto whole = readWhole(file);
         if (!whole) {
-            return Status::failure("Could not read " + file.string());
+            return Status::failure("Could not read " + utf8Text(file));
         }
         signedBytes = std::move(*whole);
     }
     if (crypto_sign_verify_detached(sig.fileSignature.data(), signedBytes.data(),
                                     signedBytes.size(), m_publicKey.data()) != 0) {
-        return Status::failure("Signature does not match " + file.string());
+        return Status::failure("Signature does not match " + utf8Text(file));
     }
 
     std::vector<unsigned char> global(sig.fileSignature.begin(), sig.fileSignature.end());
     global.insert(global.end(), sig.trustedComment.begin(), sig.trustedComment.end());
     if (crypto_sign_verify_detached(sig.globalSignature.data(), global.data(), global.size(),
                                     m_publicKey.data()) != 0) {
-        return Status::failure("Trusted comment signature does not verify for " + file.string());
+        return Status::failure("Trusted comment signature does not verify for " + utf8Text(file));
     }
     return Status::success();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/update/InstallCommand.h"
+#include "app/update/PathText.h"
 
 namespace pomi::update {
 
@@ -49,7 +50,7 @@ Status SystemInstaller::install(const fs::path& package) {
         if (Status replaced = replaceAppImage(package); !replaced) {
             return replaced;
         }
-        return startDetached({m_appImage.string(), {}});
+        return startDetached({utf8Text(m_appImage), {}});
     }
     const auto command = installCommandFor(kThisSystem, package);
     if (!command) {
@@ -66,7 +67,7 @@ Status SystemInstaller::replaceAppImage(const fs::path& package) const {
     std::error_code error;
     fs::copy_file(package, staged, fs::copy_options::overwrite_existing, error);
     if (error) {
-        return Status::failure("Could not copy the update to " + staged.string() + ": " +
+        return Status::failure("Could not copy the update to " + utf8Text(staged) + ": " +
                                error.message());
     }
     const fs::perms executable = fs::perms::owner_all | fs::perms::group_read |
@@ -79,7 +80,7 @@ Status SystemInstaller::replaceAppImage(const fs::path& package) const {
     if (error) {
         std::error_code ignored;
         fs::remove(staged, ignored);
-        return Status::failure("Could not replace " + m_appImage.string() + ": " +
+        return Status::failure("Could not replace " + utf8Text(m_appImage) + ": " +
                                error.message());
     }
     return Status::success();

@@ -129,7 +129,7 @@ void UpdateCheck::download(const Manifest& offer) {
                 m_progress->setValue(static_cast<int>(received * 1000 / total));
             }
         },
-        [this, offer, package = std::filesystem::path(file.toStdString())](Status status) {
+        [this, offer, package = std::filesystem::path(file.toStdU16String())](Status status) {
             onDownloaded(offer, package, status);
         });
     if (!started) {
