@@ -37,8 +37,8 @@ public:
             for (char& c : content) {
                 c = static_cast<char>(random());
             }
-            it->second.file = fs::path(m_folder.path().toStdString()) /
-                              ("package-" + std::to_string(bytes));
+            it->second.file =
+                fs::path(m_folder.path().toStdString()) / ("package-" + std::to_string(bytes));
             test::writeFile(it->second.file, content);
             it->second.prehashed =
                 test::base64Of(test::readFile(m_tool.sign(m_key, it->second.file)));
@@ -79,8 +79,12 @@ void verify(benchmark::State& state, bool legacy) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-void BM_VerifyPrehashed(benchmark::State& state) { verify(state, false); }
-void BM_VerifyLegacy(benchmark::State& state) { verify(state, true); }
+void BM_VerifyPrehashed(benchmark::State& state) {
+    verify(state, false);
+}
+void BM_VerifyLegacy(benchmark::State& state) {
+    verify(state, true);
+}
 
 BENCHMARK(BM_VerifyPrehashed)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerifyLegacy)->Arg(1)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);

@@ -33,8 +33,7 @@ Result<QByteArray> fetchManifest(const QUrl& url, int timeoutMs, WorkerChannel& 
                           address);
     }
     if (reply->error() != QNetworkReply::NoError) {
-        return R::failure("Could not fetch " + address + ": " +
-                          reply->errorString().toStdString());
+        return R::failure("Could not fetch " + address + ": " + reply->errorString().toStdString());
     }
     return reply->readAll();
 }

@@ -42,7 +42,9 @@ Status PackageDownload::start(QNetworkAccessManager& network, Progress progress,
     return Status::success();
 }
 
-void PackageDownload::cancel() { fail("Download cancelled"); }
+void PackageDownload::cancel() {
+    fail("Download cancelled");
+}
 
 void PackageDownload::onMetaData() {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);

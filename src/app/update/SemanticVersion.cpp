@@ -7,13 +7,17 @@ namespace pomi::update {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isIdentifierChar(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
 }
 
-bool isNumeric(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), isDigit); }
+bool isNumeric(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), isDigit);
+}
 
 // Numeric parts may not carry leading zeros ("01"), so the digit strings compare by length
 // first and then digit by digit, which is their numeric order without any overflow.
@@ -87,8 +91,7 @@ Result<SemanticVersion> SemanticVersion::parse(std::string_view text) {
             return isNumeric(n) && (n.size() == 1 || n[0] != '0');
         });
     if (!coreValid) {
-        return Result<SemanticVersion>::failure("Version " + quoted +
-                                                " is not major.minor.patch");
+        return Result<SemanticVersion>::failure("Version " + quoted + " is not major.minor.patch");
     }
     SemanticVersion version;
     version.m_major = core[0];

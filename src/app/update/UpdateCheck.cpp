@@ -31,9 +31,8 @@ QString packageFileName(const QUrl& url) {
 
 }  // namespace
 
-UpdateCheck::UpdateCheck(UpdateSettings settings, log::Logger& logger,
-                         app::MessageBox& messageBox, Installer& installer,
-                         std::function<void()> quitApp, QObject* parent)
+UpdateCheck::UpdateCheck(UpdateSettings settings, log::Logger& logger, app::MessageBox& messageBox,
+                         Installer& installer, std::function<void()> quitApp, QObject* parent)
     : QObject(parent),
       m_settings(std::move(settings)),
       m_logger(logger),
@@ -42,7 +41,9 @@ UpdateCheck::UpdateCheck(UpdateSettings settings, log::Logger& logger,
       m_quitApp(std::move(quitApp)),
       m_channel(std::make_shared<WorkerChannel>(this)) {}
 
-UpdateCheck::~UpdateCheck() { m_channel->close(); }
+UpdateCheck::~UpdateCheck() {
+    m_channel->close();
+}
 
 void UpdateCheck::start() {
     if (m_settings.endpoint.empty() || m_settings.publicKey.empty()) {
@@ -85,8 +86,8 @@ void UpdateCheck::onChecked(const Result<std::optional<Manifest>>& offer) {
     m_logger.info(log::target::kPomi,
                   m_settings.productName + " " + manifest.version + " is available" +
                       (manifest.pubDate ? " (published " + *manifest.pubDate + ")" : ""));
-    const auto answer = m_messageBox.ask(updateQuestion(
-        m_settings.productName, manifest.version, m_settings.currentVersion, manifest.notes));
+    const auto answer = m_messageBox.ask(updateQuestion(m_settings.productName, manifest.version,
+                                                        m_settings.currentVersion, manifest.notes));
     if (answer != app::MessageAnswer::Yes) {
         end("Update to " + manifest.version + " declined");
         return;
@@ -113,8 +114,7 @@ void UpdateCheck::download(const Manifest& offer) {
     m_download = new PackageDownload(url, file, m_settings.maxPackageBytes,
                                      m_settings.transferTimeoutMs, this);
     m_progress = std::make_unique<QProgressDialog>(
-        QString::fromStdString("Downloading " + m_settings.productName + " " + offer.version +
-                               "…"),
+        QString::fromStdString("Downloading " + m_settings.productName + " " + offer.version + "…"),
         "Cancel", 0, 0);
     m_progress->setWindowTitle(QString::fromStdString(m_settings.productName + " update"));
     m_progress->setAutoClose(false);
@@ -156,8 +156,7 @@ void UpdateCheck::onDownloaded(const Manifest& offer, const std::filesystem::pat
         end("Update signature check failed: " + verified.error());
         return;
     }
-    m_logger.info(log::target::kPomi, "Installing " + m_settings.productName + " " +
-                                          offer.version);
+    m_logger.info(log::target::kPomi, "Installing " + m_settings.productName + " " + offer.version);
     if (const Status installed = m_installer.install(package); !installed) {
         end("Update install failed: " + installed.error());
         return;

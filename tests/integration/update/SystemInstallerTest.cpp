@@ -53,9 +53,9 @@ TEST_F(AppImageUpdate, ReplacesTheAppImageWholeAndStartsTheNewOne) {
     ASSERT_TRUE(status) << status.error();
     EXPECT_EQ(test::readFile(m_appImage), test::readFile(m_package));
     EXPECT_NE(fs::status(m_appImage).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_appImage.parent_path()),
-                            fs::directory_iterator()),
-              1)
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(m_appImage.parent_path()), fs::directory_iterator()),
+        1)
         << "the staged copy is left behind";
     EXPECT_TRUE(waitForMarker());
 }

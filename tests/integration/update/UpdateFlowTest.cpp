@@ -45,8 +45,8 @@ public:
 
 // The package address is filled in when the manifest is served.
 QByteArray manifest(const std::string& version,
-                           const std::optional<std::string>& notes = "Shorter naps.",
-                           const std::string& signature = "c2lnbmF0dXJl") {
+                    const std::optional<std::string>& notes = "Shorter naps.",
+                    const std::string& signature = "c2lnbmF0dXJl") {
     nlohmann::json body = {{"version", version}, {"pub_date", "2024-05-01T09:03:07Z"}};
     if (notes) {
         body["notes"] = *notes;
@@ -100,7 +100,8 @@ protected:
         s_signed->package = "#!/bin/sh\n# Pomi 1.0.0\n" + std::string(200000, 'x');
         test::writeFile(dir / "package", s_signed->package);
         s_signed->publicKey = test::base64Of(test::readFile(trusted.publicKey));
-        s_signed->signature = test::base64Of(test::readFile(minisign.sign(trusted, dir / "package")));
+        s_signed->signature =
+            test::base64Of(test::readFile(minisign.sign(trusted, dir / "package")));
         s_signed->otherSignature =
             test::base64Of(test::readFile(minisign.sign(other, dir / "package")));
     }
@@ -219,7 +220,9 @@ struct SilentCase {
     const char* logged;
 };
 
-void PrintTo(const SilentCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SilentCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UpdateFlowSilent : public UpdateFlow, public testing::WithParamInterface<SilentCase> {};
 
@@ -238,20 +241,18 @@ TEST_P(UpdateFlowSilent, AsksNothingAndRunsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateFlowSilent,
-    testing::Values(
-        SilentCase{"RunningVersion", 200, manifest("0.9.1"), "is up to date"},
-        SilentCase{"OlderVersion", 200, manifest("0.9.0"), "is up to date"},
-        SilentCase{"PreReleaseOfRunning", 200, manifest("v0.9.1-rc.2"),
-                   "is up to date"},
-        SilentCase{"UnparsableVersion", 200, manifest("latest"),
-                   "Update check failed: Version \"latest\""},
-        SilentCase{"NotJson", 200, "<html>maintenance</html>",
-                   "Update check failed: Manifest is not a JSON object"},
-        SilentCase{"NoSignature", 200,
-                   R"({"version":"1.0.0","url":"PACKAGE_URL"})",
-                   "Update check failed: Manifest has no text field \"signature\""},
-        SilentCase{"ManifestMissing", 404, "Not found",
-                   "Update check failed: Server answered HTTP 404"}),
+    testing::Values(SilentCase{"RunningVersion", 200, manifest("0.9.1"), "is up to date"},
+                    SilentCase{"OlderVersion", 200, manifest("0.9.0"), "is up to date"},
+                    SilentCase{"PreReleaseOfRunning", 200, manifest("v0.9.1-rc.2"),
+                               "is up to date"},
+                    SilentCase{"UnparsableVersion", 200, manifest("latest"),
+                               "Update check failed: Version \"latest\""},
+                    SilentCase{"NotJson", 200, "<html>maintenance</html>",
+                               "Update check failed: Manifest is not a JSON object"},
+                    SilentCase{"NoSignature", 200, R"({"version":"1.0.0","url":"PACKAGE_URL"})",
+                               "Update check failed: Manifest has no text field \"signature\""},
+                    SilentCase{"ManifestMissing", 404, "Not found",
+                               "Update check failed: Server answered HTTP 404"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFlow, ServerDownChangesNothing) {
@@ -274,7 +275,9 @@ struct RefusedCase {
     const char* logged;
 };
 
-void PrintTo(const RefusedCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UpdateFlowRefused : public UpdateFlow, public testing::WithParamInterface<RefusedCase> {};
 
@@ -303,17 +306,16 @@ constexpr std::int64_t kNoLimit = std::int64_t{1} << 30;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateFlowRefused,
-    testing::Values(
-        RefusedCase{"SignedByAnotherKey", "signed", true, kNoLimit, false,
-                    "Update signature check failed: Signature was made with key"},
-        RefusedCase{"TamperedPackage", "tampered", false, kNoLimit, false,
-                    "Update signature check failed: Signature does not match"},
-        RefusedCase{"PackageMissing", "missing", false, kNoLimit, false,
-                    "Update download failed: Server answered HTTP 404"},
-        RefusedCase{"PackageOverTheLimit", "signed", false, 1000, false,
-                    "bytes is over the limit of 1000 bytes"},
-        RefusedCase{"InstallerFails", "signed", false, kNoLimit, true,
-                    "Update install failed: installer refused"}),
+    testing::Values(RefusedCase{"SignedByAnotherKey", "signed", true, kNoLimit, false,
+                                "Update signature check failed: Signature was made with key"},
+                    RefusedCase{"TamperedPackage", "tampered", false, kNoLimit, false,
+                                "Update signature check failed: Signature does not match"},
+                    RefusedCase{"PackageMissing", "missing", false, kNoLimit, false,
+                                "Update download failed: Server answered HTTP 404"},
+                    RefusedCase{"PackageOverTheLimit", "signed", false, 1000, false,
+                                "bytes is over the limit of 1000 bytes"},
+                    RefusedCase{"InstallerFails", "signed", false, kNoLimit, true,
+                                "Update install failed: installer refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFlow, DownloadShowsProgressAndCancellingInstallsNothing) {
@@ -368,12 +370,14 @@ TEST_F(UpdateFlow, DestroyingTheCheckEndsARequestThatHangs) {
 
 struct SkippedCase {
     const char* name;
-    std::string endpoint;  // "" for none; "serve" for the local server
+    std::string endpoint;   // "" for none; "serve" for the local server
     std::string publicKey;  // "trusted" for the real key
     const char* logged;
 };
 
-void PrintTo(const SkippedCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const SkippedCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UpdateFlowSkipped : public UpdateFlow, public testing::WithParamInterface<SkippedCase> {};
 

@@ -14,7 +14,9 @@ struct EndpointCase {
     bool accepted;
 };
 
-void PrintTo(const EndpointCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const EndpointCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class EndpointPolicyTable : public testing::TestWithParam<EndpointCase> {};
 

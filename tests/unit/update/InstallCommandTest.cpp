@@ -17,7 +17,9 @@ struct CommandCase {
     std::vector<std::string> arguments;
 };
 
-void PrintTo(const CommandCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const CommandCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class InstallCommandTable : public testing::TestWithParam<CommandCase> {};
 
@@ -35,16 +37,28 @@ TEST_P(InstallCommandTable, StartsTheRightInstaller) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InstallCommandTable,
-    testing::Values(
-        CommandCase{"WindowsMsiPassive", HostSystem::Windows, "/t/Pomi_1.0.0_x64.msi", "msiexec",
-                    {"/i", "/t/Pomi_1.0.0_x64.msi", "/passive"}},
-        CommandCase{"WindowsMsiUpperCase", HostSystem::Windows, "/t/POMI.MSI", "msiexec",
-                    {"/i", "/t/POMI.MSI", "/passive"}},
-        CommandCase{"WindowsNsisSilent", HostSystem::Windows, "/t/Pomi setup.exe",
-                    "/t/Pomi setup.exe", {"/S"}},
-        CommandCase{"WindowsUnknownType", HostSystem::Windows, "/t/Pomi.zip", nullptr, {}},
-        CommandCase{"LinuxSystemHandler", HostSystem::Linux, "/t/pomi_1.0.0_amd64.deb",
-                    "xdg-open", {"/t/pomi_1.0.0_amd64.deb"}}),
+    testing::Values(CommandCase{"WindowsMsiPassive",
+                                HostSystem::Windows,
+                                "/t/Pomi_1.0.0_x64.msi",
+                                "msiexec",
+                                {"/i", "/t/Pomi_1.0.0_x64.msi", "/passive"}},
+                    CommandCase{"WindowsMsiUpperCase",
+                                HostSystem::Windows,
+                                "/t/POMI.MSI",
+                                "msiexec",
+                                {"/i", "/t/POMI.MSI", "/passive"}},
+                    CommandCase{"WindowsNsisSilent",
+                                HostSystem::Windows,
+                                "/t/Pomi setup.exe",
+                                "/t/Pomi setup.exe",
+                                {"/S"}},
+                    CommandCase{
+                        "WindowsUnknownType", HostSystem::Windows, "/t/Pomi.zip", nullptr, {}},
+                    CommandCase{"LinuxSystemHandler",
+                                HostSystem::Linux,
+                                "/t/pomi_1.0.0_amd64.deb",
+                                "xdg-open",
+                                {"/t/pomi_1.0.0_amd64.deb"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,7 +42,9 @@ struct BadManifest {
     const char* error;  // part of the expected message
 };
 
-void PrintTo(const BadManifest& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const BadManifest& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ManifestRejected : public testing::TestWithParam<BadManifest> {};
 

@@ -13,15 +13,17 @@ namespace pomi::update::test {
 
 namespace {
 
-QString q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 void runMinisign(const QStringList& arguments) {
     QProcess process;
     process.start("minisign", arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
-        throw std::runtime_error("minisign " + arguments.join(' ').toStdString() + " failed: " +
-                                 process.readAllStandardError().toStdString());
+        throw std::runtime_error("minisign " + arguments.join(' ').toStdString() +
+                                 " failed: " + process.readAllStandardError().toStdString());
     }
 }
 

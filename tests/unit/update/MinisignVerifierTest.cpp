@@ -81,7 +81,9 @@ struct VerifyCase {
     const char* error;  // nullptr: verifies; else part of the message
 };
 
-void PrintTo(const VerifyCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const VerifyCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class MinisignVerify : public MinisignVerifierTest,
                        public testing::WithParamInterface<VerifyCase> {};
@@ -103,10 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MinisignVerify,
     testing::Values(
         VerifyCase{"GoodPrehashed",
-                   [](const Material& m) { return VerifyInput{m.package, base64Of(m.prehashed)}; },
+                   [](const Material& m) {
+                       return VerifyInput{m.package, base64Of(m.prehashed)};
+                   },
                    nullptr},
         VerifyCase{"GoodLegacy",
-                   [](const Material& m) { return VerifyInput{m.package, base64Of(m.legacy)}; },
+                   [](const Material& m) {
+                       return VerifyInput{m.package, base64Of(m.legacy)};
+                   },
                    nullptr},
         VerifyCase{"TamperedFile",
                    [](const Material& m) {
@@ -128,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Trusted comment signature"},
         VerifyCase{"AnotherKeysId",
-                   [](const Material& m) { return VerifyInput{m.package, base64Of(m.otherKeys)}; },
+                   [](const Material& m) {
+                       return VerifyInput{m.package, base64Of(m.otherKeys)};
+                   },
                    "not with the trusted key"},
         // Another key's signature relabelled with the trusted key's id.
         VerifyCase{"ForgedKeyId",
@@ -136,31 +144,33 @@ INSTANTIATE_TEST_SUITE_P(
                        QByteArray line = decodedLine(m.otherKeys, 1);
                        line.replace(2, 8, decodedLine(m.trustedKey, 1).mid(2, 8));
                        return VerifyInput{
-                           m.package, base64Of(replaceLine(m.otherKeys, 1,
-                                                           line.toBase64().toStdString()))};
+                           m.package,
+                           base64Of(replaceLine(m.otherKeys, 1, line.toBase64().toStdString()))};
                    },
                    "does not match"},
         VerifyCase{"MalformedBase64",
-                   [](const Material& m) { return VerifyInput{m.package, "%%not base64%%"}; },
-                   "not base64"},
-        VerifyCase{"MalformedSignatureLine",
                    [](const Material& m) {
-                       return VerifyInput{m.package,
-                                          base64Of(replaceLine(m.prehashed, 1, "RUR%%%"))};
+                       return VerifyInput{m.package, "%%not base64%%"};
                    },
-                   "Signature line"},
+                   "not base64"},
+        VerifyCase{
+            "MalformedSignatureLine",
+            [](const Material& m) {
+                return VerifyInput{m.package, base64Of(replaceLine(m.prehashed, 1, "RUR%%%"))};
+            },
+            "Signature line"},
         VerifyCase{"MissingLines",
                    [](const Material& m) {
                        return VerifyInput{m.package, base64Of(lineOf(m.prehashed, 0) + "\n" +
                                                               lineOf(m.prehashed, 1) + "\n")};
                    },
                    "lines missing"},
-        VerifyCase{"MissingFile",
-                   [](const Material& m) {
-                       return VerifyInput{m.package.parent_path() / "absent",
-                                          base64Of(m.prehashed)};
-                   },
-                   "Could not read"}),
+        VerifyCase{
+            "MissingFile",
+            [](const Material& m) {
+                return VerifyInput{m.package.parent_path() / "absent", base64Of(m.prehashed)};
+            },
+            "Could not read"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {
@@ -169,7 +179,9 @@ struct KeyCase {
     bool accepted;
 };
 
-void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class MinisignPublicKey : public MinisignVerifierTest,
                           public testing::WithParamInterface<KeyCase> {};
@@ -190,15 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"WholeFile", [](const std::string& key) { return base64Of(key); }, true},
         KeyCase{"WindowsLineEnds",
                 [](const std::string& key) {
-                    return base64Of(QByteArray::fromStdString(key)
-                                        .replace("\n", "\r\n")
-                                        .toStdString());
+                    return base64Of(
+                        QByteArray::fromStdString(key).replace("\n", "\r\n").toStdString());
                 },
                 true},
-        KeyCase{"MalformedBase64", [](const std::string&) { return std::string("RWQ%%"); },
+        KeyCase{"MalformedBase64", [](const std::string&) { return std::string("RWQ%%"); }, false},
+        KeyCase{"OnlyTheKeyLine", [](const std::string& key) { return base64Of(lineOf(key, 1)); },
                 false},
-        KeyCase{"OnlyTheKeyLine",
-                [](const std::string& key) { return base64Of(lineOf(key, 1)); }, false},
         KeyCase{"MissingKeyLine",
                 [](const std::string& key) { return base64Of(lineOf(key, 0) + "\n"); }, false},
         KeyCase{"ShortKey",

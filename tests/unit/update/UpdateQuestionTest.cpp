@@ -15,7 +15,9 @@ struct QuestionCase {
     const char* expectedText;
 };
 
-void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const QuestionCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class UpdateQuestionText : public testing::TestWithParam<QuestionCase> {};
 
@@ -28,17 +30,16 @@ TEST_P(UpdateQuestionText, IsAYesNoQuestionWithTheExactTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateQuestionText,
-    testing::Values(
-        QuestionCase{"WithNotes", "Naps are shorter.\nNew walk.",
-                     "Pomi 1.0.0 is now available -- you have 0.9.1.\n\n"
-                     "Would you like to install it now?\n\n"
-                     "Release Notes:\nNaps are shorter.\nNew walk."},
-        QuestionCase{"WithoutNotes", std::nullopt,
-                     "Pomi 1.0.0 is now available -- you have 0.9.1.\n\n"
-                     "Would you like to install it now?\n\nRelease Notes:"},
-        QuestionCase{"EmptyNotes", "",
-                     "Pomi 1.0.0 is now available -- you have 0.9.1.\n\n"
-                     "Would you like to install it now?\n\nRelease Notes:"}),
+    testing::Values(QuestionCase{"WithNotes", "Naps are shorter.\nNew walk.",
+                                 "Pomi 1.0.0 is now available -- you have 0.9.1.\n\n"
+                                 "Would you like to install it now?\n\n"
+                                 "Release Notes:\nNaps are shorter.\nNew walk."},
+                    QuestionCase{"WithoutNotes", std::nullopt,
+                                 "Pomi 1.0.0 is now available -- you have 0.9.1.\n\n"
+                                 "Would you like to install it now?\n\nRelease Notes:"},
+                    QuestionCase{"EmptyNotes", "",
+                                 "Pomi 1.0.0 is now available -- you have 0.9.1.\n\n"
+                                 "Would you like to install it now?\n\nRelease Notes:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
