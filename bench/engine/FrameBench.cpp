@@ -11,11 +11,11 @@ using namespace pomi::engine2d;
 class SheetDecoder final : public ImageDecoder {
 public:
     DecodeResult decode(const std::string&) const override {
-        Picture sheet{1024, 256, std::vector<std::uint32_t>(1024 * 256, 0)};
+        Picture sheet{1024, 256, std::vector<std::uint32_t>(std::size_t{1024} * 256, 0)};
         for (int frame = 0; frame < 4; ++frame) {
             for (int y = 56; y < 256; ++y) {
                 for (int x = 68 + frame * 2; x < 188 + frame * 2; ++x) {
-                    sheet.pixels[static_cast<std::size_t>(y * 1024 + frame * 256 + x)] = 0xff806040;
+                    sheet.pixels[static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(frame * 256 + x)] = 0xff806040;
                 }
             }
         }

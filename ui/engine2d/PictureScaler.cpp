@@ -63,10 +63,10 @@ Picture scaleArea(const Picture& source, SourceArea area, int width, int height)
     // Horizontal pass over the source rows the area touches, then the vertical pass.
     const int firstRow = rows.front().first;
     const int lastRow = rows.back().first + static_cast<int>(rows.back().weights.size()) - 1;
-    const auto rowCount = static_cast<std::size_t>(lastRow - firstRow + 1);
-    std::vector<double> horizontal(rowCount * static_cast<std::size_t>(width) * 4, 0.0);
+    const auto rowStride = static_cast<std::size_t>(width) * 4;
+    std::vector<double> horizontal(static_cast<std::size_t>(lastRow - firstRow + 1) * rowStride, 0.0);
     for (int y = firstRow; y <= lastRow; ++y) {
-        double* out = &horizontal[static_cast<std::size_t>(y - firstRow) * width * 4];
+        double* out = &horizontal[static_cast<std::size_t>(y - firstRow) * rowStride];
         for (int x = 0; x < width; ++x) {
             const Span& span = columns[static_cast<std::size_t>(x)];
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
@@ -83,7 +83,7 @@ Picture scaleArea(const Picture& source, SourceArea area, int width, int height)
             double channels[4] = {0, 0, 0, 0};
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
                 const double* in =
-                    &horizontal[(static_cast<std::size_t>(span.first - firstRow) + k) * width * 4];
+                    &horizontal[(static_cast<std::size_t>(span.first - firstRow) + k) * rowStride];
                 for (int c = 0; c < 4; ++c) channels[c] += span.weights[k] * in[x * 4 + c];
             }
             target.pixels[static_cast<std::size_t>(y) * width + x] = packChannels(channels);

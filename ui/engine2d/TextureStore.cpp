@@ -10,6 +10,7 @@ namespace {
 // A 32 × 32 green outline: plainly a stand-in, easy to spot on any desktop.
 std::shared_ptr<const FrameSet> missingPictureFrames() {
     constexpr int size = 32;
+    constexpr std::size_t edge = size;
     constexpr std::uint32_t outline = 0xff00ff00;
     Frame frame;
     frame.width = size;
@@ -19,12 +20,12 @@ std::shared_ptr<const FrameSet> missingPictureFrames() {
     frame.kept = {0, 0, size, size};
     frame.picture.width = size;
     frame.picture.height = size;
-    frame.picture.pixels.assign(size * size, 0);
-    for (int i = 0; i < size; ++i) {
-        frame.picture.pixels[static_cast<std::size_t>(i)] = outline;
-        frame.picture.pixels[static_cast<std::size_t>((size - 1) * size + i)] = outline;
-        frame.picture.pixels[static_cast<std::size_t>(i * size)] = outline;
-        frame.picture.pixels[static_cast<std::size_t>(i * size + size - 1)] = outline;
+    frame.picture.pixels.assign(edge * edge, 0);
+    for (std::size_t i = 0; i < edge; ++i) {
+        frame.picture.pixels[i] = outline;
+        frame.picture.pixels[(edge - 1) * edge + i] = outline;
+        frame.picture.pixels[i * edge] = outline;
+        frame.picture.pixels[i * edge + edge - 1] = outline;
     }
     return std::make_shared<const FrameSet>(FrameSet{std::move(frame)});
 }

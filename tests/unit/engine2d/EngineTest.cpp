@@ -23,7 +23,7 @@ public:
         engine.loader().image("pet", "/pet.png");
     }
     void create(Engine& engine) override {
-        calls.push_back(engine.textures().exists("pet") ? "create with picture" : "create without picture");
+        calls.emplace_back(engine.textures().exists("pet") ? "create with picture" : "create without picture");
         pet = &engine.addSprite({100, 0}, "pet");
         pet->enableBody();
         engine.physics().addStaticBody({0, 500, 1000, 80});

@@ -70,7 +70,8 @@ TEST(FrameBuilder, SheetsAreCutIntoWholeFramesRowByRow) {
     // block n + 1 pixels wide.
     Picture sheet = pictureWithBlock(35, 20, {0, 0, 0, 0});
     for (int n = 0; n < 6; ++n) {
-        for (int x = 0; x <= n; ++x) sheet.pixels[static_cast<std::size_t>((n / 3) * 10 * 35 + (n % 3) * 10 + x)] = 0xff000000;
+        const int corner = (n / 3) * 350 + (n % 3) * 10;  // top-left pixel of frame n
+        for (int x = 0; x <= n; ++x) sheet.pixels[static_cast<std::size_t>(corner + x)] = 0xff000000;
     }
     const FrameSet frames = buildFrames(sheet, SheetGrid{10, 10}, 1);
     ASSERT_EQ(frames.size(), 6u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,7 @@ protected:
     Sprite& sprite() { return *m_sprites.front(); }
     Body& body() { return *sprite().body(); }
     void runSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) m_world.step(m_sprites);
+        for (long i = 0; i < std::lround(seconds * 60); ++i) m_world.step(m_sprites);
     }
 
     TextureStore m_textures;
