@@ -13,10 +13,10 @@ namespace pomi::app {
 void syncWithWindowSystem() {
 #ifdef __linux__
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
         return;  // not on X11 (e.g. the offscreen platform of the tests)
     }
-    xcb_connection_t* connection = x11->connection();
     // A round trip: afterwards the server has handled everything sent before it.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 #endif

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Pomi on the current X display. Without a
+# display it starts a headless desktop, runs Pomi there for about 20 seconds, saves
+# screenshots in the build folder, prints their paths and ends everything it started.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target pomi
+binary=build/default/src/main/pomi
+
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec "$binary"
+fi
+
+run_dir=$(pwd)/build/default/headless-run
+rm -rf "$run_dir"
+mkdir -p "$run_dir/home"
+
+# The first free display number from 90 up.
+display=90
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
+  display=$((display + 1))
+done
+
+pomi_pid=
+cleanup() {
+  [[ -n "$pomi_pid" ]] && kill "$pomi_pid" 2>/dev/null && wait "$pomi_pid" 2>/dev/null
+  bash scripts/headless-desktop.sh stop "$run_dir/desktop"
+}
+trap cleanup EXIT
+
+bash scripts/headless-desktop.sh start "$display" "$run_dir/desktop" single
+export DISPLAY=:$display
+export HOME=$run_dir/home XDG_CONFIG_HOME=$run_dir/home/.config XDG_DATA_HOME=$run_dir/home/.local/share
+"$binary" >"$run_dir/pomi.out" 2>&1 &
+pomi_pid=$!
+
+shots=()
+for at in 5 12 19; do
+  sleep $((at - ${last:-0}))
+  last=$at
+  shot="$run_dir/screenshot-${at}s.png"
+  import -window root "$shot"
+  shots+=("$shot")
+done
+
+echo "Pomi ran for about 20 seconds on a headless desktop (display :$display)."
+echo "Its output: $run_dir/pomi.out"
+echo "Its configuration folder: $XDG_CONFIG_HOME/Pomi"
+echo "Screenshots:"
+printf '  %s\n' "${shots[@]}"
