@@ -104,7 +104,7 @@ Result<SemanticVersion> SemanticVersion::parse(std::string_view text) {
 std::strong_ordering operator<=>(const SemanticVersion& a, const SemanticVersion& b) {
     for (auto order : {compareNumbers(a.m_major, b.m_major), compareNumbers(a.m_minor, b.m_minor),
                        compareNumbers(a.m_patch, b.m_patch)}) {
-        if (order != 0) {
+        if (std::is_neq(order)) {
             return order;
         }
     }
@@ -115,7 +115,7 @@ std::strong_ordering operator<=>(const SemanticVersion& a, const SemanticVersion
     const std::size_t common = std::min(a.m_preRelease.size(), b.m_preRelease.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (const auto order = compareIdentifiers(a.m_preRelease[i], b.m_preRelease[i]);
-            order != 0) {
+            std::is_neq(order)) {
             return order;
         }
     }

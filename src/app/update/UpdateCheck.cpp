@@ -21,7 +21,7 @@ namespace {
 
 // The last path segment of the package address, so an installer keeps its extension.
 QString packageFileName(const QUrl& url) {
-    const QString name = url.fileName();
+    QString name = url.fileName();
     if (name.isEmpty() || name == "." || name == ".." || name.contains('/') ||
         name.contains('\\')) {
         return "package";
@@ -129,9 +129,8 @@ void UpdateCheck::download(const Manifest& offer) {
                 m_progress->setValue(static_cast<int>(received * 1000 / total));
             }
         },
-        [this, offer, package = std::filesystem::path(file.toStdU16String())](Status status) {
-            onDownloaded(offer, package, status);
-        });
+        [this, offer, package = std::filesystem::path(file.toStdU16String())](
+            const Status& status) { onDownloaded(offer, package, status); });
     if (!started) {
         end("Update download failed: " + started.error());
         return;
