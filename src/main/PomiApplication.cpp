@@ -32,6 +32,8 @@
 #include "app/log/Logger.h"
 #include "app/tray/TrayHandler.h"
 #include "app/tray/TrayIcon.h"
+#include "app/update/SystemInstaller.h"
+#include "app/update/UpdateCheck.h"
 #include "app/utils/OverlayPlacement.h"
 #include "app/utils/QtMessageBox.h"
 #include "app/utils/WindowControl.h"
@@ -76,6 +78,13 @@ struct Host {
     OverlayPlacement placement{windows, factory, *desktop, logger};
     CursorIdle cursorIdle{*desktop};
     CommandSurface commands{*QThreadPool::globalInstance()};
+    update::SystemInstaller installer;
+    update::UpdateCheck updateCheck{
+        update::UpdateSettings{.endpoint = config.updateEndpoint,
+                               .publicKey = config.updatePublicKey,
+                               .currentVersion = config.version,
+                               .productName = config.productName},
+        logger, messageBox, installer, [this] { exitApplication(tray); }};
 
     Host(const AppConfig& appConfig, std::unique_ptr<platform::Desktop> nativeDesktop,
          conf::ConfigFolder configFolder)
@@ -163,6 +172,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         host.factory.createPetOverlayWindow();
         host.factory.createSettingsWindow(WindowTheme::System, false);
         host.setUp();
+        host.updateCheck.start();
     });
     return QApplication::exec();
 }
