@@ -54,14 +54,14 @@ void CommandSurface::invoke(const std::string& name, Json args, ReplyCallback re
                             const std::string& callerLabel) {
     const auto found = m_commands.find(name);
     if (found == m_commands.end()) {
-        postToUiThread([reply, name] {
+        postToUiThread([reply = std::move(reply), name] {
             reply(CommandResult::failure("command " + name + " not found"));
         });
         return;
     }
     const CommandSpec& spec = found->second;
     if (auto error = checkArguments(name, spec.args, args)) {
-        postToUiThread([reply, message = std::move(*error)] {
+        postToUiThread([reply = std::move(reply), message = std::move(*error)] {
             reply(CommandResult::failure(message));
         });
         return;
@@ -71,10 +71,10 @@ void CommandSurface::invoke(const std::string& name, Json args, ReplyCallback re
         return handler(CommandCall{args, label});
     };
     if (spec.runsOn == RunsOn::UiThread) {
-        postToUiThread([run = std::move(run), reply] { reply(run()); });
+        postToUiThread([run = std::move(run), reply = std::move(reply)] { reply(run()); });
         return;
     }
-    m_pool.start([run = std::move(run), reply] {
+    m_pool.start([run = std::move(run), reply = std::move(reply)] {
         auto result = std::make_shared<CommandResult>(run());
         postToUiThread([result, reply] { reply(*result); });
     });

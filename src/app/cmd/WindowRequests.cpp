@@ -8,7 +8,7 @@ namespace pomi::app {
 
 void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows) {
     const ArgSpec label{"label", ArgType::String};
-    const auto withWindow = [&windows](std::function<CommandResult(QWidget&, const Json&)> body) {
+    const auto withWindow = [&windows](const std::function<CommandResult(QWidget&, const Json&)>& body) {
         return [&windows, body](const CommandCall& call) {
             const auto name = call.args.at("label").get<std::string>();
             QWidget* window = windows.find(name);
