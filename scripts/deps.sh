@@ -12,6 +12,7 @@ packages=(
   # headless desktop for the end-to-end tests and the screenshot run
   xvfb xserver-xorg-core xserver-xorg-video-dummy xauth
   openbox picom tint2 xdotool x11-utils x11-xserver-utils imagemagick
+  wmctrl tesseract-ocr tesseract-ocr-eng  # closing windows politely; reading the tray menu
   fonts-dejavu-core
   python3  # checks that the tray and compositor selections are owned
   # signatures made at test time
