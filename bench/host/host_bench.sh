@@ -9,6 +9,7 @@
 #   host_bench.sh <pomi> <pomi_host_command_bench> [starts=7] [seconds=60]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/host/lib.sh
 source "$here/../../tests/e2e/host/lib.sh"
 
 readonly command_bench=$2 starts=${3:-7} run_seconds=${4:-60}

@@ -5,6 +5,7 @@
 #
 #   close_windows.sh <pomi> <headless-desktop.sh>
 set -euo pipefail
+# shellcheck source=tests/e2e/host/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 e2e_begin "$1" "$2" single

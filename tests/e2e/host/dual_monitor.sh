@@ -5,6 +5,7 @@
 #
 #   dual_monitor.sh <pomi> <headless-desktop.sh> <host_command_probe>
 set -euo pipefail
+# shellcheck source=tests/e2e/host/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 readonly probe=$3

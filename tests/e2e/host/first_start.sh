@@ -6,6 +6,7 @@
 #
 #   first_start.sh <pomi> <headless-desktop.sh> [pomi arguments...]
 set -euo pipefail
+# shellcheck source=tests/e2e/host/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 e2e_begin "$1" "$2" single

@@ -7,7 +7,8 @@
 # On failure the folder is kept, with a screenshot of the whole desktop in it.
 
 readonly e2e_first_display=170 e2e_last_display=189
-readonly e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly e2e_here
 
 e2e_work=""
 e2e_desktop_script=""
@@ -147,7 +148,7 @@ pomi_exit_code() {
 log_has() { grep -qF -- "$1" "$(log_file)"; }
 
 wait_for_log() {
-  wait_for "${2:-20}" log_has "$1" || fail "the log never showed \"$1\"; it holds: $(tail -n 5 "$(log_file)" 2>/dev/null)"
+  wait_for 20 log_has "$1" || fail "the log never showed \"$1\"; it holds: $(tail -n 5 "$(log_file)" 2>/dev/null)"
 }
 
 # --- windows ---------------------------------------------------------------------------
@@ -185,7 +186,7 @@ has_geometry() { [[ $(geometry "$1") == "$2" ]]; }
 
 # The overlay once it is mapped; fails the test otherwise.
 wait_for_overlay() {
-  wait_for 20 find_overlay || fail "no mapped window titled \"Pomi\" with _NET_WM_STATE appeared"
+  wait_for 20 find_overlay || fail "no window titled \"Pomi\" with _NET_WM_STATE appeared"
   overlay=$(find_overlay)
   wait_for 10 is_viewable "$overlay" || fail "overlay $overlay: expected map state IsViewable, saw $(map_state "$overlay")"
 }
@@ -249,7 +250,7 @@ open_tray_menu() {
 
 # Chooses the menu's item number <n> (1 = top) with the keyboard; separators are skipped.
 choose_menu_item() {
-  local keys=()
+  local keys=() i
   for ((i = 0; i < $1; i++)); do
     keys+=(Down)
   done

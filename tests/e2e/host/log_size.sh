@@ -4,6 +4,7 @@
 #
 #   log_size.sh <pomi> <headless-desktop.sh> <bytes of the old log> <replaced|appended>
 set -euo pipefail
+# shellcheck source=tests/e2e/host/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 readonly old_size=$3 outcome=$4
