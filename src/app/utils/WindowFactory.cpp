@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/utils/ClickThroughOnMap.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
 #include "app/utils/WindowSystemSync.h"
@@ -45,6 +46,7 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     const auto handle = static_cast<platform::NativeWindow>(window->winId());
     syncWithWindowSystem();
     m_desktop.markOverlayWindow(handle);
+    new ClickThroughOnMap(*window->windowHandle());
     window->setProperty("route", QStringLiteral("/"));
     m_registry.add(kPetOverlayLabel, window);
     return window;
