@@ -79,7 +79,8 @@ Status OverlayPlacement::reopen() {
     Status status = Status::success();
     runOnUiThreadAndWait([&] {
         if (QWidget* existing = m_registry.find(kPetOverlayLabel); existing != nullptr) {
-            existing->activateWindow();
+            // The overlay never takes the keyboard focus; bringing it forward is all of it.
+            existing->raise();
             m_logger.info(log::target::kUtils, "Main window already exists, brought to focus");
             return;
         }

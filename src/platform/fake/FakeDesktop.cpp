@@ -1,23 +1,12 @@
 #include "platform/fake/FakeDesktop.h"
 
+#include "platform/NearestRect.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 namespace pomi::platform {
-
-namespace {
-
-// Squared distance from a point to the nearest pixel of a rectangle; 0 inside it.
-std::int64_t squaredDistance(const Rect& rect, Point point) {
-    const std::int64_t right = std::int64_t{rect.x} + rect.width - 1;
-    const std::int64_t bottom = std::int64_t{rect.y} + rect.height - 1;
-    const std::int64_t dx = std::max({std::int64_t{rect.x} - point.x, std::int64_t{0}, point.x - right});
-    const std::int64_t dy = std::max({std::int64_t{rect.y} - point.y, std::int64_t{0}, point.y - bottom});
-    return dx * dx + dy * dy;
-}
-
-}  // namespace
 
 FakeMonitor& FakeDesktop::addMonitor(Rect rect, bool primary, std::optional<Rect> workArea, double scale) {
     FakeMonitor screen;
@@ -66,16 +55,9 @@ std::optional<Point> FakeDesktop::primaryMonitorOrigin() {
 }
 
 const FakeMonitor* FakeDesktop::nearestScreen(Point point) const {
-    const FakeMonitor* nearest = nullptr;
-    std::int64_t nearestDistance = std::numeric_limits<std::int64_t>::max();
-    for (const FakeMonitor& screen : screens) {
-        const std::int64_t distance = squaredDistance(screen.monitor.rect, point);
-        if (distance < nearestDistance) {
-            nearest = &screen;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    const auto index =
+        nearestIndex(screens, point, [](const FakeMonitor& screen) { return screen.monitor.rect; });
+    return index ? &screens[*index] : nullptr;
 }
 
 std::optional<RawDpi> FakeDesktop::rawDpiNear(Point point) {

@@ -1,5 +1,7 @@
 #include "platform/x11/MonitorGeometry.h"
 
+#include "platform/NearestRect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,14 +9,6 @@
 namespace pomi::platform::x11 {
 
 namespace {
-
-std::int64_t squaredDistance(const Rect& rect, Point point) {
-    const std::int64_t right = std::int64_t{rect.x} + rect.width - 1;
-    const std::int64_t bottom = std::int64_t{rect.y} + rect.height - 1;
-    const std::int64_t dx = std::max({std::int64_t{rect.x} - point.x, std::int64_t{0}, point.x - right});
-    const std::int64_t dy = std::max({std::int64_t{rect.y} - point.y, std::int64_t{0}, point.y - bottom});
-    return dx * dx + dy * dy;
-}
 
 std::uint32_t dotsPerInch(std::uint32_t pixels, std::uint32_t millimetres) {
     if (millimetres == 0) {
@@ -59,16 +53,7 @@ Rect toRoot(Rect desktopRect, Point origin) {
 }
 
 std::optional<std::size_t> nearestMonitor(const std::vector<XMonitor>& monitors, Point point) {
-    std::optional<std::size_t> nearest;
-    std::int64_t nearestDistance = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t i = 0; i < monitors.size(); ++i) {
-        const std::int64_t distance = squaredDistance(monitors[i].rect, point);
-        if (distance < nearestDistance) {
-            nearest = i;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    return nearestIndex(monitors, point, [](const XMonitor& monitor) { return monitor.rect; });
 }
 
 RawDpi rawDpiOf(const XMonitor& monitor) {
