@@ -11,15 +11,6 @@ QWidget* WindowRegistry::find(const std::string& label) const {
     return it == m_windows.end() ? nullptr : it->second.data();
 }
 
-std::string WindowRegistry::labelOf(const QWidget* window) const {
-    for (const auto& [label, pointer] : m_windows) {
-        if (window != nullptr && pointer.data() == window) {
-            return label;
-        }
-    }
-    return {};
-}
-
 std::vector<std::string> WindowRegistry::labels() const {
     std::vector<std::string> live;
     for (const auto& [label, pointer] : m_windows) {

@@ -14,8 +14,6 @@ class WindowRegistry {
 public:
     void add(const std::string& label, QWidget* window);
     QWidget* find(const std::string& label) const;
-    // The label of a window, empty when it is not one of ours.
-    std::string labelOf(const QWidget* window) const;
     std::vector<std::string> labels() const;
 
 private:
