@@ -110,6 +110,14 @@ std::ptrdiff_t stackingIndex(NativeWindow window) {
     return -1;
 }
 
+// Whether the window manager reports the window as the active one.
+bool isActiveWindow(NativeWindow window) {
+    std::ostringstream hex;
+    hex << "0x" << std::hex << window;
+    const std::string active = commandOutput("xprop -root -notype _NET_ACTIVE_WINDOW");
+    return active.find(hex.str()) != std::string::npos;
+}
+
 TEST_F(X11DesktopSingleTest, raiseBringsTheOverlayAboveALaterTopmostWindow) {
     const auto overlay = createTestWindow();
     const NativeWindow overlayId = overlay->winId();
@@ -123,6 +131,9 @@ TEST_F(X11DesktopSingleTest, raiseBringsTheOverlayAboveALaterTopmostWindow) {
     const NativeWindow otherId = other->winId();
     other->show();
     ASSERT_TRUE(waitUntil([&] { return stackingIndex(otherId) > stackingIndex(overlayId); }));
+    // The window manager raises a window again when it gives it the focus; wait for that
+    // so it cannot undo the raise below on a slow machine.
+    ASSERT_TRUE(waitUntil([&] { return isActiveWindow(otherId); }));
 
     desktop->raiseOverlay(overlayId);
     EXPECT_TRUE(waitUntil([&] { return stackingIndex(overlayId) > stackingIndex(otherId); }))
