@@ -27,16 +27,16 @@ void readAs(const Json& value, ArgType type) {
 }  // namespace
 
 std::optional<std::string> checkArguments(const std::string& name,
-                                          const std::vector<ArgSpec>& specs, const Json& args) {
-    for (const ArgSpec& spec : specs) {
+                                          const std::vector<ArgSpec>& declared, const Json& args) {
+    for (const ArgSpec& argument : declared) {
         const auto invalid = [&](const std::string& reason) {
-            return "invalid args `" + spec.key + "` for command `" + name + "`: " + reason;
+            return "invalid args `" + argument.key + "` for command `" + name + "`: " + reason;
         };
-        if (!args.is_object() || !args.contains(spec.key)) {
-            return invalid("command " + name + " missing required key " + spec.key);
+        if (!args.is_object() || !args.contains(argument.key)) {
+            return invalid("command " + name + " missing required key " + argument.key);
         }
         try {
-            readAs(args.at(spec.key), spec.type);
+            readAs(args.at(argument.key), argument.type);
         } catch (const Json::exception& error) {
             return invalid(error.what());
         }
@@ -46,8 +46,8 @@ std::optional<std::string> checkArguments(const std::string& name,
 
 CommandSurface::CommandSurface(QThreadPool& pool) : m_pool(pool) {}
 
-void CommandSurface::add(const std::string& name, CommandSpec spec) {
-    m_commands[name] = std::move(spec);
+void CommandSurface::add(const std::string& name, CommandSpec command) {
+    m_commands[name] = std::move(command);
 }
 
 void CommandSurface::invoke(const std::string& name, Json args, ReplyCallback reply,
@@ -59,18 +59,18 @@ void CommandSurface::invoke(const std::string& name, Json args, ReplyCallback re
         });
         return;
     }
-    const CommandSpec& spec = found->second;
-    if (auto error = checkArguments(name, spec.args, args)) {
+    const CommandSpec& command = found->second;
+    if (auto error = checkArguments(name, command.args, args)) {
         postToUiThread([reply = std::move(reply), message = std::move(*error)] {
             reply(CommandResult::failure(message));
         });
         return;
     }
 
-    auto run = [handler = spec.handler, args = std::move(args), label = callerLabel] {
+    auto run = [handler = command.handler, args = std::move(args), label = callerLabel] {
         return handler(CommandCall{args, label});
     };
-    if (spec.runsOn == RunsOn::UiThread) {
+    if (command.runsOn == RunsOn::UiThread) {
         postToUiThread([run = std::move(run), reply = std::move(reply)] { reply(run()); });
         return;
     }

@@ -43,7 +43,7 @@ class CommandSurface {
 public:
     explicit CommandSurface(QThreadPool& pool);
 
-    void add(const std::string& name, CommandSpec spec);
+    void add(const std::string& name, CommandSpec command);
     void invoke(const std::string& name, Json args, ReplyCallback reply,
                 const std::string& callerLabel = {});
 
@@ -54,7 +54,7 @@ private:
 
 // Checks the declared arguments of a call; an empty result means they are all there and of
 // the declared types.
-std::optional<std::string> checkArguments(const std::string& name, const std::vector<ArgSpec>& specs,
+std::optional<std::string> checkArguments(const std::string& name, const std::vector<ArgSpec>& declared,
                                           const Json& args);
 
 }  // namespace pomi::app
