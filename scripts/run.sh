@@ -26,7 +26,10 @@ done
 
 pomi_pid=
 cleanup() {
-  [[ -n "$pomi_pid" ]] && kill "$pomi_pid" 2>/dev/null && wait "$pomi_pid" 2>/dev/null
+  if [[ -n "$pomi_pid" ]]; then
+    kill "$pomi_pid" 2>/dev/null || true
+    wait "$pomi_pid" 2>/dev/null || true
+  fi
   bash scripts/headless-desktop.sh stop "$run_dir/desktop"
 }
 trap cleanup EXIT
