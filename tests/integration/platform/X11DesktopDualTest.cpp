@@ -2,6 +2,7 @@
 
 #include "HeadlessDesktop.h"
 #include "QtTestWindow.h"
+#include "X11DesktopFixture.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace pomi::platform::x11 {
@@ -15,15 +16,7 @@ using pomi::platform::testing::waitUntil;
 
 // A 1920x1080 primary at root x 1280 and a 1280x1024 monitor left of it at root 0,0,
 // each with a 40 px panel at its bottom.
-class X11DesktopDualTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto connected = X11Desktop::connect();
-        ASSERT_TRUE(connected.ok()) << connected.error();
-        desktop = std::move(connected).value();
-    }
-    std::unique_ptr<X11Desktop> desktop;
-};
+class X11DesktopDualTest : public pomi::platform::testing::X11DesktopFixture {};
 
 TEST_F(X11DesktopDualTest, monitorsComeInRandrOrderMeasuredFromThePrimary) {
     EXPECT_EQ(desktop->monitors(), (std::vector<DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1.0},

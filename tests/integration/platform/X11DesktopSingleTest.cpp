@@ -5,6 +5,7 @@
 
 #include "HeadlessDesktop.h"
 #include "QtTestWindow.h"
+#include "X11DesktopFixture.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace pomi::platform::x11 {
@@ -18,15 +19,7 @@ using pomi::platform::testing::waitUntil;
 using pomi::platform::testing::wmStateOf;
 
 // One 1920x1080 monitor with a 40 px panel at the bottom.
-class X11DesktopSingleTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto connected = X11Desktop::connect();
-        ASSERT_TRUE(connected.ok()) << connected.error();
-        desktop = std::move(connected).value();
-    }
-    std::unique_ptr<X11Desktop> desktop;
-};
+class X11DesktopSingleTest : public pomi::platform::testing::X11DesktopFixture {};
 
 TEST_F(X11DesktopSingleTest, theScreenIsOnePrimaryMonitorWithThePanelOutsideItsWorkArea) {
     EXPECT_EQ(desktop->monitors(), (std::vector<DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1.0}}));
