@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/HostLog.h"
+#include "engine/host/Console.h"
+#include "engine/host/Subscription.h"
+
+namespace pomi::engine {
+
+using Json = nlohmann::ordered_json;
+
+// A command's answer: its JSON value, or the host's error text.
+class CommandReply {
+public:
+    static CommandReply success(Json value) { return CommandReply(std::move(value)); }
+    static CommandReply failure(std::string error) { return CommandReply(std::move(error)); }
+
+    bool ok() const { return std::holds_alternative<Json>(m_outcome); }
+    const Json& value() const { return std::get<Json>(m_outcome); }
+    const std::string& error() const { return std::get<std::string>(m_outcome); }
+
+private:
+    explicit CommandReply(Json value) : m_outcome(std::move(value)) {}
+    explicit CommandReply(std::string error) : m_outcome(std::move(error)) {}
+    std::variant<Json, std::string> m_outcome;
+};
+
+// Everything a page may ask of the host: commands by name, events between windows, the
+// host's log and the page's own console. Replies and events always arrive later on the
+// page's thread, never inside the call that caused them.
+class PageHost {
+public:
+    using Reply = std::function<void(const CommandReply& reply)>;
+    using EventListener = std::function<void(const Json& payload)>;
+
+    virtual ~PageHost() = default;
+
+    // The window this page is drawn in: "main" or "setting".
+    virtual const std::string& windowLabel() const = 0;
+    virtual void invoke(const std::string& command, Json args, Reply reply) = 0;
+    virtual Subscription listen(const std::string& event, EventListener listener) = 0;
+    virtual void emitToAll(const std::string& event, const Json& payload) = 0;
+    virtual void emitTo(const std::string& windowLabel, const std::string& event, const Json& payload) = 0;
+    virtual HostLog& hostLog() = 0;
+    virtual Console& console() = 0;
+};
+
+}  // namespace pomi::engine
