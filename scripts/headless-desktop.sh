@@ -2,11 +2,12 @@
 # A complete desktop without a screen, for the end-to-end tests and screenshot runs:
 # an X server, openbox, picom (translucency without GL) and a tint2 panel with a tray.
 #
-#   scripts/headless-desktop.sh start <display-number> <state-dir> [single|dual]
+#   scripts/headless-desktop.sh start <display-number> <state-dir> [single|dual|small]
 #   scripts/headless-desktop.sh stop <state-dir>
 #
 # single: one 1920x1080 monitor (Xvfb).
 # dual:   a 1280x1024 monitor at 0,0 left of a 1920x1080 primary at 1280,0 (Xorg, dummy driver).
+# small:  one 480x360 monitor (Xvfb), whose walls are close together.
 #
 # Every process started is recorded in <state-dir>/pids as "pid name"; stop ends exactly
 # those. The caller chooses the display number and its own HOME and XDG folders.
@@ -21,7 +22,7 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <display-number> <state-dir> [single|dual] | $0 stop <state-dir>"
+  die "usage: $0 start <display-number> <state-dir> [single|dual|small] | $0 stop <state-dir>"
 }
 
 # Starts a program in the background with its output in <state-dir>/<name>.log and
@@ -185,8 +186,10 @@ EOF
 start_x_server() {
   mkdir -p /tmp/.X11-unix
   chmod 1777 /tmp/.X11-unix
-  if [[ $layout == single ]]; then
-    spawn xvfb Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset
+  if [[ $layout == single || $layout == small ]]; then
+    local size=1920x1080
+    [[ $layout == small ]] && size=480x360
+    spawn xvfb Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset
   else
     write_xorg_config
     # Running as root, Xorg accepts an absolute -config path and needs no wrapper.
@@ -198,7 +201,7 @@ start_x_server() {
 
 arrange_monitors() {
   local -a xr=(xrandr --display "$display")
-  if [[ $layout == single ]]; then
+  if [[ $layout != dual ]]; then
     # Xvfb names no primary output; a real desktop normally has one.
     "${xr[@]}" --output screen --primary
     return
@@ -214,7 +217,8 @@ arrange_monitors() {
 
 start_desktop() {
   [[ $display_number =~ ^[0-9]+$ ]] || die "display number must be a number: $display_number"
-  [[ $layout == single || $layout == dual ]] || die "layout must be single or dual: $layout"
+  [[ $layout == single || $layout == dual || $layout == small ]] ||
+    die "layout must be single, dual or small: $layout"
   display_in_use && die "display $display is already in use"
   command -v python3 >/dev/null || die "python3 is needed to check the tray"
   mkdir -p "$state_dir"

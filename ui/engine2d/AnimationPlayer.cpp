@@ -19,6 +19,13 @@ const AnimationFrame* AnimationPlayer::currentFrame() const {
     return &m_animation->frames()[static_cast<std::size_t>(m_index)];
 }
 
+std::optional<double> AnimationPlayer::msUntilNextFrame() const {
+    if (!m_playing || m_paused || m_timeScale <= 0) return std::nullopt;
+    const double frameMs = m_animation->frameDurationMs();
+    if (frameMs <= 0) return std::nullopt;
+    return (frameMs - m_elapsedMs) / m_timeScale;
+}
+
 bool AnimationPlayer::update(double deltaMs) {
     if (!m_playing || m_paused) return false;
     const double frameMs = m_animation->frameDurationMs();

@@ -29,6 +29,9 @@ public:
     void setTimeScale(double factor) { m_timeScale = factor; }
     double timeScale() const { return m_timeScale; }
 
+    // Time until the next picture shows; none while nothing plays.
+    std::optional<double> msUntilNextFrame() const;
+
     // Moves time on. True when the animation finished its last run in this update.
     bool update(double deltaMs);
 

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SceneRig.h"
+#include "engine/scene/SceneConstants.h"
+
+namespace pomi::engine {
+namespace {
+
+using testing::SceneRig;
+using testing::desktopOf;
+using testing::monitor;
+using testing::testPet;
+
+const VirtualDesktop kOneMonitor = desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)});
+
+class PetsTest : public ::testing::Test {
+protected:
+    void start(SceneSettings settings = {}, VirtualDesktop desktop = kOneMonitor) {
+        rig.addPicturesOf(testPet());
+        rig.start(std::move(desktop), std::move(settings), {testPet()});
+    }
+    void land() {
+        for (int i = 0; i < 600 && (rig.state() == "fall" || rig.state() == "jump"); ++i) rig.frames(1);
+    }
+    Json change(const std::string& type, Json value) {
+        return Json{{"message", "Hey, re-render pets! :)"}, {"dispatchType", type}, {"value", std::move(value)}};
+    }
+
+    SceneRig rig;
+};
+
+TEST_F(PetsTest, ANewPetDropsInNearTheTopAndStandsOnTheFloorAboveThePanel) {
+    start();
+    EXPECT_EQ(rig.state(), "fall");
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 64) << "the frame height of the image-per-frame form";
+    EXPECT_EQ(rig.input.pets.size(), 1u);
+    EXPECT_EQ(rig.input.clickThroughOn, 1);
+    EXPECT_EQ(rig.host.log.infos, std::vector<std::string>{"Pets scene loaded"});
+
+    land();
+    EXPECT_EQ(rig.state(), "stand") << "the rest state of a pet without \"idle\"";
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040);
+    EXPECT_EQ(rig.pet().currentMonitorLabel, "main");
+}
+
+TEST_F(PetsTest, PetsAreBornBetween100AndWidthMinus100EvenOnACanvasOfWidthZero) {
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SceneRig local(seed);
+        local.addPicturesOf(testPet());
+        local.start(kOneMonitor, {}, {testPet()}, {0, 0});
+        const double x = local.scene->pets().at(0)->sprite.position().x;
+        SCOPED_TRACE(seed);
+        EXPECT_GE(x, 100);
+        EXPECT_LE(x, 1820);
+        EXPECT_EQ(x, std::floor(x));
+    }
+}
+
+TEST_F(PetsTest, TwoFramesOf25MsRunOneTickAtTheSecondAndDropTheRest) {
+    start();
+    const int pollsBefore = rig.input.polls;
+    rig.scene->update(*rig.engine, 0, 25);
+    EXPECT_DOUBLE_EQ(rig.scene->frameCount(), 25);
+    EXPECT_EQ(rig.input.polls, pollsBefore);
+    rig.scene->update(*rig.engine, 25, 25);
+    EXPECT_DOUBLE_EQ(rig.scene->frameCount(), 0);
+    EXPECT_EQ(rig.input.polls, pollsBefore + 1) << "the cursor is polled at each behaviour tick";
+}
+
+TEST_F(PetsTest, WithoutPetsTheSceneSaysSoAndRunsEmpty) {
+    rig.start(kOneMonitor, {}, {});
+    EXPECT_EQ(rig.host.consoleLines.lines, std::vector<std::string>{"error: NO SPRITE CONFIG FOUND"});
+    EXPECT_TRUE(rig.scene->pets().empty());
+    rig.seconds(1);
+}
+
+TEST_F(PetsTest, APetWithoutAFallStateStartsIdleAndStaysAtItsHeight) {
+    PetDefinition pet = testPet("Floaty");
+    std::erase_if(pet.states, [](const auto& state) { return state.first == "fall"; });
+    rig.addPicturesOf(pet);
+    rig.start(kOneMonitor, {}, {pet});
+    EXPECT_EQ(rig.state(), "idle");
+    rig.seconds(0.5);
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 64);
+}
+
+TEST_F(PetsTest, AddPetReplacesThePetOnScreenWithOneDroppingInFromTheTop) {
+    start();
+    land();
+    const engine2d::Sprite* old = &rig.pet().sprite;
+    PetDefinition other = testPet("Other");
+    rig.addPicturesOf(other);
+    rig.host.send("settingWindowToPetOverlay", change("Add pet", Json::parse(R"({"name":"Other","id":"Other",
+        "useIndividualFrames":true,"states":{"fall":{"frames":["/Other/fall/0.png"]},
+        "stand":{"frames":["/Other/stand/0.png"]}}})")));
+    ASSERT_EQ(rig.scene->pets().size(), 1u);
+    EXPECT_NE(&rig.pet().sprite, old);
+    EXPECT_EQ(rig.pet().id, "Other");
+    EXPECT_EQ(rig.state(), "fall");
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 64);
+    rig.engine->loader().finish();
+    rig.frames(1);
+    EXPECT_EQ(rig.engine->sprites().size(), 1u) << "the old sprite is gone";
+}
+
+TEST_F(PetsTest, RemovePetDropsThePetsWithThatId) {
+    start();
+    rig.host.send("settingWindowToPetOverlay", change("RemovePet", "Nobody"));
+    EXPECT_EQ(rig.scene->pets().size(), 1u);
+    rig.host.send("settingWindowToPetOverlay", change("RemovePet", "Testy"));
+    EXPECT_TRUE(rig.scene->pets().empty());
+    EXPECT_TRUE(rig.input.pets.empty());
+    rig.seconds(0.2);
+}
+
+TEST_F(PetsTest, PetScaleChangesShowOnlyWhileOverridingIsOn) {
+    start(SceneSettings{.allowOverridePetScale = false});
+    land();
+    rig.frames(3);
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 0.6);
+
+    rig.host.send("settingWindowToPetOverlay", change("Change pet scale", 1.5));
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 0.6) << "stored, not shown";
+    rig.host.send("settingWindowToPetOverlay", change("Override pet scale", true));
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 1.5);
+    EXPECT_DOUBLE_EQ(rig.fsm().context().baseScale, 1.5);
+    rig.host.send("settingWindowToPetOverlay", change("Change pet scale", 2.0));
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 2.0);
+}
+
+TEST_F(PetsTest, ASettingsEventOfTheWrongShapeChangesNothingAndSaysWhy) {
+    start();
+    const double scale = rig.pet().sprite.scale().y;
+    for (const Json& value : {Json("big"), Json(0), Json(-1), Json(1e9)}) {
+        rig.host.send("settingWindowToPetOverlay", change("Change pet scale", value));
+    }
+    rig.host.send("settingWindowToPetOverlay", change("Change app theme", "light"));
+    rig.host.send("settingWindowToPetOverlay", Json("not an object"));
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, scale);
+    EXPECT_EQ(rig.host.consoleLines.lines.size(), 4u);
+}
+
+TEST_F(PetsTest, SwitchingClimbingOffSendsThePetToIdleWhereItIs) {
+    start(SceneSettings{.allowPetClimbing = true});
+    land();
+    EXPECT_TRUE(rig.fsm().context().allowClimbing);
+    const engine2d::Vec2 where = rig.pet().sprite.position();
+    rig.host.send("settingWindowToPetOverlay", change("Switch allow pet climbing", false));
+    EXPECT_FALSE(rig.fsm().context().allowClimbing);
+    EXPECT_EQ(rig.state(), "idle");
+    EXPECT_EQ(rig.pet().sprite.position(), where);
+}
+
+TEST_F(PetsTest, StandingAboveTheTaskbarMovesTheFloorToTheMonitorsBottom) {
+    start();
+    land();
+    rig.host.send("settingWindowToPetOverlay", change("Switch pet above taskbar", true));
+    EXPECT_DOUBLE_EQ(rig.scene->floors().getMonitorFloor(rig.scene->floors().desktop().monitors[0]), 1080);
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040) << "it keeps its height until it next falls";
+
+    rig.pet().sprite.setPosition({rig.pet().sprite.position().x, 1075});
+    rig.host.send("settingWindowToPetOverlay", change("Switch pet above taskbar", false));
+    EXPECT_EQ(rig.state(), "idle");
+    rig.frames(1);
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040) << "lifted onto the new floor by the bounds rule";
+}
+
+TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
+    start();
+    const int before = rig.input.clickThroughOn;
+    rig.host.send("settingWindowToPetOverlay", change("Switch allow pet interaction", false));
+    EXPECT_FALSE(rig.scene->settings().allowPetInteraction);
+    EXPECT_EQ(rig.input.clickThroughOn, before + 1);
+    const int polls = rig.input.polls;
+    rig.seconds(1);
+    EXPECT_EQ(rig.input.polls, polls) << "no polling without interaction";
+}
+
+TEST_F(PetsTest, WalkSpeedMultipliersAreLaidOverThePetsOwn) {
+    start(SceneSettings{.monitorWalkSpeedMultipliers = {{"main", 2}}});
+    EXPECT_EQ(rig.fsm().context().behavior.monitorWalkSpeedMultipliers.at("main"), 2);
+    rig.fsm().context().behavior.monitorWalkSpeedMultipliers["other"] = 3;
+    rig.host.send("settingWindowToPetOverlay",
+                  change("Change monitor walk speed multipliers", Json{{"main", 0.5}, {"overlay_0", 1.5}}));
+    const auto& multipliers = rig.fsm().context().behavior.monitorWalkSpeedMultipliers;
+    EXPECT_EQ(multipliers.at("main"), 0.5);
+    EXPECT_EQ(multipliers.at("overlay_0"), 1.5);
+    EXPECT_EQ(multipliers.at("other"), 3) << "labels the event does not name keep their values";
+}
+
+TEST_F(PetsTest, TearingTheSceneDownStopsListeningToSettings) {
+    start();
+    EXPECT_EQ(rig.host.listenerCount("settingWindowToPetOverlay"), 1u);
+    rig.scene.reset();
+    EXPECT_EQ(rig.host.listenerCount("settingWindowToPetOverlay"), 0u);
+}
+
+}  // namespace
+}  // namespace pomi::engine

@@ -1,0 +1,239 @@
+#include "engine/scene/Pets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/SceneConstants.h"
+
+namespace pomi::engine {
+
+namespace {
+
+constexpr double kMaxSpeedX = 1000;  // canvas units per s
+constexpr double kMaxSpeedY = 2000;  // canvas units per s
+constexpr double kSpawnMargin = 100;
+constexpr double kCanvasWidthFallback = 1920;
+
+bool isFallOrJump(const std::string& state) { return state == "fall" || state == "jump"; }
+
+bool hasState(const PetDefinition& definition, const std::string& name) {
+    return std::any_of(definition.states.begin(), definition.states.end(),
+                       [&name](const PetDefinition::State& state) { return state.first == name; });
+}
+
+// The picture a new pet shows before its first animation starts.
+std::string firstPictureKey(const PetDefinition& definition) {
+    if (!definition.useIndividualFrames || definition.states.empty()) return definition.name;
+    return definition.name + "-" + definition.states.front().first + "-0";
+}
+
+}  // namespace
+
+Pets::Pets(Setup setup)
+    : m_host(setup.host),
+      m_mood(setup.mood),
+      m_virtualDesktop(std::move(setup.virtualDesktop)),
+      m_settings(std::move(setup.settings)),
+      m_spriteConfig(std::move(setup.spriteConfig)),
+      m_input(setup.input),
+      m_configManager(FRAME_RATE, setup.host.hostLog()) {
+    if (!isUsablePetScale(m_settings.petScale)) m_settings.petScale = DEFAULT_PET_SCALE;
+    m_floors.setAllowPetAboveTaskbar(m_settings.allowPetAboveTaskbar);
+}
+
+Pets::~Pets() {
+    // The machines point at sprites the engine may free after us: detach them first.
+    for (ScenePet& scenePet : m_pets) scenePet.pet->sprite.setAnimationCompleteHandler(nullptr);
+}
+
+void Pets::preload(engine2d::Engine& engine) {
+    m_engine = &engine;
+    m_configManager.setConfigManager(&engine.loader(), &engine.textures(), &engine.animations());
+    if (m_spriteConfig.empty()) {
+        m_host.console().error("NO SPRITE CONFIG FOUND");
+        return;
+    }
+    m_configManager.setSpriteConfig(m_spriteConfig);
+    m_configManager.loadAllSpriteSheet();
+}
+
+void Pets::create(engine2d::Engine& engine) {
+    m_engine = &engine;
+    engine.physics().setTouchFromAboveHandler(
+        [this](engine2d::Sprite& sprite, const engine2d::StaticBody&) { onFloorTouched(sprite); });
+    rebuildMonitorFloors();
+    m_input.turnOnIgnoreCursorEvents();
+    if (!m_spriteConfig.empty()) addPet(m_spriteConfig.front());
+    handOverPets();
+    m_settingsListener = m_host.listen("settingWindowToPetOverlay",
+                                       [this](const Json& payload) { applySettingsEvent(payload); });
+    m_host.hostLog().info("Pets scene loaded");
+}
+
+void Pets::update(engine2d::Engine&, double, double deltaMs) {
+    for (ScenePet& scenePet : m_pets) {
+        const engine2d::Body* body = scenePet.pet->sprite.body();
+        if (body && body->enabled()) m_bounds.enforceBounds(*scenePet.pet);
+    }
+
+    m_frameCount += deltaMs;
+    if (m_frameCount < UPDATE_DELAY) return;
+    // The time above one tick is dropped: behaviour never runs more than once a frame.
+    m_frameCount = 0;
+
+    if (m_settings.allowPetInteraction && !m_isDragging) m_input.checkIsMouseInOnPet();
+
+    // Index loop: a transition may replace the list (a settings event never runs here,
+    // but a state's completion may), so look the pet up each time.
+    for (std::size_t i = 0; i < m_pets.size(); ++i) {
+        Pet& pet = *m_pets[i].pet;
+        PetStateMachine& fsm = *m_pets[i].fsm;
+        engine2d::Body* body = pet.sprite.body();
+        if (!body || !body->enabled()) continue;
+        m_bounds.updatePetScaleForMonitor(pet, effectiveScale());
+        m_bounds.rescueFallenPet(pet);
+        if (isFallOrJump(fsm.currentState()) && !body->allowGravity()) {
+            fsm.onLanded();
+            continue;
+        }
+        fsm.update(UPDATE_DELAY);
+    }
+}
+
+void Pets::addPet(PetDefinition definition) {
+    const double canvasWidth = m_engine && m_engine->canvasSize().x > 0 ? m_engine->canvasSize().x
+                                                                         : kCanvasWidthFallback;
+    const double span = std::max(0.0, canvasWidth - 2 * kSpawnMargin);
+    const double r = m_engine ? m_engine->random().next() : 0;
+    const double x = kSpawnMargin + std::floor(r * (span + 1));
+    const double y = ConfigManager::getFrameSize(definition).frameHeight;
+    addPetAtPosition(std::move(definition), x, y);
+}
+
+void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
+    if (!m_engine) return;
+    m_configManager.registerSpriteStateAnimation(definition);
+
+    engine2d::Sprite& sprite = m_engine->addSprite({x, y}, firstPictureKey(definition));
+    sprite.setInteractive(true);
+    sprite.setDraggable(true);
+
+    auto pet = std::make_unique<Pet>(sprite);
+    for (const auto& state : definition.states) pet->availableStates.push_back(state.first);
+    pet->direction = Direction::UNKNOWN;
+    pet->id = definition.id;
+
+    sprite.enableBody(engine2d::BodyDef{.allowGravity = true, .gravity = {0, 0},
+                                        .maxVelocity = {kMaxSpeedX, kMaxSpeedY}});
+    scalePet(*pet, effectiveScale());
+    sprite.setScale({std::abs(sprite.scale().x), sprite.scale().y});  // a new pet faces right
+
+    const bool startsFalling = hasState(definition, "fall");
+    auto fsm = std::make_unique<PetStateMachine>(
+        *pet, *this,
+        PetStateMachineOptions{.allowClimbing = m_settings.allowPetClimbing,
+                               .frameRate = FRAME_RATE,
+                               .moveVelocity = PET_MOVE_VELOCITY,
+                               .baseScale = effectiveScale(),
+                               .sprite = std::move(definition)},
+        PetEnvironment{m_configManager, m_engine->animations(), m_engine->random(),
+                       m_engine->wallClock(), m_host.console(), m_mood});
+    overlayWalkSpeedMultipliers(*fsm);
+    pet->fsm = fsm.get();
+
+    for (ScenePet& old : m_pets) destroyPet(old);
+    m_pets.clear();
+    m_pets.push_back(ScenePet{std::move(pet), std::move(fsm)});
+    m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>("fall")
+                                           : std::optional<std::string_view>("idle"));
+    handOverPets();
+}
+
+void Pets::replacePet(PetDefinition definition) {
+    for (ScenePet& scenePet : m_pets) destroyPet(scenePet);
+    m_pets.clear();
+    addPet(std::move(definition));
+}
+
+void Pets::removePet(const std::string& id) {
+    for (ScenePet& scenePet : m_pets) {
+        if (scenePet.pet->id == id) destroyPet(scenePet);
+    }
+    std::erase_if(m_pets, [](const ScenePet& scenePet) { return !scenePet.fsm; });
+    handOverPets();
+}
+
+void Pets::scalePet(Pet& pet, double scale) {
+    const double sign = pet.sprite.scale().x < 0 ? -1 : 1;
+    pet.sprite.setScale({sign * scale, scale});
+}
+
+void Pets::scaleAllPets(double scale) {
+    for (ScenePet& scenePet : m_pets) scalePet(*scenePet.pet, scale);
+}
+
+bool Pets::isBadSpot(const Pet& pet) const { return m_bounds.isBadSpot(pet); }
+
+double Pets::getSleepCornerX(const Pet& pet) const { return m_bounds.getSleepCornerX(pet); }
+
+const DesktopMonitor* Pets::walkingMonitor(const Pet& pet) const { return m_bounds.walkingMonitor(pet); }
+
+std::vector<Pet*> Pets::pets() const {
+    std::vector<Pet*> list;
+    list.reserve(m_pets.size());
+    for (const ScenePet& scenePet : m_pets) list.push_back(scenePet.pet.get());
+    return list;
+}
+
+PetStateMachine* Pets::stateMachineOf(const Pet& pet) const {
+    for (const ScenePet& scenePet : m_pets) {
+        if (scenePet.pet.get() == &pet) return scenePet.fsm.get();
+    }
+    return nullptr;
+}
+
+double Pets::effectiveScale() const {
+    return m_settings.allowOverridePetScale ? m_settings.petScale : DEFAULT_PET_SCALE;
+}
+
+void Pets::rebuildMonitorFloors() {
+    if (!m_engine) return;
+    for (const std::uint32_t id : m_floorStrips) m_engine->physics().removeStaticBody(id);
+    m_floorStrips.clear();
+    for (const DesktopMonitor& monitor : m_virtualDesktop.monitors) {
+        m_floorStrips.push_back(m_engine->physics().addStaticBody(m_floors.floorStrip(monitor)));
+    }
+}
+
+void Pets::onFloorTouched(engine2d::Sprite& sprite) {
+    ScenePet* scenePet = findBySprite(sprite);
+    engine2d::Body* body = sprite.body();
+    if (!scenePet || !body) return;
+    body->setVelocityY(0);
+    body->setAllowGravity(false);
+    if (isFallOrJump(scenePet->fsm->currentState())) scenePet->fsm->onLanded();
+}
+
+void Pets::destroyPet(ScenePet& scenePet) {
+    if (!scenePet.fsm) return;
+    scenePet.pet->sprite.setAnimationCompleteHandler(nullptr);
+    if (m_engine) m_engine->destroySprite(scenePet.pet->sprite);
+    scenePet.fsm.reset();
+}
+
+void Pets::handOverPets() { m_input.setPets(pets()); }
+
+void Pets::overlayWalkSpeedMultipliers(PetStateMachine& fsm) const {
+    for (const auto& [label, factor] : m_settings.monitorWalkSpeedMultipliers) {
+        fsm.context().behavior.monitorWalkSpeedMultipliers[label] = factor;
+    }
+}
+
+Pets::ScenePet* Pets::findBySprite(const engine2d::Sprite& sprite) {
+    for (ScenePet& scenePet : m_pets) {
+        if (&scenePet.pet->sprite == &sprite && scenePet.fsm) return &scenePet;
+    }
+    return nullptr;
+}
+
+}  // namespace pomi::engine

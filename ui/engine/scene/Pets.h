@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ConfigManager.h"
+#include "engine/PetDefinition.h"
+#include "engine/behaviour/Mood.h"
+#include "engine/behaviour/PetScene.h"
+#include "engine/behaviour/PetStateMachine.h"
+#include "engine/host/PageHost.h"
+#include "engine/monitors/FloorModel.h"
+#include "engine/monitors/PetBounds.h"
+#include "engine/pet/Pet.h"
+#include "engine/scene/InputManager.h"
+#include "engine/scene/SceneSettings.h"
+#include "engine2d/Engine.h"
+#include "engine2d/Scene.h"
+
+namespace pomi::engine {
+
+// The overlay's scene: the pet on screen, the floors of the monitors, the frame loop that
+// keeps the pet on them and advances its behaviour in fixed ticks, and the settings the
+// settings window sends while Pomi runs.
+class Pets final : public engine2d::Scene, public PetScene {
+public:
+    struct Setup {
+        PageHost& host;
+        Mood& mood;
+        VirtualDesktop virtualDesktop;
+        SceneSettings settings;
+        std::vector<PetDefinition> spriteConfig;  // the overlay's pet list
+        InputManager& input;
+    };
+
+    explicit Pets(Setup setup);
+    ~Pets() override;
+    Pets(const Pets&) = delete;
+    Pets& operator=(const Pets&) = delete;
+
+    void preload(engine2d::Engine& engine) override;
+    void create(engine2d::Engine& engine) override;
+    void update(engine2d::Engine& engine, double timeMs, double deltaMs) override;
+
+    void addPet(PetDefinition definition);
+    void addPetAtPosition(PetDefinition definition, double x, double y);
+    void replacePet(PetDefinition definition);
+    void removePet(const std::string& id);
+    void scalePet(Pet& pet, double scale);
+    void scaleAllPets(double scale);
+    // One "settingWindowToPetOverlay" payload: {message, dispatchType, value}.
+    void applySettingsEvent(const Json& payload);
+
+    bool isBadSpot(const Pet& pet) const override;
+    double getSleepCornerX(const Pet& pet) const override;
+    const DesktopMonitor* walkingMonitor(const Pet& pet) const override;
+
+    std::vector<Pet*> pets() const;
+    PetStateMachine* stateMachineOf(const Pet& pet) const;
+    const SceneSettings& settings() const { return m_settings; }
+    double effectiveScale() const;
+    const FloorModel& floors() const { return m_floors; }
+    const PetBounds& bounds() const { return m_bounds; }
+    const ConfigManager& configManager() const { return m_configManager; }
+    double frameCount() const { return m_frameCount; }
+    bool isDragging() const { return m_isDragging; }
+
+private:
+    struct ScenePet {
+        std::unique_ptr<Pet> pet;
+        std::unique_ptr<PetStateMachine> fsm;
+    };
+
+    void rebuildMonitorFloors();
+    void onFloorTouched(engine2d::Sprite& sprite);
+    void destroyPet(ScenePet& scenePet);
+    void handOverPets();
+    void rescaleForSettings();
+    void everyPetToIdle();
+    void overlayWalkSpeedMultipliers(PetStateMachine& fsm) const;
+    ScenePet* findBySprite(const engine2d::Sprite& sprite);
+
+    PageHost& m_host;
+    Mood& m_mood;
+    VirtualDesktop m_virtualDesktop;
+    SceneSettings m_settings;
+    std::vector<PetDefinition> m_spriteConfig;
+    InputManager& m_input;
+    ConfigManager m_configManager;
+    FloorModel m_floors{m_virtualDesktop, false};
+    PetBounds m_bounds{m_floors};
+    engine2d::Engine* m_engine = nullptr;
+    std::vector<ScenePet> m_pets;
+    std::vector<std::uint32_t> m_floorStrips;
+    double m_frameCount = 0;
+    bool m_isDragging = false;
+    Subscription m_settingsListener;
+};
+
+}  // namespace pomi::engine

@@ -1,0 +1,162 @@
+#include "overlay/PetOverlayView.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/scene/PassThroughInput.h"
+#include "engine/scene/SceneConstants.h"
+
+namespace pomi::overlay {
+
+namespace {
+
+// Pomi's pictures are built into the program, under ":/media/Pomi".
+constexpr const char* kAssetRoot = ":";
+constexpr int kDecodeThreads = 2;
+// Frames to batch while a pet walks: its picture changes 24 times a second anyway.
+constexpr std::int64_t kWalkingFrameStride = 2;
+
+double canvasDimension(int windowSize, double desktopSize) {
+    return windowSize > 0 ? windowSize : desktopSize;
+}
+
+std::int64_t framesFor(double ms) {
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(ms / FramePacer::kFrameMs - 1e-9)));
+}
+
+}  // namespace
+
+PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError)
+    : QWidget(parent), m_onError(std::move(onError)), m_decoder(kAssetRoot), m_random(std::random_device{}()) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(false);
+    if (parent != nullptr) setGeometry(parent->rect());
+
+    const double effectiveScale = setup.settings.allowOverridePetScale && engine::isUsablePetScale(setup.settings.petScale)
+                                      ? setup.settings.petScale
+                                      : engine::DEFAULT_PET_SCALE;
+    engine2d::EngineDef def;
+    def.canvasSize = {canvasDimension(width(), setup.virtualDesktop.global_width),
+                      canvasDimension(height(), setup.virtualDesktop.global_height)};
+    def.loading.decodeThreads = kDecodeThreads;
+    def.loading.renderScale = effectiveScale * devicePixelRatioF();
+    m_engine = std::make_unique<engine2d::Engine>(def, m_decoder, m_random, m_wallClock);
+    m_input = std::make_unique<engine::PassThroughInput>(setup.host);
+    m_scene = std::make_unique<engine::Pets>(engine::Pets::Setup{setup.host, setup.mood,
+                                                                  std::move(setup.virtualDesktop),
+                                                                  std::move(setup.settings), std::move(setup.pets),
+                                                                  *m_input});
+
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { wake(); });
+    m_clock.start();
+    try {
+        m_engine->start(*m_scene);
+    } catch (const std::exception& error) {
+        fail(error);
+        return;
+    }
+    m_timer.start(0);
+}
+
+PetOverlayView::~PetOverlayView() {
+    m_timer.stop();
+    // The scene goes first: its listeners and machines point into the engine.
+    m_scene.reset();
+    m_engine.reset();
+}
+
+void PetOverlayView::wake() {
+    if (m_failed) return;
+    try {
+        const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+        m_pacer.runDue(now, [this](double frameTimeMs) { runFrame(frameTimeMs); });
+        followPetScale();
+        for (const engine2d::PixelRect& rect : m_engine->drawList().changed()) {
+            update(QRect(rect.x, rect.y, rect.width, rect.height));
+        }
+        scheduleNextWake();
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
+void PetOverlayView::runFrame(double frameTimeMs) { m_engine->step(frameTimeMs); }
+
+void PetOverlayView::scheduleNextWake() {
+    const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+    const double ms = m_pacer.msUntil(now, framesUntilSomethingChanges());
+    m_timer.start(static_cast<int>(std::ceil(ms)));
+}
+
+// Frames from the last one run to the next in which the picture, its place or the pet's
+// behaviour can change.
+std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
+    if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr) return 1;
+    std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->frameCount());
+    for (const auto& sprite : m_engine->sprites()) {
+        if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
+            const engine2d::Vec2 velocity = body->velocity();
+            if (body->allowGravity() || velocity.y != 0) return 1;
+            if (velocity.x != 0) frames = std::min(frames, kWalkingFrameStride);
+        }
+        if (const auto ms = sprite->animation().msUntilNextFrame()) frames = std::min(frames, framesFor(*ms));
+    }
+    return frames;
+}
+
+// Pictures are kept ready at the scale they are drawn at; a new pet scale prepares them
+// again once it has settled.
+void PetOverlayView::followPetScale() {
+    const auto pets = m_scene->pets();
+    if (pets.empty()) return;
+    const double wanted = std::abs(pets.front()->sprite.scale().y) * devicePixelRatioF();
+    engine2d::Loader& loader = m_engine->loader();
+    if (wanted > 0 && std::abs(wanted - loader.renderScale()) > 1e-6 && !loader.isLoading()) {
+        loader.setRenderScale(wanted);
+    }
+}
+
+void PetOverlayView::paintEvent(QPaintEvent* event) {
+    if (m_failed) return;
+    try {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect area = event->rect();
+        for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
+            const QRectF target(item.target.x, item.target.y, item.target.width, item.target.height);
+            if (!target.intersects(area)) continue;
+            const engine2d::Picture& picture = *item.picture;
+            const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
+                               QImage::Format_ARGB32_Premultiplied);
+            if (item.mirrored) {
+                painter.save();
+                painter.translate(target.right(), target.top());
+                painter.scale(-1, 1);
+                painter.drawImage(QRectF(0, 0, target.width(), target.height()), image);
+                painter.restore();
+            } else {
+                painter.drawImage(target, image);
+            }
+        }
+    } catch (const std::exception& error) {
+        fail(error);
+    }
+}
+
+void PetOverlayView::fail(const std::exception& error) {
+    m_failed = true;
+    m_timer.stop();
+    // Told later: whoever handles it may well delete this view.
+    QTimer::singleShot(0, this, [this, message = std::string(error.what())] {
+        if (m_onError) m_onError(message);
+    });
+}
+
+}  // namespace pomi::overlay

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/InputManager.h"
+#include "engine/scene/Pets.h"
+#include "engine/scene/SceneSetup.h"
+#include "engine2d/Engine.h"
+#include "engine2d/SeededRandom.h"
+#include "engine2d/SystemWallClock.h"
+#include "overlay/FramePacer.h"
+#include "settings/QtImageDecoder.h"
+
+namespace pomi::overlay {
+
+// The overlay's canvas: runs one engine instance with the `Pets` scene and paints its
+// pictures on a transparent background, repainting only what changed.
+class PetOverlayView final : public QWidget {
+public:
+    using ErrorHandler = std::function<void(const std::string& error)>;
+
+    PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError);
+    ~PetOverlayView() override;
+
+    engine::Pets& scene() { return *m_scene; }
+    engine2d::Engine& engine() { return *m_engine; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void wake();
+    void runFrame(double frameTimeMs);
+    void scheduleNextWake();
+    std::int64_t framesUntilSomethingChanges() const;
+    void followPetScale();
+    void fail(const std::exception& error);
+
+    ErrorHandler m_onError;
+    settings::QtImageDecoder m_decoder;
+    engine2d::SeededRandom m_random;
+    engine2d::SystemWallClock m_wallClock;
+    std::unique_ptr<engine2d::Engine> m_engine;
+    std::unique_ptr<engine::InputManager> m_input;
+    std::unique_ptr<engine::Pets> m_scene;
+    QElapsedTimer m_clock;
+    FramePacer m_pacer{0};
+    QTimer m_timer;
+    bool m_failed = false;
+};
+
+}  // namespace pomi::overlay
