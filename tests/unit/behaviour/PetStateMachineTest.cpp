@@ -117,11 +117,16 @@ TEST(PetStateMachineTest, LeftoverWaitOfAnEarlierStateIsHarmless) {
 
 TEST(PetStateMachineTest, MachineGoneBeforeTheAnimationEndsIsNotCalledBack) {
     PetWorld world;
-    world.make(petWithStates({"petting"}));
+    world.make(petWithStates({"petting", "stand"}));
     world.fsm->start("petting");
-    world.fsm.reset();
-    world.sprite->updateAnimation(1000);  // would call into the destroyed machine
-    SUCCEED();
+    std::unique_ptr<PetStateMachine> next = world.newMachine();
+    world.fsm.reset();  // after the new one took the sprite's handler
+    world.sprite->updateAnimation(1000);  // must not reach the destroyed machine
+
+    next->start("stand");
+    next->transition("petting");
+    world.sprite->updateAnimation(1000);
+    EXPECT_EQ(next->currentState(), "idle") << "the new machine hears its own pet";
 }
 
 struct RestCase {

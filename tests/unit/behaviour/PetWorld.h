@@ -86,9 +86,14 @@ public:
         for (const auto& state : definition.states) pet->availableStates.push_back(state.first);
         pet->id = definition.name;
         options.sprite = std::move(definition);
-        fsm = std::make_unique<PetStateMachine>(
-            *pet, scene, std::move(options),
-            PetEnvironment{registry, animations, random, clock, console, mood});
+        m_options = std::move(options);
+        fsm = newMachine();
+    }
+
+    // Another machine for the same pet, as a scene that replaces one would make.
+    std::unique_ptr<PetStateMachine> newMachine() {
+        return std::make_unique<PetStateMachine>(
+            *pet, scene, m_options, PetEnvironment{registry, animations, chance ? *chance : random, clock, console, mood});
     }
 
     // Behaviour ticks of 1000/24 ms, the animation moving on with them.
@@ -111,6 +116,7 @@ public:
     engine2d::AnimationStore animations{textures};
     ConfigManager registry{24, log};
     ScriptedRandom random;
+    engine2d::RandomSource* chance = nullptr;  // draws from here instead of `random` when set
     FakeWallClock clock;
     RecordingConsole console;
     Mood mood;
@@ -120,6 +126,8 @@ public:
     std::unique_ptr<PetStateMachine> fsm;
 
 private:
+    PetStateMachineOptions m_options;
+
     void addPictures(const PetDefinition& definition, int pictureWidth) {
         for (const auto& [state, stateDefinition] : definition.states) {
             for (std::size_t i = 0; i < stateDefinition.frames.value_or(std::vector<std::string>{}).size(); ++i) {
