@@ -123,7 +123,8 @@ fi
 # Return presses "Yes", the default button.
 xdotool windowactivate --sync "$window" key --clearmodifiers Return
 wait_for 30 test -s "$work/handler.env" || fail "the package was not handed to the system's handler"
-wait_for 10 eval '! running "$pomi_pid"' || fail "pomi did not quit for the installer"
+pomi_ended() { ! running "$pomi_pid"; }
+wait_for 10 pomi_ended || fail "pomi did not quit for the installer"
 pomi_pid=""
 [[ $(cat "$work/handler.args") == */Pomi.AppImage ]] || fail "the handler was given $(cat "$work/handler.args")"
 grep -q "^QT_QPA_PLATFORM=" "$work/handler.env" &&
