@@ -13,6 +13,9 @@ packages=(
   xvfb xserver-xorg-core xserver-xorg-video-dummy xauth
   openbox picom tint2 xdotool x11-utils x11-xserver-utils imagemagick
   wmctrl tesseract-ocr tesseract-ocr-eng  # closing windows politely; reading the tray menu
+  icewm  # a second window manager, with a taskbar of its own
+  # a StatusNotifierItem tray on a private session bus
+  dbus-x11 haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
   fonts-dejavu-core
   python3  # checks that the tray and compositor selections are owned
   # signatures made at test time

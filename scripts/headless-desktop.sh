@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A complete desktop without a screen, for the end-to-end tests and screenshot runs:
-# an X server, openbox, picom (translucency without GL) and a tint2 panel with a tray.
+# an X server, a window manager, picom (translucency without GL) and a tint2 panel with a tray.
 #
-#   scripts/headless-desktop.sh start <display-number> <state-dir> [single|dual|small]
+#   scripts/headless-desktop.sh start <display-number> <state-dir> [single|dual|small] [openbox|icewm]
 #   scripts/headless-desktop.sh stop <state-dir>
 #
 # single: one 1920x1080 monitor (Xvfb).
 # dual:   a 1280x1024 monitor at 0,0 left of a 1920x1080 primary at 1280,0 (Xorg, dummy driver).
 # small:  one 480x360 monitor (Xvfb), whose walls are close together.
+# openbox (the default), or icewm with its own taskbar beside tint2 (tint2 keeps the tray).
 #
 # Every process started is recorded in <state-dir>/pids as "pid name"; stop ends exactly
 # those. The caller chooses the display number and its own HOME and XDG folders.
@@ -22,7 +23,7 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <display-number> <state-dir> [single|dual|small] | $0 stop <state-dir>"
+  die "usage: $0 start <display-number> <state-dir> [single|dual|small] [openbox|icewm] | $0 stop <state-dir>"
 }
 
 # Starts a program in the background with its output in <state-dir>/<name>.log and
@@ -136,6 +137,27 @@ EndSection
 EOF
 }
 
+write_icewm_config() {
+  mkdir -p "$state_dir/icewm"
+  cat >"$state_dir/icewm/preferences" <<'EOF'
+# IceWM's own taskbar lists the windows; the system tray stays with tint2.
+ShowTaskBar=1
+TaskBarEnableSystemTray=0
+TaskBarAtTop=1
+EOF
+}
+
+start_window_manager() {
+  if [[ $window_manager == icewm ]]; then
+    write_icewm_config
+    export ICEWM_PRIVCFG="$state_dir/icewm"
+    spawn icewm icewm
+  else
+    spawn openbox openbox --sm-disable
+  fi
+  wait_until "$window_manager" "$last_pid" window_manager_running
+}
+
 write_picom_config() {
   cat >"$state_dir/picom.conf" <<'EOF'
 # Plain compositing for translucent windows: no shadows or fades that would blur screenshots.
@@ -219,6 +241,8 @@ start_desktop() {
   [[ $display_number =~ ^[0-9]+$ ]] || die "display number must be a number: $display_number"
   [[ $layout == single || $layout == dual || $layout == small ]] ||
     die "layout must be single, dual or small: $layout"
+  [[ $window_manager == openbox || $window_manager == icewm ]] ||
+    die "window manager must be openbox or icewm: $window_manager"
   display_in_use && die "display $display is already in use"
   command -v python3 >/dev/null || die "python3 is needed to check the tray"
   mkdir -p "$state_dir"
@@ -230,8 +254,7 @@ start_desktop() {
   arrange_monitors >>"$state_dir/xrandr.log" 2>&1 || fail_start "xrandr could not arrange the monitors"
 
   export DISPLAY=$display
-  spawn openbox openbox --sm-disable
-  wait_until "openbox" "$last_pid" window_manager_running
+  start_window_manager
 
   write_picom_config
   spawn picom picom --backend xrender --config "$state_dir/picom.conf"
@@ -279,12 +302,13 @@ main() {
   (($# >= 1)) || usage
   case $1 in
     start)
-      (($# == 3 || $# == 4)) || usage
+      (($# >= 3 && $# <= 5)) || usage
       display_number=$2
       display=":$2"
       screen_number=0
       state_dir=$3
       layout=${4:-single}
+      window_manager=${5:-openbox}
       start_desktop
       ;;
     stop)

@@ -41,7 +41,7 @@ struct CommandHost {
                                [this] { return app::conf::readHostSettings(folder, logger).theme; }};
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
-    app::CommandSurface commands{*QThreadPool::globalInstance()};
+    app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
 
     CommandHost(std::unique_ptr<platform::Desktop> x11, app::conf::ConfigFolder configFolder)
         : desktop(std::move(x11)), folder(std::move(configFolder)) {

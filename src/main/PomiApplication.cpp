@@ -40,6 +40,7 @@
 #include "app/update/UpdateCheck.h"
 #include "app/utils/OverlayPlacement.h"
 #include "app/utils/QtMessageBox.h"
+#include "app/utils/QtMessageLog.h"
 #include "app/utils/WindowControl.h"
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowRegistry.h"
@@ -55,15 +56,20 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
-void prepareEnvironment() {
+// Returns whether it chose the window system for Qt, which the caller takes back once the
+// application exists, so the programs Pomi starts (a file manager, the installer) keep the
+// session's own choice.
+bool prepareEnvironment() {
     // Kept for the embedded browser of the original platform; harmless here.
     qputenv("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--ignore-gpu-blocklist");
 #ifdef __linux__
     // A global overlay needs global cursor and window positions: under Wayland, use XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        return true;
     }
 #endif
+    return false;
 }
 
 // Everything the running host owns, in the order it is built.
@@ -83,7 +89,7 @@ struct Host {
     TrayHandler trayHandler{windowControl, windows, logger, [this] { exitApplication(tray); }};
     OverlayPlacement placement{windows, factory, *desktop, logger};
     CursorIdle cursorIdle{*desktop};
-    CommandSurface commands{*QThreadPool::globalInstance()};
+    CommandSurface commands{*QThreadPool::globalInstance(), logger};
     settings::FileLocalStorage localStorage{settings::FileLocalStorage::defaultFile()};
     settings::QtScheduler scheduler;
     WindowPages pages{commands, events, localStorage, scheduler,
@@ -170,8 +176,11 @@ struct Host {
 }  // namespace
 
 int runPomi(int argc, char** argv, const AppConfig& config) {
-    prepareEnvironment();
+    const bool choseWindowSystem = prepareEnvironment();
     QApplication application(argc, argv);
+    if (choseWindowSystem) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
     QApplication::setApplicationName(QString::fromStdString(config.productName));
     QApplication::setApplicationVersion(QString::fromStdString(config.version));
     QGuiApplication::setDesktopFileName(QString::fromStdString(config.identifier));
@@ -190,6 +199,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
 
     Host host(config, std::move(desktop).value(), std::move(folder).value());
     host.openLog();
+    const QtMessageLog frameworkMessages(host.logger);
     host.registerRequests();
     host.tray.setHandlers(TrayIcon::Handlers{
         [&host](const std::string& id) { host.trayHandler.onItemClicked(id); },

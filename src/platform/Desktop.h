@@ -63,8 +63,9 @@ public:
     // The wall clock (system time, not monotonic).
     virtual std::chrono::system_clock::time_point wallClock() = 0;
 
-    // Marks a not yet shown window as the pet overlay: above other windows, no taskbar or
-    // pager entry, on all desktops, never activated.
+    // Marks a window as the pet overlay: above other windows, no taskbar or pager entry, on
+    // all desktops, never activated. Called before the window is first shown and again after
+    // every time it is shown, since a window manager may drop the marks of a hidden window.
     virtual void markOverlayWindow(NativeWindow window) = 0;
     // Stretches the overlay over `bounds`, keeps it topmost and out of the taskbar, and
     // tells the shell it is not a full-screen application. Safe from any thread.

@@ -1,8 +1,10 @@
 #include "engine/ConfigManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "engine2d/AssetAddress.h"
 
@@ -17,6 +19,13 @@ std::string frameTextureKey(const PetDefinition& definition, const std::string& 
 // Only "custom" pets name files on the user's disk; every other path is an asset address.
 std::string pictureAddress(const PetDefinition& definition, const std::string& path) {
     return definition.type == "custom" ? engine2d::assetAddressForFile(path) : path;
+}
+
+// A sheet frame's edge as the loader takes it, or nothing when the definition's numbers
+// make it too large for a picture (a division by a tiny frames-per-row, for example).
+std::optional<int> frameEdge(double pixels) {
+    if (!(std::abs(pixels) <= PetDefinition::kLargestNumber)) return std::nullopt;
+    return static_cast<int>(pixels);
 }
 
 }  // namespace
@@ -57,8 +66,14 @@ void ConfigManager::loadSpriteSheet(PetDefinition& definition) {
         return;
     }
     const FrameSize size = getFrameSize(definition);
-    m_load->spriteSheet(definition.name, pictureAddress(definition, definition.imageSrc),
-                        {static_cast<int>(size.frameWidth), static_cast<int>(size.frameHeight)});
+    const std::optional<int> width = frameEdge(size.frameWidth);
+    const std::optional<int> height = frameEdge(size.frameHeight);
+    if (!width || !height) {
+        std::cerr << "[pets] " << definition.name << ": a frame of " << size.frameWidth << " x "
+                  << size.frameHeight << " pixels is out of range; the sheet is not loaded" << std::endl;
+        return;
+    }
+    m_load->spriteSheet(definition.name, pictureAddress(definition, definition.imageSrc), {*width, *height});
 }
 
 void ConfigManager::loadIndividualFrames(const PetDefinition& definition) {
@@ -67,6 +82,7 @@ void ConfigManager::loadIndividualFrames(const PetDefinition& definition) {
         if (!stateDefinition.frames) continue;
         const std::vector<std::string>& frames = *stateDefinition.frames;
         for (std::size_t i = 0; i < frames.size(); ++i) {
+            if (frames[i].empty()) continue;  // nothing to load: left out of the animation
             m_load->image(frameTextureKey(definition, state, i), pictureAddress(definition, frames[i]));
         }
     }
@@ -84,12 +100,17 @@ void ConfigManager::registerSpriteStateAnimation(PetDefinition& definition) {
     definition.lowerStateNames();
     if (!validatePetSprite(definition)) return;
 
-    if (!picturesLoaded(definition)) {
+    if (!picturesLoaded(definition) && !m_settledName.contains(definition.name)) {
         loadSpriteSheet(definition);
-        m_load->start();
         std::erase_if(m_waits, [](const engine2d::CompletionWait& wait) { return !wait.pending(); });
-        m_waits.push_back(m_load->onceComplete(
-            [this, waiting = definition]() mutable { registerSpriteStateAnimation(waiting); }));
+        m_waits.push_back(m_load->onceComplete([this, waiting = definition]() mutable {
+            // Every picture queued for the name has been tried by now: the ones that failed
+            // are left out, and are not queued again.
+            m_settledName.insert(waiting.name);
+            registerSpriteStateAnimation(waiting);
+        }));
+        // Waiting first: with nothing to load, the loader completes inside start().
+        m_load->start();
         return;
     }
     for (const engine2d::AnimationDef& animation : getAnimationConfigPerSprite(definition)) {

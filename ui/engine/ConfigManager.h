@@ -41,7 +41,8 @@ public:
     void loadSpriteSheet(PetDefinition& definition);
     void loadIndividualFrames(const PetDefinition& definition);
     // Registers the animations, first having the pictures loaded when they are not; then
-    // it returns at once and registers when the loader completes.
+    // it returns at once and registers when the loader completes, from the pictures that
+    // loaded (a picture that failed is left out and not tried again).
     void registerSpriteStateAnimation(PetDefinition& definition);
 
     bool areIndividualFramesLoaded(const PetDefinition& definition) const;
@@ -63,6 +64,8 @@ private:
     HostLog& m_log;
     std::optional<std::vector<PetDefinition>> m_spriteConfig;
     std::unordered_set<std::string> m_registeredName;
+    // Names whose pictures have been through a load, loaded or not.
+    std::unordered_set<std::string> m_settledName;
     engine2d::Loader* m_load = nullptr;
     engine2d::TextureStore* m_textures = nullptr;
     engine2d::AnimationStore* m_anims = nullptr;

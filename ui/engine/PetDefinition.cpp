@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <iostream>
+
+#include "json/JsonNesting.h"
 
 namespace pomi::engine {
 
@@ -14,9 +18,17 @@ std::string stringMember(const Json& json, const char* key) {
     return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// Numbers beyond the limit would overflow the frame arithmetic once they become integers.
 double numberMember(const Json& json, const char* key) {
     const auto it = json.find(key);
-    return it != json.end() && it->is_number() ? it->get<double>() : 0.0;
+    if (it == json.end() || !it->is_number()) return 0.0;
+    const double value = it->get<double>();
+    if (std::abs(value) > PetDefinition::kLargestNumber) {
+        std::cerr << "[pets] \"" << key << "\" " << it->dump() << " is out of range (at most "
+                  << PetDefinition::kLargestNumber << " either way); read as not given" << std::endl;
+        return 0.0;
+    }
+    return value;
 }
 
 }  // namespace
@@ -26,8 +38,10 @@ StateDefinition StateDefinition::fromJson(const Json& json) {
     if (!json.is_object()) return state;
     if (const auto frames = json.find("frames"); frames != json.end() && frames->is_array()) {
         state.frames.emplace();
+        // A picture keeps its position whatever its entry holds, so the keys of the ones
+        // after it still match; an entry that is not text is a picture that cannot load.
         for (const Json& path : *frames) {
-            if (path.is_string()) state.frames->push_back(path.get<std::string>());
+            state.frames->push_back(path.is_string() ? path.get<std::string>() : std::string());
         }
     }
     state.spriteLine = static_cast<int>(numberMember(json, "spriteLine"));
@@ -40,6 +54,11 @@ StateDefinition StateDefinition::fromJson(const Json& json) {
 PetDefinition PetDefinition::fromJson(const Json& json) {
     PetDefinition pet;
     if (!json.is_object()) return pet;
+    if (pomi::json::valueNestedTooDeep(json)) {
+        std::cerr << "[pets] A pet definition is " << pomi::json::nestingError() << "; it is not read"
+                  << std::endl;
+        return pet;
+    }
     pet.name = stringMember(json, "name");
     pet.id = stringMember(json, "id");
     pet.type = stringMember(json, "type");

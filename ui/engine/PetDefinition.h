@@ -16,6 +16,10 @@ namespace pomi::engine {
 struct PetDefinition {
     using State = std::pair<std::string, StateDefinition>;
 
+    // Numbers further from 0 are read as not given (with a console line), so that frame
+    // numbers and sizes computed from them stay within an int.
+    static constexpr double kLargestNumber = 40000;
+
     std::string name;
     std::string id;
     std::string type;                  // only "custom" marks paths as files on the user's disk

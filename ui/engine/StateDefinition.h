@@ -10,7 +10,8 @@ namespace pomi::engine {
 
 // One state a pet can show. Numbers are 0 when not given.
 struct StateDefinition {
-    std::optional<std::vector<std::string>> frames;  // image-per-frame form: pictures in order
+    // Image-per-frame form: pictures in order; an empty path is a picture that cannot load.
+    std::optional<std::vector<std::string>> frames;
     int spriteLine = 0;  // sheet row holding the state, from 1
     int frameMax = 0;    // frames of the state from the start of its row
     int start = 0;       // first frame over the whole sheet, from 1

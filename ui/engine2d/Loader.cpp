@@ -120,9 +120,23 @@ void Loader::deliver(Finished finished) {
 }
 
 void Loader::complete() {
-    // Callbacks may queue and start again, or wait for the next completion.
-    auto waiting = std::exchange(m_listeners->waiting, {});
-    for (auto& entry : waiting) entry.second();
+    // Only those waiting now are told; a callback may queue and start again, or wait for
+    // the next completion. Any callback may cancel a later one or tear down its owner (and
+    // this loader with it), so each is looked up again just before it runs, and nothing of
+    // this object is touched after the first call.
+    const std::shared_ptr<CompletionListeners> listeners = m_listeners;
+    std::vector<std::uint64_t> batch;
+    batch.reserve(listeners->waiting.size());
+    for (const auto& entry : listeners->waiting) batch.push_back(entry.first);
+    for (const std::uint64_t id : batch) {
+        auto& waiting = listeners->waiting;
+        const auto found = std::find_if(waiting.begin(), waiting.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found == waiting.end()) continue;  // cancelled by an earlier callback
+        std::function<void()> callback = std::move(found->second);
+        waiting.erase(found);
+        callback();
+    }
 }
 
 void Loader::setRenderScale(double scale) {

@@ -1,9 +1,12 @@
 #include "app/cmd/CommandSurface.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
+#include "app/log/Targets.h"
 #include "app/utils/UiThread.h"
+#include "json/JsonNesting.h"
 
 namespace pomi::app {
 
@@ -40,11 +43,15 @@ std::optional<std::string> checkArguments(const std::string& name,
         } catch (const Json::exception& error) {
             return invalid(error.what());
         }
+        if (json::valueNestedTooDeep(args.at(argument.key))) {
+            return invalid(json::nestingError());
+        }
     }
     return std::nullopt;
 }
 
-CommandSurface::CommandSurface(QThreadPool& pool) : m_pool(pool) {}
+CommandSurface::CommandSurface(QThreadPool& pool, log::Logger& logger)
+    : m_pool(pool), m_logger(logger) {}
 
 void CommandSurface::add(const std::string& name, CommandSpec command) {
     m_commands[name] = std::move(command);
@@ -67,8 +74,19 @@ void CommandSurface::invoke(const std::string& name, Json args, ReplyCallback re
         return;
     }
 
-    auto run = [handler = command.handler, args = std::move(args), label = callerLabel] {
-        return handler(CommandCall{args, label});
+    // Runs on either thread; whatever the handler throws becomes its call's error.
+    auto run = [handler = command.handler, args = std::move(args), label = callerLabel, name,
+                &logger = m_logger]() -> CommandResult {
+        std::string error;
+        try {
+            return handler(CommandCall{args, label});
+        } catch (const std::exception& exception) {
+            error = "command " + name + " failed: " + exception.what();
+        } catch (...) {
+            error = "command " + name + " failed";
+        }
+        logger.error(log::target::kCmd, error);
+        return CommandResult::failure(error);
     };
     if (command.runsOn == RunsOn::UiThread) {
         postToUiThread([run = std::move(run), reply = std::move(reply)] { reply(run()); });

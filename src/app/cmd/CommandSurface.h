@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/log/Logger.h"
 #include "platform/Result.h"
 
 namespace pomi::app {
@@ -38,10 +39,10 @@ struct CommandSpec {
 
 // The pages' way into the host: a name and a JSON object of named arguments in, one JSON
 // value or an error text out. Names are matched exactly. The reply always arrives later on
-// the UI thread, never inside `invoke`.
+// the UI thread, never inside `invoke`. A handler that throws fails only its own call.
 class CommandSurface {
 public:
-    explicit CommandSurface(QThreadPool& pool);
+    CommandSurface(QThreadPool& pool, log::Logger& logger);
 
     void add(const std::string& name, CommandSpec command);
     void invoke(const std::string& name, Json args, ReplyCallback reply,
@@ -49,11 +50,12 @@ public:
 
 private:
     QThreadPool& m_pool;
+    log::Logger& m_logger;
     std::map<std::string, CommandSpec> m_commands;
 };
 
-// Checks the declared arguments of a call; an empty result means they are all there and of
-// the declared types.
+// Checks the declared arguments of a call; an empty result means they are all there, of
+// the declared types and not nested too deep to handle.
 std::optional<std::string> checkArguments(const std::string& name, const std::vector<ArgSpec>& declared,
                                           const Json& args);
 

@@ -1,9 +1,11 @@
 #include "app/cmd/WindowSize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "app/cmd/MonitorRecord.h"
+#include "app/utils/NativeWindowSize.h"
 
 namespace pomi::app {
 
@@ -31,11 +33,10 @@ Result<WindowSize> readWindowSize(const QWidget* window) {
     if (window == nullptr) {
         return Result<WindowSize>::failure("the calling window was not found");
     }
-    const double scale = window->devicePixelRatioF();
-    const auto physical = [scale](int logical) {
-        return static_cast<std::uint32_t>(std::lround(std::max(0, logical) * scale));
-    };
-    return logicalWindowSize(physical(window->width()), physical(window->height()), scale);
+    const QSize physical = nativeWindowSize(*window);
+    return logicalWindowSize(static_cast<std::uint32_t>(std::max(0, physical.width())),
+                             static_cast<std::uint32_t>(std::max(0, physical.height())),
+                             window->devicePixelRatioF());
 }
 
 Json toJson(const WindowSize& size) {

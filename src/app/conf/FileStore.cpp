@@ -5,6 +5,7 @@
 #include "app/conf/AtomicFile.h"
 #include "app/conf/PathText.h"
 #include "app/conf/TextFile.h"
+#include "json/JsonNesting.h"
 
 namespace pomi::app::conf {
 
@@ -22,10 +23,14 @@ Status FileStore::loadLocked() {
     if (!text) {
         return Status::failure(text.error());
     }
+    if (json::textNestedTooDeep(text.value())) {
+        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " + json::nestingError());
+    }
     Json parsed;
     try {
         parsed = Json::parse(text.value());
-    } catch (const Json::parse_error& parseError) {
+    } catch (const Json::exception& parseError) {
+        // Not only syntax: a number too large for a double is an out-of-range error.
         return Status::failure("cannot parse " + pathForMessage(m_path) + ": " +
                                parseError.what());
     }

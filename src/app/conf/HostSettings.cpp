@@ -7,6 +7,7 @@
 #include "app/conf/SettingsTable.h"
 #include "app/conf/TextFile.h"
 #include "app/log/Targets.h"
+#include "json/JsonNesting.h"
 
 namespace pomi::app::conf {
 namespace {
@@ -24,10 +25,15 @@ HostSettings readHostSettings(const ConfigFolder& folder, log::Logger& logger) {
         logReadError(logger, text.error());
         return {};
     }
+    if (json::textNestedTooDeep(text.value())) {
+        logReadError(logger, "cannot parse " + pathForMessage(path) + ": " + json::nestingError());
+        return {};
+    }
     nlohmann::ordered_json file;
     try {
         file = nlohmann::ordered_json::parse(text.value());
-    } catch (const nlohmann::ordered_json::parse_error& error) {
+    } catch (const nlohmann::ordered_json::exception& error) {
+        // Not only syntax: a number too large for a double is an out-of-range error.
         logReadError(logger, "cannot parse " + pathForMessage(path) + ": " + error.what());
         return {};
     }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <utility>
 
+#include "app/tray/StatusNotifierHost.h"
+
 namespace pomi::app {
 
 TrayIcon::TrayIcon(const QIcon& icon) : m_icon(icon) {
@@ -13,7 +15,11 @@ TrayIcon::TrayIcon(const QIcon& icon) : m_icon(icon) {
     m_icon.setContextMenu(&m_menu);
     connect(&m_icon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick && m_handlers.doubleClicked) {
+                // A StatusNotifierItem host delivers no double-click, only an activation
+                // (which Qt reports as a trigger); there it does what a double-click does.
+                const bool opens = reason == QSystemTrayIcon::DoubleClick ||
+                                   (reason == QSystemTrayIcon::Trigger && m_activationOnly);
+                if (opens && m_handlers.doubleClicked) {
                     m_handlers.doubleClicked();
                 }
             });
@@ -32,7 +38,10 @@ void TrayIcon::addItem(const std::string& id, const QString& title) {
 
 void TrayIcon::setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
 
-void TrayIcon::show() { m_icon.show(); }
+void TrayIcon::show() {
+    m_activationOnly = statusNotifierHostPresent();
+    m_icon.show();
+}
 
 void TrayIcon::remove() { m_icon.hide(); }
 

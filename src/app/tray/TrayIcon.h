@@ -15,7 +15,8 @@ class QAction;
 namespace pomi::app {
 
 // The notification-area icon with its menu: "Hide Pet", "Open Settings", a separator
-// and "Quit". Reports item clicks by id and double-clicks; titles change by id.
+// and "Quit". Reports item clicks by id and double-clicks (on a StatusNotifierItem host,
+// which has none, the icon's activation); titles change by id.
 class TrayIcon final : public QObject, public TrayItems {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ private:
     QSystemTrayIcon m_icon;
     std::map<std::string, QAction*> m_items;
     Handlers m_handlers;
+    bool m_activationOnly = false;  // shown by a StatusNotifierItem host
 };
 
 }  // namespace pomi::app

@@ -6,12 +6,15 @@
 
 namespace pomi::update {
 
-Status checkEndpoint(std::string_view address) {
+namespace {
+
+// `what` names the address in messages: "Update endpoint", "Update package".
+Status checkSecureAddress(const std::string& what, std::string_view address) {
     const std::string quoted = "\"" + std::string(address) + "\"";
     const QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())),
                    QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) {
-        return Status::failure("Update endpoint " + quoted + " is not an address");
+        return Status::failure(what + " " + quoted + " is not an address");
     }
     if (url.scheme() == "https") {
         return Status::success();
@@ -21,7 +24,17 @@ Status checkEndpoint(std::string_view address) {
     if (url.scheme() == "http" && loopback) {
         return Status::success();
     }
-    return Status::failure("Update endpoint " + quoted + " does not use https");
+    return Status::failure(what + " " + quoted + " does not use https");
+}
+
+}  // namespace
+
+Status checkEndpoint(std::string_view address) {
+    return checkSecureAddress("Update endpoint", address);
+}
+
+Status checkPackageAddress(std::string_view address) {
+    return checkSecureAddress("Update package", address);
 }
 
 }  // namespace pomi::update

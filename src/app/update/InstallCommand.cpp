@@ -17,18 +17,23 @@ std::string lowerExtension(const std::filesystem::path& package) {
 
 }  // namespace
 
-Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package) {
+Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package,
+                                         const std::string& systemRoot) {
     if (system == HostSystem::Linux) {
         return InstallCommand{"xdg-open", {utf8Text(package)}};
     }
-    const std::string extension = lowerExtension(package);
-    if (extension == ".msi") {
-        return InstallCommand{"msiexec", {"/i", utf8Text(package), "/passive"}};
+    if (lowerExtension(package) != ".msi") {
+        return Result<InstallCommand>::failure("Only .msi packages can be installed: " +
+                                               utf8Text(package));
     }
-    if (extension == ".exe") {
-        return InstallCommand{utf8Text(package), {"/S"}};
+    if (systemRoot.empty()) {
+        return Result<InstallCommand>::failure("Cannot find msiexec: SystemRoot is not set");
     }
-    return Result<InstallCommand>::failure("Unknown installer type: " + utf8Text(package));
+    std::string root = systemRoot;
+    while (!root.empty() && (root.back() == '\\' || root.back() == '/')) {
+        root.pop_back();
+    }
+    return InstallCommand{root + "\\System32\\msiexec.exe", {"/i", utf8Text(package), "/passive"}};
 }
 
 }  // namespace pomi::update

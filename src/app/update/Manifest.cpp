@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/JsonNesting.h"
+
 namespace pomi::update {
 
 namespace {
@@ -32,6 +34,9 @@ Result<std::optional<std::string>> optionalText(const json& object, const char* 
 }  // namespace
 
 Result<Manifest> parseManifest(std::string_view body, std::string_view platformKey) {
+    if (pomi::json::textNestedTooDeep(body)) {
+        return Result<Manifest>::failure("Manifest is " + pomi::json::nestingError());
+    }
     const json root = json::parse(body, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         return Result<Manifest>::failure("Manifest is not a JSON object");

@@ -22,6 +22,15 @@ constexpr HostSystem kThisSystem = HostSystem::Windows;
 constexpr HostSystem kThisSystem = HostSystem::Linux;
 #endif
 
+// The Windows folder (%SystemRoot%), where msiexec lives.
+std::string systemRoot() {
+#if defined(Q_OS_WIN)
+    return qEnvironmentVariable("SystemRoot").toStdString();
+#else
+    return {};
+#endif
+}
+
 Status startDetached(const InstallCommand& command) {
     QStringList arguments;
     for (const std::string& argument : command.arguments) {
@@ -52,7 +61,8 @@ Status SystemInstaller::install(const fs::path& package) {
         }
         return startDetached({utf8Text(m_appImage), {}});
     }
-    const auto command = installCommandFor(kThisSystem, package);
+    const auto command =
+        installCommandFor(kThisSystem, package, systemRoot());
     if (!command) {
         return Status::failure(command.error());
     }

@@ -63,9 +63,10 @@ void UpdateCheck::start() {
 
     QThreadPool::globalInstance()->start(
         [channel = m_channel, url = QUrl(QString::fromStdString(m_settings.endpoint)),
-         timeoutMs = m_settings.transferTimeoutMs, platformKey = m_settings.platformKey,
+         timeoutMs = m_settings.transferTimeoutMs, maxBytes = m_settings.maxManifestBytes,
+         platformKey = m_settings.platformKey,
          running = m_settings.currentVersion, this] {
-            const auto body = fetchManifest(url, timeoutMs, *channel);
+            const auto body = fetchManifest(url, timeoutMs, maxBytes, *channel);
             auto offer = body ? newerOffer(body.value().toStdString(), platformKey, running)
                               : Result<std::optional<Manifest>>::failure(body.error());
             // Runs only while this object lives: the channel is closed by its destructor.
@@ -96,11 +97,11 @@ void UpdateCheck::onChecked(const Result<std::optional<Manifest>>& offer) {
 }
 
 void UpdateCheck::download(const Manifest& offer) {
-    const QUrl url(QString::fromStdString(offer.url));
-    if (!url.isValid() || (url.scheme() != "https" && url.scheme() != "http")) {
-        end("Update download failed: \"" + offer.url + "\" is not an http(s) address");
+    if (const Status address = checkPackageAddress(offer.url); !address) {
+        end("Update download refused: " + address.error());
         return;
     }
+    const QUrl url(QString::fromStdString(offer.url));
     m_packageDir = std::make_unique<QTemporaryDir>();
     if (!m_packageDir->isValid()) {
         end("Update download failed: no temporary folder: " +
@@ -152,7 +153,7 @@ void UpdateCheck::onDownloaded(const Manifest& offer, const std::filesystem::pat
         return;
     }
     if (const Status verified = m_verifier->verifyFile(package, offer.signature); !verified) {
-        end("Update signature check failed: " + verified.error());
+        fail("Update signature check failed: " + verified.error());
         return;
     }
     m_logger.info(log::target::kPomi, "Installing " + m_settings.productName + " " + offer.version);
@@ -168,6 +169,12 @@ void UpdateCheck::onDownloaded(const Manifest& offer, const std::filesystem::pat
 
 void UpdateCheck::end(const std::string& message) {
     m_logger.info(log::target::kPomi, message);
+    m_packageDir.reset();
+    emit finished();
+}
+
+void UpdateCheck::fail(const std::string& message) {
+    m_logger.error(log::target::kPomi, message);
     m_packageDir.reset();
     emit finished();
 }

@@ -49,7 +49,9 @@ private:
     void download(const Manifest& offer);
     void onDownloaded(const Manifest& offer, const std::filesystem::path& package,
                       const Status& status);
+    // The check's end, logged at information level; `fail` logs it as an error.
     void end(const std::string& message);
+    void fail(const std::string& message);
 
     UpdateSettings m_settings;
     log::Logger& m_logger;

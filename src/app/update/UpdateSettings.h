@@ -16,6 +16,7 @@ struct UpdateSettings {
     std::string productName = "Pomi";
     std::string platformKey = currentPlatformKey();
     std::int64_t maxPackageBytes = std::int64_t{256} << 20;  // bytes; larger downloads fail
+    std::int64_t maxManifestBytes = std::int64_t{1} << 20;   // bytes; larger manifests fail
     int transferTimeoutMs = 30000;  // ms without any data before a request gives up
 };
 

@@ -7,6 +7,8 @@
 #include <QWindow>
 
 #include "app/utils/ClickThroughOnMap.h"
+#include "app/utils/OverlayMarksOnMap.h"
+#include "app/utils/ThemeVariant.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
 #include "app/utils/WindowSystemSync.h"
@@ -47,6 +49,7 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     syncWithWindowSystem();
     m_desktop.markOverlayWindow(handle);
     new ClickThroughOnMap(*window->windowHandle());
+    new OverlayMarksOnMap(*window->windowHandle(), m_desktop);
     window->setProperty("route", QStringLiteral("/"));
     m_registry.add(kPetOverlayLabel, window);
     return window;
@@ -81,6 +84,7 @@ QWidget* WindowFactory::createSettingsWindow(WindowTheme theme, bool visible) {
     window->setProperty("route", QStringLiteral("/setting"));
     m_registry.add(kSettingsLabel, window);
     window->winId();  // the window exists for the window system even while hidden
+    applyThemeVariant(*window, theme);
     if (visible) {
         window->show();
         window->activateWindow();

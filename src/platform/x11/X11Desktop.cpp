@@ -237,18 +237,25 @@ std::chrono::system_clock::time_point X11Desktop::wallClock() {
 void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
     const auto window = static_cast<xcb_window_t>(nativeWindow);
 
-    // Add to whatever states are already asked for; the toolkit adds its own at map time.
-    std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
-    for (const xcb_atom_t state :
-         {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar, m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
-        if (std::find(states.begin(), states.end(), state) == states.end()) {
-            states.push_back(state);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+        // A mapped window belongs to the window manager, which takes changes as requests.
+        requestOverlayStates(window);
+    } else {
+        // Add to whatever states are already asked for; the toolkit adds its own at map time.
+        std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
+        for (const xcb_atom_t state :
+             {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar, m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
+            if (std::find(states.begin(), states.end(), state) == states.end()) {
+                states.push_back(state);
+            }
         }
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(states.size()), states.data());
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL, 32,
+                            1, &allDesktops);
     }
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(states.size()), states.data());
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL, 32, 1,
-                        &allDesktops);
 
     // Never take the keyboard focus: input hint set, and false.
     std::vector<std::uint32_t> hints = readWords(window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
@@ -293,6 +300,11 @@ void X11Desktop::placeOverlay(NativeWindow nativeWindow, Rect bounds) {
                              XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
                          configure.data());
 
+    requestOverlayStates(window);
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::requestOverlayStates(xcb_window_t window) const {
     const std::array<std::uint32_t, 5> aboveAndSkipTaskbar{netWmStateAdd, m_atoms.wmStateAbove,
                                                            m_atoms.wmStateSkipTaskbar, sourceApplication, 0};
     const std::array<std::uint32_t, 5> skipPagerAndSticky{netWmStateAdd, m_atoms.wmStateSkipPager,
@@ -301,7 +313,6 @@ void X11Desktop::placeOverlay(NativeWindow nativeWindow, Rect bounds) {
     sendToRoot(window, m_atoms.wmState, skipPagerAndSticky);
     const std::array<std::uint32_t, 5> everyDesktop{allDesktops, sourceApplication, 0, 0, 0};
     sendToRoot(window, m_atoms.wmDesktop, everyDesktop);
-    xcb_flush(m_connection);
 }
 
 void X11Desktop::raiseOverlay(NativeWindow nativeWindow) {

@@ -54,6 +54,8 @@ private:
     std::vector<std::uint32_t> wordsOf(xcb_get_property_cookie_t cookie, xcb_atom_t type) const;
     std::vector<std::uint32_t> readWords(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const;
     void sendToRoot(xcb_window_t window, xcb_atom_t type, std::span<const std::uint32_t, 5> data) const;
+    // Asks the window manager for the overlay's states on a window it manages.
+    void requestOverlayStates(xcb_window_t window) const;
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;

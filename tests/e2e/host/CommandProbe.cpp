@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
                                }};
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
-    app::CommandSurface commands{*QThreadPool::globalInstance()};
+    app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
     app::registerOwnCommands(
         commands, app::OwnCommandServices{control, placement, windows, *desktop, logger, cursorIdle,
                                           folder.value(), [] { QCoreApplication::exit(0); }});

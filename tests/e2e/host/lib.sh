@@ -97,13 +97,13 @@ desktop_owns_display() {
   [[ -n $lock_pid && $lock_pid == "$server_pid" ]]
 }
 
-# e2e_begin <pomi> <headless-desktop.sh> <single|dual>
+# e2e_begin <pomi> <headless-desktop.sh> <single|dual> [openbox|icewm]
 # Tries the displays from $POMI_E2E_DISPLAY (each test has its own) on, wrapping round
 # within :170-:189, so tests that run side by side, ours or others', each get their own.
 e2e_begin() {
   pomi_bin=$1
   e2e_desktop_script=$2
-  local layout=$3 preferred=${POMI_E2E_DISPLAY:-$e2e_first_display}
+  local layout=$3 window_manager=${4:-openbox} preferred=${POMI_E2E_DISPLAY:-$e2e_first_display}
   e2e_work=$(mktemp -d /tmp/pomi-e2e-XXXXXX)
   trap e2e_cleanup EXIT
   mkdir -p "$e2e_work/home" "$e2e_work/config" "$e2e_work/data" "$e2e_work/cache"
@@ -113,7 +113,7 @@ e2e_begin() {
   for ((offset = 0; offset < span; offset++)); do
     number=$((e2e_first_display + (preferred - e2e_first_display + offset) % span))
     [[ -e /tmp/.X$number-lock ]] && continue
-    if bash "$e2e_desktop_script" start "$number" "$e2e_work/desktop" "$layout" \
+    if bash "$e2e_desktop_script" start "$number" "$e2e_work/desktop" "$layout" "$window_manager" \
       2>"$e2e_work/desktop-start.err"; then
       if desktop_owns_display "$number"; then
         e2e_desktop_started=1

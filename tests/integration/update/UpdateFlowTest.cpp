@@ -307,9 +307,9 @@ constexpr std::int64_t kNoLimit = std::int64_t{1} << 30;
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateFlowRefused,
     testing::Values(RefusedCase{"SignedByAnotherKey", "signed", true, kNoLimit, false,
-                                "Update signature check failed: Signature was made with key"},
+                                "[Pomi][ERROR] Update signature check failed: Signature was made with key"},
                     RefusedCase{"TamperedPackage", "tampered", false, kNoLimit, false,
-                                "Update signature check failed: Signature does not match"},
+                                "[Pomi][ERROR] Update signature check failed: Signature does not match"},
                     RefusedCase{"PackageMissing", "missing", false, kNoLimit, false,
                                 "Update download failed: Server answered HTTP 404"},
                     RefusedCase{"PackageOverTheLimit", "signed", false, 1000, false,
@@ -317,6 +317,31 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"InstallerFails", "signed", false, kNoLimit, true,
                                 "Update install failed: installer refused"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateFlow, PackageOverPlainHttpFromAnotherHostIsNeverFetched) {
+    QByteArray body = manifest("1.0.0");
+    body.replace(kPackageUrl, "http://updates.example/downloads/Pomi_1.0.0_amd64.AppImage");
+    m_server.serve(kManifestPath, {200, body});
+    m_messageBox.answer = app::MessageAnswer::Yes;
+
+    ASSERT_TRUE(runCheck()) << logText();
+
+    EXPECT_TRUE(m_installer.packages.empty());
+    EXPECT_EQ(m_quits, 0);
+    EXPECT_EQ(logLinesWith("Update download refused: Update package "
+                           "\"http://updates.example/downloads/Pomi_1.0.0_amd64.AppImage\" does not use https"),
+              1)
+        << logText();
+}
+
+TEST_F(UpdateFlow, ManifestOverOneMebibyteIsNotRead) {
+    serveManifest(manifest("1.0.0", std::string(std::size_t{1} << 20, 'n')));
+
+    ASSERT_TRUE(runCheck()) << logText();
+
+    EXPECT_TRUE(m_messageBox.asked.empty());
+    EXPECT_EQ(logLinesWith("is larger than 1048576 bytes"), 1) << logText();
+}
 
 TEST_F(UpdateFlow, DownloadShowsProgressAndCancellingInstallsNothing) {
     serveManifest(manifest("1.0.0", "Shorter naps.", s_signed->signature));

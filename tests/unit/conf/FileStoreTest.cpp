@@ -154,7 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{"Empty", "", "parse"},
                     DamagedCase{"Truncated", R"({"app":{"theme":"da)", "parse"},
                     DamagedCase{"Array", "[1,2]", "JSON object"},
-                    DamagedCase{"Number", "42", "JSON object"}),
+                    DamagedCase{"Number", "42", "JSON object"},
+                    DamagedCase{"NumberTooLargeForADouble", R"({"app":{"petScale":1e999}})",
+                                "number overflow"},
+                    DamagedCase{"NestedTooDeep",
+                                R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                "nested deeper than 256 levels"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST_F(FileStoreTest, AFixedFileLoadsOnTheNextCall) {

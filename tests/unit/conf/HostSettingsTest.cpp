@@ -11,6 +11,11 @@ namespace pomi::app::conf {
 namespace {
 
 const HostSettings kFallbacks{"dark", "en", false, true};
+
+// {"app": followed by arrays nested so that the whole text is `depth` levels deep.
+std::string appNested(std::size_t depth) {
+    return R"({"app":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
 constexpr const char* kErrorLinePrefix = "[1970-01-01][00:00:00][Pomi::app::conf][ERROR] "
                                          "Error reading settings.json: ";
 
@@ -69,7 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AppNotAnObject", R"({"app":[1]})", kFallbacks, false, ""},
         ReadCase{"NotAnObject", R"("light")", kFallbacks, false, ""},
         ReadCase{"Empty", "", kFallbacks, true, "parse error"},
-        ReadCase{"Damaged", R"({"app":{"theme":"light")", kFallbacks, true, "parse error"}),
+        ReadCase{"Damaged", R"({"app":{"theme":"light")", kFallbacks, true, "parse error"},
+        ReadCase{"NumberTooLargeForADouble", R"({"app":{"theme":"light","petScale":1e999}})",
+                 kFallbacks, true, "number overflow"},
+        ReadCase{"NestedAtTheLimit", appNested(256), kFallbacks, false, ""},
+        ReadCase{"NestedBeyondTheLimit", appNested(257), kFallbacks, true,
+                 "nested deeper than 256 levels"},
+        ReadCase{"NestedFarBeyondTheLimit", appNested(100000), kFallbacks, true,
+                 "nested deeper than 256 levels"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 class ReadHostSettingsFileTest : public testing::Test {

@@ -144,6 +144,65 @@ TEST_F(ConfigManagerTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
     EXPECT_FALSE(m_animations.exists("walk-Kit"));
 }
 
+TEST_F(ConfigManagerTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack) {
+    m_decoder.add("/a.png", opaquePicture(4, 4));
+    testing::FakeHostLog log;
+    auto registry = std::make_unique<ConfigManager>(24, log);
+    registry->setConfigManager(&m_loader, &m_textures, &m_animations);
+    // Like a scene reloaded from a completion callback that runs before the registry's own.
+    const auto teardown = m_loader.onceComplete([&registry] { registry.reset(); });
+    PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
+    registry->registerSpriteStateAnimation(pet);
+    m_loader.finish();
+    EXPECT_EQ(registry, nullptr);
+    EXPECT_TRUE(m_textures.exists("Kit-walk-0"));
+    EXPECT_FALSE(m_animations.exists("walk-Kit"));
+}
+
+TEST_F(ConfigManagerTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesItOnce) {
+    int failures = 0;
+    m_loader.setErrorHandler([&failures](const std::string&) { ++failures; });
+    m_decoder.add(engine2d::assetAddressForFile("/disk/b.png"), opaquePicture(4, 4));
+    m_decoder.add(engine2d::assetAddressForFile("/disk/c.png"), opaquePicture(4, 4));
+    PetDefinition pet = parse(
+        R"({"name":"Kit","type":"custom","useIndividualFrames":true,)"
+        R"("states":{"walk":{"frames":["/disk/missing.png","/disk/b.png","/disk/c.png"]},"sit":{"frames":["/disk/b.png"]}}})");
+    m_registry.registerSpriteStateAnimation(pet);
+    m_loader.finish();
+    EXPECT_EQ(animationLength("walk-Kit"), 2u);
+    EXPECT_EQ(animationLength("sit-Kit"), 1u);
+
+    for (int again = 0; again < 3; ++again) m_registry.registerSpriteStateAnimation(pet);
+    EXPECT_FALSE(m_loader.isLoading()) << "nothing is queued again";
+    m_loader.finish();
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(ConfigManagerTest, FramesThatAreNotTextLeaveTheOthersUnderTheirOwnPositions) {
+    m_decoder.add("/a.png", opaquePicture(4, 4));
+    m_decoder.add("/c.png", opaquePicture(4, 4));
+    PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png",7,"/c.png"]}}})");
+    m_registry.registerSpriteStateAnimation(pet);
+    m_loader.finish();
+    EXPECT_TRUE(m_textures.exists("Kit-walk-0"));
+    EXPECT_FALSE(m_textures.exists("Kit-walk-1"));
+    EXPECT_TRUE(m_textures.exists("Kit-walk-2"));
+    EXPECT_EQ(animationLength("walk-Kit"), 2u);
+}
+
+TEST_F(ConfigManagerTest, SheetFrameTooLargeForAPictureIsNotQueued) {
+    m_decoder.add("/sheet.png", opaquePicture(64, 64));
+    PetDefinition pet = parse(
+        R"({"name":"Tiny","imageSrc":"/sheet.png","width":64,"height":64,"highestFrameMax":1e-300,"totalSpriteLine":1,)"
+        R"("states":{"s":{"spriteLine":1,"frameMax":1}}})");
+    ::testing::internal::CaptureStderr();
+    m_registry.loadSpriteSheet(pet);
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    m_loader.start();
+    EXPECT_FALSE(m_loader.isLoading());
+    EXPECT_NE(console.find("[pets] Tiny: a frame of"), std::string::npos) << console;
+}
+
 TEST_F(ConfigManagerTest, MissingStoresAreReportedToTheHostLog) {
     ConfigManager registry(24, m_log);
     PetDefinition pet = builtInPets().front();

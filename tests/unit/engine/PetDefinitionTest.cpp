@@ -82,6 +82,71 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"useIndividualFrames":true,"frameSize":128,"states":{"a":{"frames":["x.png"]}}})", 0, 64, 64}),
     [](const ::testing::TestParamInfo<SheetSizeCase>& info) { return info.param.name; });
 
+struct RangeCase {
+    const char* name;
+    const char* state;  // the one state "s" of a sheet with frameSize 8
+    StateDefinition expected;
+    bool consoleLine;
+};
+
+class NumberRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(NumberRangeTest, NumbersBeyondTheLimitAreNotGiven) {
+    ::testing::internal::CaptureStderr();
+    const PetDefinition pet =
+        parse((std::string(R"({"name":"A","imageSrc":"s.png","frameSize":8,"states":{"s":)") + GetParam().state + "}}").c_str());
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(pet.states.size(), 1u);
+    const StateDefinition& state = pet.states[0].second;
+    EXPECT_EQ(state.spriteLine, GetParam().expected.spriteLine);
+    EXPECT_EQ(state.frameMax, GetParam().expected.frameMax);
+    EXPECT_EQ(state.start, GetParam().expected.start);
+    EXPECT_EQ(state.end, GetParam().expected.end);
+    EXPECT_EQ(console.find("[pets] ") == 0 && console.find("out of range") != std::string::npos,
+              GetParam().consoleLine)
+        << console;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberRangeTest,
+    ::testing::Values(
+        RangeCase{"AtTheLimit", R"({"spriteLine":40000,"frameMax":-40000})", {{}, 40000, -40000, 0, 0}, false},
+        RangeCase{"RowTimesLengthWouldOverflow", R"({"spriteLine":1e6,"frameMax":4})", {{}, 0, 4, 0, 0}, true},
+        RangeCase{"HugeNegative", R"({"start":-1e300,"end":3})", {{}, 0, 0, 0, 3}, true},
+        RangeCase{"BeyondAnInt", R"({"start":1,"end":3000000000})", {{}, 0, 0, 1, 0}, true}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+
+TEST(PetDefinition, SheetSizesBeyondTheLimitAreNotGiven) {
+    ::testing::internal::CaptureStderr();
+    const PetDefinition pet = parse(R"({"frameSize":1e12,"width":1e300,"height":64,"highestFrameMax":1e20,"totalSpriteLine":2})");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("out of range"), std::string::npos);
+    EXPECT_EQ(pet.frameSize, 0);
+    EXPECT_EQ(pet.width, 0);
+    EXPECT_EQ(pet.height, 64);
+    EXPECT_EQ(pet.highestFrameMax, 0);
+    EXPECT_EQ(pet.totalSpriteLine, 2);
+}
+
+TEST(PetDefinition, FramesThatAreNotTextKeepTheirPlaceAsEmptyPaths) {
+    const PetDefinition pet = parse(R"({"states":{"walk":{"frames":["a.png",7,null,"d.png"]}}})");
+    EXPECT_EQ(pet.states[0].second.frames, (std::vector<std::string>{"a.png", "", "", "d.png"}));
+}
+
+TEST(PetDefinition, DefinitionNestedTooDeepIsNotRead) {
+    Json deep = Json::array();
+    for (int level = 0; level < 100000; ++level) {
+        Json outer = Json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    Json json = Json::parse(R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]}}})");
+    json["behavior"] = std::move(deep);
+    ::testing::internal::CaptureStderr();
+    const PetDefinition pet = PetDefinition::fromJson(json);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("nested deeper than 256 levels"), std::string::npos);
+    EXPECT_FALSE(ConfigManager::validatePetSprite(pet));
+}
+
 TEST(PetDefinition, StateNamesAreLoweredInPlaceKeepingTheirOrder) {
     PetDefinition pet = parse(R"({"name":"A","states":{"Walk":{},"sit":{},"SLEEP":{}}})");
     pet.lowerStateNames();

@@ -59,6 +59,19 @@ TEST_F(LoaderTest, CompletionIsReportedOncePerStartToThoseStillWaiting) {
     EXPECT_EQ(m_completions, 2);
 }
 
+TEST_F(LoaderTest, ACallbackCancelledByAnEarlierOneOfTheSameCompletionDoesNotRun) {
+    CompletionWait second;
+    const auto first = m_loader.onceComplete([&] {
+        ++m_completions;
+        second.cancel();
+    });
+    second = m_loader.onceComplete([this] { m_completions += 100; });
+    m_loader.image("a", "/a.png");
+    m_loader.start();
+    m_loader.finish();
+    EXPECT_EQ(m_completions, 1);
+}
+
 TEST_F(LoaderTest, KeysOfOnePictureShareItsFrames) {
     m_loader.image("sit-0", "/a.png");
     m_loader.image("greet-0", "/a.png");

@@ -2,6 +2,9 @@
 
 #include <QThread>
 #include <atomic>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "HostFixture.h"
 
@@ -85,6 +88,64 @@ TEST_F(HostFixture, AsynchronousCommandsRunOnThePoolAndReplyOnTheUiThread) {
     EXPECT_EQ(reply->value(), "done");
     EXPECT_NE(ranOn.load(), QCoreApplication::instance()->thread());
     EXPECT_EQ(repliedOn, QCoreApplication::instance()->thread());
+}
+
+class ThrowingHandler : public HostFixture, public ::testing::WithParamInterface<app::RunsOn> {};
+
+TEST_P(ThrowingHandler, FailsOnlyItsOwnCallWithAnErrorLine) {
+    commands.add("break_down", app::CommandSpec{{}, GetParam(), [](const app::CommandCall&) -> app::CommandResult {
+                                                    throw std::runtime_error("the gears jammed");
+                                                }});
+    const app::CommandResult reply = call("break_down");
+    ASSERT_FALSE(reply.ok());
+    EXPECT_EQ(reply.error(), "command break_down failed: the gears jammed");
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Pomi::app::cmd][ERROR] command break_down failed: the gears jammed"}));
+    EXPECT_TRUE(call("get_user_idle_ms").ok()) << "the surface keeps serving";
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ThrowingHandler,
+                         ::testing::Values(app::RunsOn::UiThread, app::RunsOn::WorkerPool),
+                         [](const auto& info) {
+                             return std::string(info.param == app::RunsOn::UiThread ? "UiThread" : "WorkerPool");
+                         });
+
+// Arrays inside each other, `depth` levels, built without recursion (and never copied:
+// a copy recurses).
+Json nestedArrays(std::size_t depth) {
+    Json value = Json::array();
+    for (std::size_t level = 1; level < depth; ++level) {
+        Json outer = Json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+Json argumentsWith(const std::string& key, Json value) {
+    Json args = Json::object();
+    args[key] = std::move(value);
+    return args;
+}
+
+TEST_F(HostFixture, ArgumentsNestedTooDeepAreRefusedBeforeTheHandlerRuns) {
+    int runs = 0;
+    commands.add("echo", app::CommandSpec{{{"value", app::ArgType::Any}}, app::RunsOn::UiThread,
+                                          [&](const app::CommandCall& c) {
+                                              ++runs;
+                                              return app::CommandResult(c.args.at("value"));
+                                          }});
+    EXPECT_TRUE(call("echo", argumentsWith("value", nestedArrays(256))).ok());
+    const app::CommandResult refused = call("echo", argumentsWith("value", nestedArrays(100000)));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "invalid args `value` for command `echo`: JSON nested deeper than 256 levels");
+    EXPECT_EQ(runs, 1);
+
+    // The deep member goes in last: growing an object copies the members it holds.
+    Json ignored = argumentsWith("value", 1);
+    ignored["extra"] = nestedArrays(100000);
+    EXPECT_TRUE(call("echo", std::move(ignored)).ok()) << "a key the command does not declare is not read";
+    EXPECT_EQ(runs, 2);
 }
 
 TEST_F(HostFixture, QuitAppRunsTheApplicationExit) {

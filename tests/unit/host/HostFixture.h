@@ -91,7 +91,7 @@ protected:
                                [this] { return app::conf::readHostSettings(folder, log.logger).theme; }};
     app::OverlayPlacement placement{windows, factory, desktop, log.logger};
     app::CursorIdle cursorIdle{desktop};
-    app::CommandSurface commands{*QThreadPool::globalInstance()};
+    app::CommandSurface commands{*QThreadPool::globalInstance(), log.logger};
     int exitRequests = 0;
 };
 

@@ -24,7 +24,7 @@ protected:
     }
 
     LogCapture log;
-    app::CommandSurface commands{*QThreadPool::globalInstance()};
+    app::CommandSurface commands{*QThreadPool::globalInstance(), log.logger};
     app::EventBus events;
 };
 

@@ -84,7 +84,8 @@ TEST_F(HostFixture, ReopenCreatesAClickThroughOverlay) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
-    EXPECT_EQ(desktop.markedWindows().size(), 1u);
+    ASSERT_FALSE(desktop.markedWindows().empty());
+    EXPECT_EQ(desktop.markedWindows().front(), static_cast<platform::NativeWindow>(window->winId()));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"[Pomi::app::utils][INFO] Reopened main window"}));
 }
 

@@ -44,6 +44,21 @@ TEST_F(HostFixture, HideShowAndToggleKeepTheTrayLabelInStep) {
     EXPECT_EQ(tray.titles["toggle_pet"], "Hide Pet");
 }
 
+TEST_F(HostFixture, OverlayIsMarkedAgainEachTimeItIsShown) {
+    QWidget* window = factory.createPetOverlayWindow();
+    const auto id = static_cast<platform::NativeWindow>(window->winId());
+    const auto marks = [&] { return desktop.markedWindows().size(); };
+    ASSERT_TRUE(pumpUntil([&] { return window->windowHandle()->isExposed(); }));
+    pumpPending();
+    const std::size_t shown = marks();
+    ASSERT_TRUE(call("hide_pet_window").ok());
+    ASSERT_TRUE(pumpUntil([&] { return !window->windowHandle()->isExposed(); }));
+    EXPECT_EQ(marks(), shown) << "not while hidden";
+    ASSERT_TRUE(call("show_pet_window").ok());
+    EXPECT_TRUE(pumpUntil([&] { return marks() == shown + 1; }));
+    EXPECT_EQ(desktop.markedWindows().back(), id);
+}
+
 TEST_F(HostFixture, WithoutTheOverlayEveryVisibilityCommandFails) {
     for (const char* command : {"show_pet_window", "hide_pet_window", "toggle_pet_window_visibility"}) {
         SCOPED_TRACE(command);

@@ -20,11 +20,14 @@ void PrintTo(const EndpointCase& row, std::ostream* out) {
 
 class EndpointPolicyTable : public testing::TestWithParam<EndpointCase> {};
 
+// The manifest and the package address follow one rule.
 TEST_P(EndpointPolicyTable, AcceptsHttpsAndLoopbackHttpOnly) {
-    const Status status = checkEndpoint(GetParam().address);
-    EXPECT_EQ(status.ok(), GetParam().accepted);
-    if (!status) {
-        EXPECT_NE(status.error().find(GetParam().address), std::string::npos) << status.error();
+    for (const auto check : {checkEndpoint, checkPackageAddress}) {
+        const Status status = check(GetParam().address);
+        EXPECT_EQ(status.ok(), GetParam().accepted);
+        if (!status) {
+            EXPECT_NE(status.error().find(GetParam().address), std::string::npos) << status.error();
+        }
     }
 }
 

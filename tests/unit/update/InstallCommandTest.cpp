@@ -13,6 +13,7 @@ struct CommandCase {
     const char* name;
     HostSystem system;
     const char* package;
+    const char* systemRoot;
     const char* program;  // nullptr: no command
     std::vector<std::string> arguments;
 };
@@ -24,10 +25,12 @@ void PrintTo(const CommandCase& row, std::ostream* out) {
 class InstallCommandTable : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(InstallCommandTable, StartsTheRightInstaller) {
-    const auto command = installCommandFor(GetParam().system, GetParam().package);
+    const auto command = installCommandFor(GetParam().system, GetParam().package, GetParam().systemRoot);
     if (GetParam().program == nullptr) {
         ASSERT_FALSE(command);
-        EXPECT_NE(command.error().find(GetParam().package), std::string::npos) << command.error();
+        EXPECT_TRUE(command.error().find(GetParam().package) != std::string::npos ||
+                    command.error().find("SystemRoot") != std::string::npos)
+            << command.error();
         return;
     }
     ASSERT_TRUE(command) << command.error();
@@ -37,26 +40,28 @@ TEST_P(InstallCommandTable, StartsTheRightInstaller) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InstallCommandTable,
-    testing::Values(CommandCase{"WindowsMsiPassive",
+    testing::Values(CommandCase{"WindowsMsiPassiveByFullPath",
                                 HostSystem::Windows,
                                 "/t/Pomi_1.0.0_x64.msi",
-                                "msiexec",
+                                "C:\\Windows",
+                                "C:\\Windows\\System32\\msiexec.exe",
                                 {"/i", "/t/Pomi_1.0.0_x64.msi", "/passive"}},
-                    CommandCase{"WindowsMsiUpperCase",
+                    CommandCase{"WindowsMsiUpperCaseAndRootWithSeparator",
                                 HostSystem::Windows,
                                 "/t/POMI.MSI",
-                                "msiexec",
+                                "D:\\WINNT\\",
+                                "D:\\WINNT\\System32\\msiexec.exe",
                                 {"/i", "/t/POMI.MSI", "/passive"}},
-                    CommandCase{"WindowsNsisSilent",
-                                HostSystem::Windows,
-                                "/t/Pomi setup.exe",
-                                "/t/Pomi setup.exe",
-                                {"/S"}},
-                    CommandCase{
-                        "WindowsUnknownType", HostSystem::Windows, "/t/Pomi.zip", nullptr, {}},
+                    CommandCase{"WindowsWithoutSystemRoot", HostSystem::Windows, "/t/Pomi.msi", "", nullptr, {}},
+                    // No common switch shows an .exe installer's progress without questions.
+                    CommandCase{"WindowsExeRefused", HostSystem::Windows, "/t/Pomi setup.exe", "C:\\Windows",
+                                nullptr, {}},
+                    CommandCase{"WindowsUnknownType", HostSystem::Windows, "/t/Pomi.zip", "C:\\Windows",
+                                nullptr, {}},
                     CommandCase{"LinuxSystemHandler",
                                 HostSystem::Linux,
                                 "/t/pomi_1.0.0_amd64.deb",
+                                "",
                                 "xdg-open",
                                 {"/t/pomi_1.0.0_amd64.deb"}}),
     [](const auto& info) { return std::string(info.param.name); });

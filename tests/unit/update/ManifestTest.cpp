@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"version\""},
         BadManifest{"NoUrl", R"({"version": "1.0.0", "signature": "s"})", "\"url\""},
         BadManifest{"NoSignature", R"({"version": "1.0.0", "url": "u"})", "\"signature\""},
+        BadManifest{"NumberTooLargeForADouble",
+                    R"({"version": "1.0.0", "url": "u", "signature": "s", "size": 1e999})",
+                    "not a JSON object"},
         BadManifest{"NotesNotText",
                     R"({"version": "1.0.0", "url": "u", "signature": "s", "notes": 3})",
                     "\"notes\""},
@@ -80,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"version": "1.0.0", "platforms": {"linux-x86_64": {"url": "u"}}})",
                     "\"signature\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Manifest, NestedTooDeepIsRefusedBeforeItIsRead) {
+    const std::string body = R"({"version": "1.0.0", "url": "u", "signature": "s", "extra": )" +
+                             std::string(300, '[') + std::string(300, ']') + "}";
+    const auto manifest = parseManifest(body, kPlatform);
+    ASSERT_FALSE(manifest);
+    EXPECT_NE(manifest.error().find("nested deeper than 256 levels"), std::string::npos)
+        << manifest.error();
+}
 
 }  // namespace
 }  // namespace pomi::update

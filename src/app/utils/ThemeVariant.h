@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/utils/WindowFactory.h"
+
+namespace pomi::app {
+
+// Tells the window manager and panels which style of frame to draw for the window: on X11
+// the window's _GTK_THEME_VARIANT, "dark" or "light". The system's theme sets nothing, and
+// neither does a platform without the property.
+void applyThemeVariant(QWidget& window, WindowTheme theme);
+
+}  // namespace pomi::app
