@@ -115,7 +115,10 @@ struct Host {
         registerAutostartRequests(
             commands, *desktop,
             AutostartEntry{config.productName,
-                           QCoreApplication::applicationFilePath().toStdString(),
+                           // UTF-16 in: on Windows a path made from narrow text
+                           // would be read in the ANSI code page, not as UTF-8.
+                           std::filesystem::path(
+                               QCoreApplication::applicationFilePath().toStdU16String()),
                            config.autostartArgs});
         registerLogRequest(commands, logger);
         registerWindowRequests(commands, windows);
@@ -143,6 +146,7 @@ struct Host {
 
 int runPomi(int argc, char** argv, const AppConfig& config) {
     prepareEnvironment();
+    prepareNativeDesktop();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(config.productName));
     QApplication::setApplicationVersion(QString::fromStdString(config.version));
