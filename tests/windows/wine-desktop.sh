@@ -54,14 +54,28 @@ start() {
   # The new prefix finishes setting up its display devices in the background; until its
   # server has ended, a program may see one monitor.
   wineserver -w
-  # Then keep one server for the whole run (each program starts in well under a second);
-  # it ends by itself 30 s after the last program, should stop never come.
-  wineserver -p30
+  keep_server
 }
 
+# One server for the whole run, so each program starts in well under a second; it ends
+# by itself 30 s after the last program, should stop never come. Its output goes nowhere:
+# a server holding the caller's output open would keep the caller (ctest) waiting.
+keep_server() {
+  # Exits with an error when the prefix's server is already running, which is fine.
+  wineserver -p30 </dev/null >/dev/null 2>&1 || true
+}
+
+# The program's output goes through a file: Wine's own helper processes (explorer,
+# services) started on the way inherit it and live on with the server.
 run() {
   use_prefix
-  wine "$@"
+  keep_server
+  local output status=0
+  output=$(mktemp "$state_dir/output.XXXXXX")
+  wine "$@" </dev/null >"$output" 2>&1 || status=$?
+  cat "$output"
+  rm -f "$output"
+  return "$status"
 }
 
 stop() {
