@@ -25,7 +25,8 @@ usage() {
 # which the tests do not need and which would open a window and wait.
 use_prefix() {
   [[ -f $state_dir/display ]] || die "no Wine desktop in $state_dir: start one first"
-  export DISPLAY=":$(cat "$state_dir/display")"
+  DISPLAY=":$(cat "$state_dir/display")"
+  export DISPLAY
   export WINEPREFIX="$state_dir/prefix"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -34,9 +35,7 @@ use_prefix() {
 start() {
   local display_number=$1
   [[ $display_number =~ ^[0-9]+$ ]] || die "display number must be a number: $display_number"
-  if [[ -d $state_dir/desktop ]]; then
-    bash "$source_dir/scripts/headless-desktop.sh" stop "$state_dir/desktop" || true
-  fi
+  stop || true  # what an interrupted run left behind
   rm -rf "$state_dir"
   mkdir -p "$state_dir"
   echo "$display_number" >"$state_dir/display"
@@ -51,8 +50,7 @@ start() {
     stop
     die "wineboot failed; see $state_dir/wineboot.log"
   fi
-  # The new prefix finishes setting up its display devices in the background; until its
-  # server has ended, a program may see one monitor.
+  # wineboot leaves helpers finishing the prefix in the background: let them end.
   wineserver -w
   keep_server
 }
