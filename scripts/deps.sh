@@ -22,6 +22,8 @@ packages=(
   minisign
   # opening folders and addresses with the desktop's handler
   xdg-utils
+  # the Windows layer: cross-built with mingw-w64, its tests run under Wine
+  g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 
 missing=()

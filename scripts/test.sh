@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: unit, integration, end-to-end.
+# Installs what is missing, builds, and runs every test: unit, integration, end-to-end,
+# then the Windows layer's (cross-built, run under Wine; label windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,3 +8,7 @@ bash scripts/deps.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default --timeout 600 "$@"
+
+cmake --preset windows-cross
+cmake --build --preset windows-cross
+ctest --preset windows-cross --timeout 600 "$@"

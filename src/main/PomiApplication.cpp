@@ -132,7 +132,10 @@ struct Host {
         registerAutostartRequests(
             commands, *desktop,
             AutostartEntry{config.productName,
-                           QCoreApplication::applicationFilePath().toStdString(),
+                           // UTF-16 in: on Windows a path made from narrow text
+                           // would be read in the ANSI code page, not as UTF-8.
+                           std::filesystem::path(
+                               QCoreApplication::applicationFilePath().toStdU16String()),
                            config.autostartArgs});
         registerLogRequest(commands, logger);
         registerWindowRequests(commands, windows);
@@ -177,6 +180,7 @@ struct Host {
 
 int runPomi(int argc, char** argv, const AppConfig& config) {
     const bool choseWindowSystem = prepareEnvironment();
+    prepareNativeDesktop();
     QApplication application(argc, argv);
     if (choseWindowSystem) {
         qunsetenv("QT_QPA_PLATFORM");
