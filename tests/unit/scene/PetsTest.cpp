@@ -116,7 +116,7 @@ TEST_F(PetsTest, RemovePetDropsThePetsWithThatId) {
 }
 
 TEST_F(PetsTest, PetScaleChangesShowOnlyWhileOverridingIsOn) {
-    start(SceneSettings{.allowOverridePetScale = false});
+    start(testing::settingsWith([](SceneSettings& s) { s.allowOverridePetScale = false; }));
     land();
     rig.frames(3);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 0.6);
@@ -143,7 +143,7 @@ TEST_F(PetsTest, ASettingsEventOfTheWrongShapeChangesNothingAndSaysWhy) {
 }
 
 TEST_F(PetsTest, SwitchingClimbingOffSendsThePetToIdleWhereItIs) {
-    start(SceneSettings{.allowPetClimbing = true});
+    start(testing::settingsWith([](SceneSettings& s) { s.allowPetClimbing = true; }));
     land();
     EXPECT_TRUE(rig.fsm().context().allowClimbing);
     const engine2d::Vec2 where = rig.pet().sprite.position();
@@ -179,7 +179,7 @@ TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
 }
 
 TEST_F(PetsTest, WalkSpeedMultipliersAreLaidOverThePetsOwn) {
-    start(SceneSettings{.monitorWalkSpeedMultipliers = {{"main", 2}}});
+    start(testing::settingsWith([](SceneSettings& s) { s.monitorWalkSpeedMultipliers = {{"main", 2}}; }));
     EXPECT_EQ(rig.fsm().context().behavior.monitorWalkSpeedMultipliers.at("main"), 2);
     rig.fsm().context().behavior.monitorWalkSpeedMultipliers["other"] = 3;
     rig.host.send("settingWindowToPetOverlay",

@@ -67,6 +67,14 @@ inline VirtualDesktop desktopOf(std::vector<DesktopMonitor> monitors) {
     return desktop;
 }
 
+// The default settings with one change made by the test.
+template <typename Change>
+SceneSettings settingsWith(Change change) {
+    SceneSettings settings;
+    change(settings);
+    return settings;
+}
+
 // A small pet with every state, one 64 x 64 picture per frame.
 inline PetDefinition testPet(const std::string& name = "Testy") {
     PetDefinition pet;

@@ -55,7 +55,7 @@ TEST_P(Soak, ADayOfBehaviourKeepsThePetOnTheMonitors) {
     addBuiltInPictures(rig, pomi);
     PetDefinition withId = pomi;
     withId.id = withId.name;
-    rig.start(soak.desktop, SceneSettings{.allowPetClimbing = true}, {withId});
+    rig.start(soak.desktop, testing::settingsWith([](SceneSettings& s) { s.allowPetClimbing = true; }), {withId});
 
     // A day of behaviour time: ticks of 1000/24 ms on every third frame of a 60 Hz display.
     const long frames = static_cast<long>(24 * 3600 * 1000 / UPDATE_DELAY) * 3;
