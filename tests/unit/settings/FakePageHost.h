@@ -46,7 +46,7 @@ public:
     explicit FakePageHost(std::string label = "main") : m_label(std::move(label)) {}
 
     void answer(const std::string& command, Handler handler) { m_handlers[command] = std::move(handler); }
-    void answer(const std::string& command, Json value) {
+    void answerValue(const std::string& command, Json value) {
         answer(command, [value](const Json&) { return CommandReply::success(value); });
     }
     void refuse(const std::string& command, std::string error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace pomi::settings::testing {
 class MemoryLocalStorage final : public LocalStorage {
 public:
     MemoryLocalStorage() = default;
-    explicit MemoryLocalStorage(std::map<std::string, std::string> initial) : items(std::move(initial)) {}
+    MemoryLocalStorage(std::initializer_list<std::pair<const std::string, std::string>> initial) : items(initial) {}
 
     std::optional<std::string> item(const std::string& key) const override {
         const auto found = items.find(key);

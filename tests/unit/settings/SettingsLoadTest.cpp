@@ -6,6 +6,7 @@
 #include "MemoryLocalStorage.h"
 #include "SettingsFileHost.h"
 #include "settings/state/LoadSettings.h"
+#include "settings/state/SettingsRecord.h"
 #include "settings/state/SettingsLoad.h"
 
 namespace pomi::settings::testing {
@@ -146,7 +147,7 @@ TEST(LoadSettings, WrongTypeNamesTheKeyTheValueAndTheFallback) {
 
 TEST(LoadSettings, FileLanguageWinsOverLocalStorageWhichIsLeftAlone) {
     SettingsFileHost files(withApp(R"({"language":"fr","theme":"light"})"));
-    MemoryLocalStorage storage({{"language", "de"}, {"theme", "dark"}});
+    MemoryLocalStorage storage{{"language", "de"}, {"theme", "dark"}};
     SettingsState state(storage);
     EXPECT_EQ(state.language(), "de");  // before the load: local storage
     loadSettings(files.host, state, [](bool) {});
@@ -216,7 +217,7 @@ class BrokenSettingsFile : public ::testing::TestWithParam<BrokenFileCase> {};
 TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheInitialValues) {
     const BrokenFileCase& row = GetParam();
     SettingsFileHost files(row.file);
-    MemoryLocalStorage storage({{"theme", "light"}});
+    MemoryLocalStorage storage{{"theme", "light"}};
     SettingsState state(storage);
     FakeScheduler scheduler;
     SettingsLoad load(files.host, state, scheduler);

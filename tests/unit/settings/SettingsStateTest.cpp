@@ -26,7 +26,7 @@ TEST(SettingsState, StartsFromTheDefaultsWithLanguageAndThemeFromLocalStorage) {
     ASSERT_EQ(plain.defaultPet().size(), 1U);
     EXPECT_EQ(plain.defaultPet().front().name, "Pomi");
 
-    MemoryLocalStorage stored({{"language", "de"}, {"theme", "light"}});
+    MemoryLocalStorage stored{{"language", "de"}, {"theme", "light"}};
     const SettingsState fromStorage(stored);
     EXPECT_EQ(fromStorage.language(), "de");
     EXPECT_EQ(fromStorage.theme(), "light");
@@ -119,9 +119,9 @@ class SetAutoStart : public ::testing::TestWithParam<AutoStartCase> {};
 TEST_P(SetAutoStart, ChangesTheRegistrationOnlyWhenItDiffers) {
     const AutoStartCase& row = GetParam();
     FakePageHost host;
-    host.answer("plugin:autostart|is_enabled", row.registered);
-    host.answer("plugin:autostart|enable", nullptr);
-    host.answer("plugin:autostart|disable", nullptr);
+    host.answerValue("plugin:autostart|is_enabled", row.registered);
+    host.answerValue("plugin:autostart|enable", nullptr);
+    host.answerValue("plugin:autostart|disable", nullptr);
     setAutoStart(host, row.enabled);
     host.deliver();
     std::vector<std::string> requests;
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SetAutoStart, AFailureGoesToTheConsole) {
     FakePageHost host;
-    host.answer("plugin:autostart|is_enabled", false);
+    host.answerValue("plugin:autostart|is_enabled", false);
     host.refuse("plugin:autostart|enable", "permission denied");
     setAutoStart(host, true);
     host.deliver();

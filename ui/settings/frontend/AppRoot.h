@@ -4,13 +4,12 @@
 #include <QWidget>
 
 #include "settings/frontend/PageContext.h"
+#include "settings/frontend/PetOverlaySlot.h"
+#include "settings/frontend/SettingsPageSlot.h"
 #include "settings/frontend/ViewFactories.h"
 #include "settings/state/Lifetime.h"
 
 namespace pomi::settings {
-
-class PetOverlaySlot;
-class SettingsPageSlot;
 
 // A window's root view: starts the "settings" and "defaultPets" loads, counts "pet-reload"
 // events (each one rebuilds the overlay view) and draws by route: "/" the pet overlay,
