@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings window opened from the tray, read from the screen page by page: the
 # navigation, the pet page's cards and controls, the display, general and about pages.
+# Closed and opened again, it starts on the pet page.
 # With POMI_SCREENSHOT_DIR set, a picture of each page is kept there.
 #
 #   pages.sh <pomi> <headless-desktop.sh>
@@ -38,4 +39,9 @@ choose_page About
 expect_words Pomi "Version 0.9.1"
 keep_shot about
 
+# Closing the window ends its page; opening it again from the tray shows a fresh one.
+wmctrl -i -c "$settings"
+wait_for 10 bash -c "! xdotool search --name '^Pomi Settings\$' >/dev/null" || fail "the settings window did not close"
+open_settings
+wait_for 10 header_is Pet || fail "a reopened window shows a fresh page on \"Pet\"; the header shows \"$(header_word)\""
 echo "PASS: settings window pages"
