@@ -19,7 +19,9 @@ struct PetEnabledCase {
     bool consoleLine;
 };
 
-void PrintTo(const PetEnabledCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PetEnabledCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PetEnabledTest : public ::testing::TestWithParam<PetEnabledCase> {};
 
@@ -45,7 +47,9 @@ TEST_P(PetEnabledTest, FollowsTheRequestAtOnceThenWhatTheHostReports) {
     EXPECT_EQ(state.petVisible(), row.visibleAfter);
     if (row.consoleLine) {
         ASSERT_EQ(host.consoleLines.lines.size(), 1u);
-        EXPECT_EQ(host.consoleLines.lines.front().rfind("error: [settings] failed to change pet visibility", 0), 0u)
+        EXPECT_EQ(host.consoleLines.lines.front().rfind(
+                      "error: [settings] failed to change pet visibility", 0),
+                  0u)
             << host.consoleLines.lines.front();
     } else {
         EXPECT_TRUE(host.consoleLines.lines.empty());
@@ -59,12 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PetEnabledCase{"HostReportsStillHidden", true, Json(false), false, false},
                       PetEnabledCase{"ShowFailsTurnsBackOff", true, std::nullopt, false, true},
                       PetEnabledCase{"HideFailsTurnsBackOn", false, std::nullopt, true, true},
-                      PetEnabledCase{"AnswerNotABooleanCountsAsFailure", true, Json("yes"), false, true}),
+                      PetEnabledCase{"AnswerNotABooleanCountsAsFailure", true, Json("yes"), false,
+                                     true}),
     [](const auto& info) { return info.param.name; });
 
-const Json kOneMonitor = Json::array({Json{{"x", 0}, {"y", 0}, {"width", 1920}, {"height", 1080}, {"work_x", 0},
-                                           {"work_y", 0}, {"work_width", 1920}, {"work_height", 1040}, {"scale", 1},
-                                           {"is_primary", true}, {"label", "main"}}});
+const Json kOneMonitor = Json::array({Json{{"x", 0},
+                                           {"y", 0},
+                                           {"width", 1920},
+                                           {"height", 1080},
+                                           {"work_x", 0},
+                                           {"work_y", 0},
+                                           {"work_width", 1920},
+                                           {"work_height", 1040},
+                                           {"scale", 1},
+                                           {"is_primary", true},
+                                           {"label", "main"}}});
 
 struct ReloadRig {
     ReloadRig() {
@@ -105,7 +118,8 @@ TEST(ReloadSequence, AFailedRepositionSkipsTheRestAndSaysSoOnTheConsole) {
     rig.fake.deliver();
     EXPECT_EQ(rig.fake.calls.size(), 1u);
     EXPECT_TRUE(rig.host.emitted.empty());
-    EXPECT_EQ(rig.fake.consoleLines.lines, std::vector<std::string>{"error: [settings] reload failed: window main not found"});
+    EXPECT_EQ(rig.fake.consoleLines.lines,
+              std::vector<std::string>{"error: [settings] reload failed: window main not found"});
     EXPECT_EQ(reloaded, false);
 }
 

@@ -43,8 +43,10 @@ TEST(SliderStepsTest, TrackBoundaryAtBothEndsAndBeyond) {
     EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(0.5), 0);
     EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(3), 1);
     EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(1.75), 0.5);
-    EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(0.1), 0) << "a value below the minimum sits at the left end";
-    EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(7), 1) << "a value above the maximum sits at the right end";
+    EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(0.1), 0)
+        << "a value below the minimum sits at the left end";
+    EXPECT_DOUBLE_EQ(kPetScaleSteps.fraction(7), 1)
+        << "a value above the maximum sits at the right end";
     EXPECT_DOUBLE_EQ(kWalkSpeedSteps.fraction(0.25), 0);
     EXPECT_DOUBLE_EQ(kWalkSpeedSteps.fraction(3), 1);
 }
@@ -83,28 +85,36 @@ struct PreviewCase {
 class PreviewFrameTest : public ::testing::TestWithParam<PreviewCase> {};
 
 TEST_P(PreviewFrameTest, ChoosesTheFrameThatStandsForThePet) {
-    EXPECT_EQ(previewFrame(engine::PetDefinition::fromJson(Json::parse(GetParam().pet))), GetParam().frame);
+    EXPECT_EQ(previewFrame(engine::PetDefinition::fromJson(Json::parse(GetParam().pet))),
+              GetParam().frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PreviewFrameTest,
     ::testing::Values(
-        PreviewCase{"StandBeforeSitAndIdle",
-                    R"({"states":{"idle":{"frames":["i.png"]},"sit":{"frames":["s.png"]},"stand":{"frames":["a.png","b.png"]}}})",
-                    "a.png"},
-        PreviewCase{"SitBeforeIdle", R"({"states":{"idle":{"frames":["i.png"]},"sit":{"frames":["s.png"]}}})", "s.png"},
-        PreviewCase{"IdleBeforeOthers", R"({"states":{"walk":{"frames":["w.png"]},"idle":{"frames":["i.png"]}}})",
+        PreviewCase{
+            "StandBeforeSitAndIdle",
+            R"({"states":{"idle":{"frames":["i.png"]},"sit":{"frames":["s.png"]},"stand":{"frames":["a.png","b.png"]}}})",
+            "a.png"},
+        PreviewCase{"SitBeforeIdle",
+                    R"({"states":{"idle":{"frames":["i.png"]},"sit":{"frames":["s.png"]}}})",
+                    "s.png"},
+        PreviewCase{"IdleBeforeOthers",
+                    R"({"states":{"walk":{"frames":["w.png"]},"idle":{"frames":["i.png"]}}})",
                     "i.png"},
-        PreviewCase{"FirstStateInRecordOrder", R"({"states":{"walk":{"frames":["w.png"]},"fall":{"frames":["f.png"]}}})",
+        PreviewCase{"FirstStateInRecordOrder",
+                    R"({"states":{"walk":{"frames":["w.png"]},"fall":{"frames":["f.png"]}}})",
                     "w.png"},
-        PreviewCase{"ChosenStateWithoutFramesFallsToSheet",
-                    R"({"imageSrc":"sheet.png","states":{"stand":{"spriteLine":1,"frameMax":4},"walk":{"frames":["w.png"]}}})",
-                    "sheet.png"},
+        PreviewCase{
+            "ChosenStateWithoutFramesFallsToSheet",
+            R"({"imageSrc":"sheet.png","states":{"stand":{"spriteLine":1,"frameMax":4},"walk":{"frames":["w.png"]}}})",
+            "sheet.png"},
         PreviewCase{"ChosenStateWithEmptyFramesFallsToSheet",
                     R"({"imageSrc":"sheet.png","states":{"stand":{"frames":[]}}})", "sheet.png"},
         PreviewCase{"NoStatesUsesSheet", R"({"imageSrc":"sheet.png"})", "sheet.png"},
         PreviewCase{"NothingToShow", R"({"states":{"stand":{"spriteLine":1}}})", std::nullopt},
-        PreviewCase{"PathUnchanged", R"({"type":"custom","states":{"stand":{"frames":["C:\\pets\\a b.png"]}}})",
+        PreviewCase{"PathUnchanged",
+                    R"({"type":"custom","states":{"stand":{"frames":["C:\\pets\\a b.png"]}}})",
                     "C:\\pets\\a b.png"}),
     [](const auto& info) { return info.param.name; });
 
@@ -117,7 +127,8 @@ TEST(SelectedPetTest, NamedPetElseFirstElseNone) {
     pets[0].name = "Pomi";
     pets[1].name = "Mochi";
     EXPECT_EQ(selectedPet(pets, "Mochi"), &pets[1]);
-    EXPECT_EQ(selectedPet(pets, "Nobody"), &pets[0]) << "an unknown selectedPetName shows the first pet";
+    EXPECT_EQ(selectedPet(pets, "Nobody"), &pets[0])
+        << "an unknown selectedPetName shows the first pet";
     EXPECT_EQ(selectedPet(pets, ""), &pets[0]);
     EXPECT_EQ(selectedPet({}, "Pomi"), nullptr);
 }
@@ -131,7 +142,9 @@ engine::DesktopMonitor monitor(std::string label, bool primary, double width, do
     return m;
 }
 
-TEST(MonitorRowsTest, NoMonitorsNoRows) { EXPECT_TRUE(monitorRows({}, {{"main", 2}}).empty()); }
+TEST(MonitorRowsTest, NoMonitorsNoRows) {
+    EXPECT_TRUE(monitorRows({}, {{"main", 2}}).empty());
+}
 
 TEST(MonitorRowsTest, OneMonitorWithoutEntryWalksAtOne) {
     engine::VirtualDesktop desktop;
@@ -158,8 +171,10 @@ TEST(MonitorRowsTest, TwoMonitorsInCacheOrderWithRoundedSizeAndNumberedWhenUnlab
 
 TEST(MonitorRowsTest, ChangingOneEntryKeepsTheOthersIncludingMonitorsThatAreGone) {
     const WalkSpeedMultipliers before{{"gone_7", 0.3}, {"main", 1.5}};
-    EXPECT_EQ(withWalkSpeed(before, "overlay_0", 2), (WalkSpeedMultipliers{{"gone_7", 0.3}, {"main", 1.5}, {"overlay_0", 2}}));
-    EXPECT_EQ(withWalkSpeed(before, "main", 0.75), (WalkSpeedMultipliers{{"gone_7", 0.3}, {"main", 0.75}}));
+    EXPECT_EQ(withWalkSpeed(before, "overlay_0", 2),
+              (WalkSpeedMultipliers{{"gone_7", 0.3}, {"main", 1.5}, {"overlay_0", 2}}));
+    EXPECT_EQ(withWalkSpeed(before, "main", 0.75),
+              (WalkSpeedMultipliers{{"gone_7", 0.3}, {"main", 0.75}}));
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ struct ChangeCase {
     std::optional<std::string> localItem;                  // local-storage item set to `value`
 };
 
-void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name; }
+void PrintTo(const ChangeCase& change, std::ostream* out) {
+    *out << change.name;
+}
 
 class ChangeProcedureTest : public ::testing::TestWithParam<ChangeCase> {};
 
@@ -70,14 +72,17 @@ TEST_P(ChangeProcedureTest, WritesSetsAndForwardsAsItsRowSays) {
 
     page.changes.applySettingChange(row.type, row.value);
     if (row.stateValue) {
-        EXPECT_EQ(row.stateValue(page.state), row.value) << "the state changes before anything is answered";
+        EXPECT_EQ(row.stateValue(page.state), row.value)
+            << "the state changes before anything is answered";
     }
     page.files.host.deliver();
 
-    const std::string valueText = row.value.is_string() ? row.value.get<std::string>() : row.value.dump();
+    const std::string valueText =
+        row.value.is_string() ? row.value.get<std::string>() : row.value.dump();
     ASSERT_EQ(page.files.host.log.infos.size(), 1u);
     EXPECT_EQ(page.files.host.log.infos.front(),
-              "Change setting, type: " + std::string(dispatchTypeValue(row.type)) + ", value: " + valueText);
+              "Change setting, type: " + std::string(dispatchTypeValue(row.type)) +
+                  ", value: " + valueText);
 
     Json expected = before;
     if (row.key) {
@@ -111,30 +116,39 @@ INSTANTIATE_TEST_SUITE_P(
     EveryType, ChangeProcedureTest,
     ::testing::Values(
         ChangeCase{"ChangeAppLanguage", DispatchType::ChangeAppLanguage, "de", "language",
-                   [](const SettingsState& s) { return Json(s.language()); }, std::nullopt, "language"},
+                   [](const SettingsState& s) { return Json(s.language()); }, std::nullopt,
+                   "language"},
         ChangeCase{"ChangeAppTheme", DispatchType::ChangeAppTheme, "light", "theme",
                    [](const SettingsState& s) { return Json(s.theme()); }, std::nullopt, "theme"},
-        ChangeCase{"SwitchAutoWindowStartUp", DispatchType::SwitchAutoWindowStartUp, true, "allowAutoStartUp",
-                   [](const SettingsState& s) { return Json(s.allowAutoStartUp()); }, "Switch auto window start up",
-                   std::nullopt},
-        ChangeCase{"SwitchPetAboveTaskbar", DispatchType::SwitchPetAboveTaskbar, true, "allowPetAboveTaskbar",
-                   [](const SettingsState& s) { return Json(s.allowPetAboveTaskbar()); }, "Switch pet above taskbar",
-                   std::nullopt},
+        ChangeCase{"SwitchAutoWindowStartUp", DispatchType::SwitchAutoWindowStartUp, true,
+                   "allowAutoStartUp",
+                   [](const SettingsState& s) { return Json(s.allowAutoStartUp()); },
+                   "Switch auto window start up", std::nullopt},
+        ChangeCase{"SwitchPetAboveTaskbar", DispatchType::SwitchPetAboveTaskbar, true,
+                   "allowPetAboveTaskbar",
+                   [](const SettingsState& s) { return Json(s.allowPetAboveTaskbar()); },
+                   "Switch pet above taskbar", std::nullopt},
         ChangeCase{"SwitchAllowPetInteraction", DispatchType::SwitchAllowPetInteraction, false,
-                   "allowPetInteraction", [](const SettingsState& s) { return Json(s.allowPetInteraction()); },
+                   "allowPetInteraction",
+                   [](const SettingsState& s) { return Json(s.allowPetInteraction()); },
                    "Switch allow pet interaction", std::nullopt},
-        ChangeCase{"SwitchAllowPetClimbing", DispatchType::SwitchAllowPetClimbing, true, "allowPetClimbing",
-                   [](const SettingsState& s) { return Json(s.allowPetClimbing()); }, "Switch allow pet climbing",
-                   std::nullopt},
-        ChangeCase{"AddPet", DispatchType::AddPet, Json{{"name", "Mochi"}, {"id", "mochi"}}, std::nullopt, nullptr,
-                   "Add pet", std::nullopt},
-        ChangeCase{"RemovePet", DispatchType::RemovePet, "mochi", std::nullopt, nullptr, "RemovePet", std::nullopt},
-        ChangeCase{"OverridePetScale", DispatchType::OverridePetScale, false, "allowOverridePetScale",
-                   [](const SettingsState& s) { return Json(s.allowOverridePetScale()); }, "Override pet scale",
-                   std::nullopt},
+        ChangeCase{"SwitchAllowPetClimbing", DispatchType::SwitchAllowPetClimbing, true,
+                   "allowPetClimbing",
+                   [](const SettingsState& s) { return Json(s.allowPetClimbing()); },
+                   "Switch allow pet climbing", std::nullopt},
+        ChangeCase{"AddPet", DispatchType::AddPet, Json{{"name", "Mochi"}, {"id", "mochi"}},
+                   std::nullopt, nullptr, "Add pet", std::nullopt},
+        ChangeCase{"RemovePet", DispatchType::RemovePet, "mochi", std::nullopt, nullptr,
+                   "RemovePet", std::nullopt},
+        ChangeCase{"OverridePetScale", DispatchType::OverridePetScale, false,
+                   "allowOverridePetScale",
+                   [](const SettingsState& s) { return Json(s.allowOverridePetScale()); },
+                   "Override pet scale", std::nullopt},
         ChangeCase{"ChangePetScale", DispatchType::ChangePetScale, 1.2, "petScale",
-                   [](const SettingsState& s) { return Json(s.petScale()); }, "Change pet scale", std::nullopt},
-        ChangeCase{"ChangeMonitorWalkSpeedMultipliers", DispatchType::ChangeMonitorWalkSpeedMultipliers,
+                   [](const SettingsState& s) { return Json(s.petScale()); }, "Change pet scale",
+                   std::nullopt},
+        ChangeCase{"ChangeMonitorWalkSpeedMultipliers",
+                   DispatchType::ChangeMonitorWalkSpeedMultipliers,
                    Json{{"gone_4", 2}, {"main", 1.5}}, "monitorWalkSpeedMultipliers",
                    [](const SettingsState& s) { return Json(s.monitorWalkSpeedMultipliers()); },
                    "Change monitor walk speed multipliers", std::nullopt}),
@@ -152,7 +166,8 @@ TEST(ChangeProcedure, SelectedPetIsWrittenAndSentOnAsTheWholePetToAdd) {
     EXPECT_EQ(page.app().at("selectedPetName"), "Pomi");
     ASSERT_EQ(page.host.emitted.size(), 1u);
     const Json& payload = page.host.emitted.front().payload;
-    EXPECT_EQ(payload.at("dispatchType"), "Add pet") << "the overlay never receives \"Change selected pet\"";
+    EXPECT_EQ(payload.at("dispatchType"), "Add pet")
+        << "the overlay never receives \"Change selected pet\"";
     const engine::PetDefinition sent = engine::PetDefinition::fromJson(payload.at("value"));
     const engine::PetDefinition& builtIn = page.state.defaultPet().front();
     EXPECT_EQ(sent.name, builtIn.name);
@@ -170,7 +185,8 @@ TEST(ChangeProcedure, UnknownSelectedPetChangesNothingButTheLogLine) {
     SettingsPage page;
     page.changes.applySettingChange(DispatchType::ChangeSelectedPet, "Nobody");
     page.files.host.deliver();
-    EXPECT_EQ(page.files.host.log.infos, std::vector<std::string>{"Change setting, type: Change selected pet, value: Nobody"});
+    EXPECT_EQ(page.files.host.log.infos,
+              std::vector<std::string>{"Change setting, type: Change selected pet, value: Nobody"});
     EXPECT_EQ(page.state.selectedPetName(), "Pomi");
     EXPECT_TRUE(page.state.pets().empty());
     EXPECT_EQ(page.files.saves, 0);
@@ -215,7 +231,8 @@ TEST(ChangeProcedure, AFailedWriteStopsNeitherTheStateNorTheForward) {
 TEST(ChangeProcedure, AValueOfTheWrongKindChangesNothing) {
     SettingsPage page;
     page.changes.applySettingChange(DispatchType::ChangePetScale, "big");
-    page.changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers, Json{{"main", "fast"}});
+    page.changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers,
+                                    Json{{"main", "fast"}});
     page.files.host.deliver();
     EXPECT_EQ(page.state.petScale(), 0.6);
     EXPECT_TRUE(page.state.monitorWalkSpeedMultipliers().empty());
@@ -243,8 +260,9 @@ TEST(EventNamesTest, ExactTexts) {
     EXPECT_EQ(appEventName(AppEvent::SettingWindowToPetOverlay), "settingWindowToPetOverlay");
     EXPECT_EQ(appEventName(AppEvent::PetReload), "pet-reload");
     EXPECT_EQ(dispatchTypeValue(DispatchType::RemovePet), "RemovePet");
-    EXPECT_EQ(changePayload(DispatchType::RemovePet, "x").dump(),
-              R"json({"message":"Hey, re-render pets! :)","dispatchType":"RemovePet","value":"x"})json");
+    EXPECT_EQ(
+        changePayload(DispatchType::RemovePet, "x").dump(),
+        R"json({"message":"Hey, re-render pets! :)","dispatchType":"RemovePet","value":"x"})json");
 }
 
 }  // namespace

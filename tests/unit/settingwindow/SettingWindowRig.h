@@ -15,16 +15,25 @@
 namespace pomi::settings::testing {
 
 inline Json monitorRecord(const char* label, bool primary, int x, int width, int height) {
-    return Json{{"x", x},          {"y", 0},          {"width", width},         {"height", height},
-                {"work_x", x},     {"work_y", 0},     {"work_width", width},    {"work_height", height - 40},
-                {"scale", 1},      {"is_primary", primary}, {"label", label}};
+    return Json{{"x", x},
+                {"y", 0},
+                {"width", width},
+                {"height", height},
+                {"work_x", x},
+                {"work_y", 0},
+                {"work_width", width},
+                {"work_height", height - 40},
+                {"scale", 1},
+                {"is_primary", primary},
+                {"label", label}};
 }
 
 // A settings window as its front-end makes it, on a fake host: a settings file that takes
 // writes, a window "main", the built-in pets and the monitors given.
 class SettingWindowRig {
 public:
-    explicit SettingWindowRig(Json monitors = Json::array({monitorRecord("main", true, 0, 1920, 1080)})) {
+    explicit SettingWindowRig(Json monitors = Json::array({monitorRecord("main", true, 0, 1920,
+                                                                         1080)})) {
         fake.answerValue("get_monitor_layout", monitors);
         fake.answerValue("get_window_logical_size", Json{{"width", 650}, {"height", 450}});
         fake.answerValue("app:version", Json("0.9.1"));
@@ -47,7 +56,8 @@ public:
         window = std::make_unique<QWidget>();
         window->setFixedSize(650, 450);
         page = new SettingWindow(
-            SettingWindowServices{host, state, writer, cache, storage, POMI_SOURCE_DIR}, window.get());
+            SettingWindowServices{host, state, writer, cache, storage, POMI_SOURCE_DIR},
+            window.get());
         page->setGeometry(window->rect());
         window->show();
         QApplication::processEvents();

@@ -57,7 +57,8 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_DOUBLE_EQ(pet.scale().value(), 0.6);
 
     ASSERT_TRUE(pet.preview().hasPicture()) << "the built-in pet's first standing frame";
-    EXPECT_EQ(pet.preview().pictureRect(), QRect(4, 4, 72, 72)) << "256 px square scaled to 90 % of 80 px";
+    EXPECT_EQ(pet.preview().pictureRect(), QRect(4, 4, 72, 72))
+        << "256 px square scaled to 90 % of 80 px";
     EXPECT_EQ(pet.preview().accessibleName(), "Pomi");
 }
 
@@ -79,6 +80,19 @@ TEST(SettingWindowView, WithoutPetsThePetCardSaysSo) {
     EXPECT_EQ(page.petPage().preview().accessibleName(), "Pet");
 }
 
+TEST(SettingWindowView, ALongPetNameIsCutWithAnEllipsisBeforeReload) {
+    SettingWindowRig rig;
+    SettingsState::PetList pets = rig.state.defaultPet();
+    pets.front().name = std::string(60, 'W');
+    rig.state.setDefaultPet(pets);
+    rig.state.setSelectedPetName(pets.front().name);
+    SettingWindow& page = rig.open();
+    const ElidedLabel& name = page.petPage().petName();
+    EXPECT_TRUE(name.shownText().endsWith(QChar(0x2026))) << name.shownText().toStdString();
+    EXPECT_LE(name.fontMetrics().horizontalAdvance(name.shownText()), name.width());
+    EXPECT_LT(name.geometry().right(), page.petPage().reloadButton().geometry().left());
+}
+
 TEST(SettingWindowView, LayoutMeasures) {
     SettingWindowRig rig;
     SettingWindow& page = rig.open();
@@ -88,7 +102,8 @@ TEST(SettingWindowView, LayoutMeasures) {
     EXPECT_EQ(page.petPage().petEnabled().height(), 36);
     EXPECT_EQ(page.petPage().petEnabled().trackRect().size(), QSize(36, 20));
     EXPECT_EQ(page.petPage().preview().size(), QSize(80, 80));
-    EXPECT_LE(page.contentArea().mapTo(&page, QPoint(0, 370)).y(), 450) << "the content area fits the window";
+    EXPECT_LE(page.contentArea().mapTo(&page, QPoint(0, 370)).y(), 450)
+        << "the content area fits the window";
 
     const QList<Card*> cards = page.petPage().findChildren<Card*>();
     ASSERT_EQ(cards.size(), 3);
@@ -175,7 +190,8 @@ TEST(SettingWindowView, DraggingTheScaleSendsEveryStepPassedAndFollowsTheState) 
     QSignalSpy moved(&scale, &SliderRow::moved);
     const QRectF track = scale.trackRect();
     const auto xOf = [&](double value) {
-        return static_cast<int>(std::lround(track.left() + kPetScaleSteps.fraction(value) * track.width()));
+        return static_cast<int>(
+            std::lround(track.left() + kPetScaleSteps.fraction(value) * track.width()));
     };
     const int y = static_cast<int>(track.center().y());
     QTest::mousePress(&scale, Qt::LeftButton, {}, QPoint(xOf(0.6), y));
@@ -236,7 +252,8 @@ TEST(SettingWindowView, DisplayPageWithTwoMonitorsChangesOneEntryOfTheWholeMap) 
     QTest::keyClick(sliders[1], Qt::Key_Right);
     const SettingsState::Multipliers expected{{"gone_4", 2}, {"main", 1.5}, {"overlay_0", 1.05}};
     EXPECT_EQ(rig.state.monitorWalkSpeedMultipliers(), expected);
-    EXPECT_EQ(page.displayPage().walkSpeedSliders().at(1), sliders[1]) << "the slider being moved stays";
+    EXPECT_EQ(page.displayPage().walkSpeedSliders().at(1), sliders[1])
+        << "the slider being moved stays";
     rig.fake.deliver();
     ASSERT_EQ(rig.host.emitted.size(), 1u);
     EXPECT_EQ(rig.host.emitted.front().payload.at("value"), Json(expected));
@@ -297,7 +314,8 @@ TEST(SettingWindowView, EveryPageIsPaintedInTheWindowsOwnColours) {
         EXPECT_EQ(shot.pixelColor(4, 445), QColor(0x1a, 0x1a, 0x1c)) << "navigation column";
         const QPoint belowCards = page.contentArea().mapTo(rig.window.get(), QPoint(200, 365));
         if (id == SettingPageId::general || id == SettingPageId::about) {
-            EXPECT_EQ(shot.pixelColor(belowCards), QColor(0x14, 0x14, 0x15)) << "the content area below the cards";
+            EXPECT_EQ(shot.pixelColor(belowCards), QColor(0x14, 0x14, 0x15))
+                << "the content area below the cards";
         }
         if (!folder.isEmpty()) {
             shot.save(folder + "/" + name + ".png");

@@ -4,8 +4,10 @@ namespace pomi::settings {
 
 std::string_view appEventName(AppEvent event) {
     switch (event) {
-        case AppEvent::SettingWindowToPetOverlay: return "settingWindowToPetOverlay";
-        case AppEvent::PetReload: return "pet-reload";
+        case AppEvent::SettingWindowToPetOverlay:
+            return "settingWindowToPetOverlay";
+        case AppEvent::PetReload:
+            return "pet-reload";
     }
     return {};
 }

@@ -38,15 +38,20 @@ bool fitsType(DispatchType type, const Json& value) {
         case DispatchType::ChangeAppLanguage:
         case DispatchType::ChangeAppTheme:
         case DispatchType::RemovePet:
-        case DispatchType::ChangeSelectedPet: return value.is_string();
+        case DispatchType::ChangeSelectedPet:
+            return value.is_string();
         case DispatchType::SwitchAutoWindowStartUp:
         case DispatchType::SwitchPetAboveTaskbar:
         case DispatchType::SwitchAllowPetInteraction:
         case DispatchType::SwitchAllowPetClimbing:
-        case DispatchType::OverridePetScale: return value.is_boolean();
-        case DispatchType::AddPet: return value.is_object();
-        case DispatchType::ChangePetScale: return value.is_number() && std::isfinite(value.get<double>());
-        case DispatchType::ChangeMonitorWalkSpeedMultipliers: return isMultiplierMap(value);
+        case DispatchType::OverridePetScale:
+            return value.is_boolean();
+        case DispatchType::AddPet:
+            return value.is_object();
+        case DispatchType::ChangePetScale:
+            return value.is_number() && std::isfinite(value.get<double>());
+        case DispatchType::ChangeMonitorWalkSpeedMultipliers:
+            return isMultiplierMap(value);
     }
     return false;
 }
@@ -61,7 +66,8 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
     const std::string typeValue(dispatchTypeValue(type));
     m_host.hostLog().info("Change setting, type: " + typeValue + ", value: " + plainText(value));
     if (!fitsType(type, value)) {
-        m_host.console().error("[settings] \"" + typeValue + "\" cannot take the value " + value.dump());
+        m_host.console().error("[settings] \"" + typeValue + "\" cannot take the value " +
+                               value.dump());
         return;
     }
 
@@ -94,7 +100,8 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
             m_state.setAllowPetClimbing(value.get<bool>());
             break;
         case DispatchType::AddPet:
-        case DispatchType::RemovePet: break;
+        case DispatchType::RemovePet:
+            break;
         case DispatchType::OverridePetScale:
             m_writer.writeSetting("allowOverridePetScale", value);
             m_state.setAllowOverridePetScale(value.get<bool>());
@@ -107,7 +114,9 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
             m_writer.writeSetting("monitorWalkSpeedMultipliers", value);
             m_state.setMonitorWalkSpeedMultipliers(multipliersFrom(value));
             break;
-        case DispatchType::ChangeSelectedPet: changeSelectedPet(value.get<std::string>()); return;
+        case DispatchType::ChangeSelectedPet:
+            changeSelectedPet(value.get<std::string>());
+            return;
     }
     notifyPetOverlay(m_host, type, value);
 }
@@ -115,7 +124,8 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
 // Only a built-in pet can be chosen; the overlay is sent the whole pet as "Add pet".
 void SettingChanges::changeSelectedPet(const std::string& name) {
     const SettingsState::PetList& builtIn = m_state.defaultPet();
-    const auto pet = std::find_if(builtIn.begin(), builtIn.end(), [&](const auto& p) { return p.name == name; });
+    const auto pet =
+        std::find_if(builtIn.begin(), builtIn.end(), [&](const auto& p) { return p.name == name; });
     if (pet == builtIn.end()) {
         return;
     }
@@ -129,7 +139,8 @@ void SettingChanges::changeSelectedPet(const std::string& name) {
 void SettingChanges::storeLocally(const char* item, const std::string& value) {
     std::string error;
     if (!m_localStorage.setItem(item, value, error)) {
-        m_host.console().error(std::string("[settings] local storage item \"") + item + "\" not stored: " + error);
+        m_host.console().error(std::string("[settings] local storage item \"") + item +
+                               "\" not stored: " + error);
     }
 }
 

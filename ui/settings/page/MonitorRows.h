@@ -12,10 +12,10 @@ using WalkSpeedMultipliers = std::map<std::string, double>;
 
 // One monitor's block on the display page.
 struct MonitorRow {
-    std::string label;      // the monitor's label, the key of its walk-speed entry
-    std::string title;      // the label, or "Monitor N" (from 1) when it has none
-    std::string detail;     // "Primary", or the cached size such as "1536x864"
-    double walkSpeed = 1;   // its multiplier, 1 without an entry
+    std::string label;     // the monitor's label, the key of its walk-speed entry
+    std::string title;     // the label, or "Monitor N" (from 1) when it has none
+    std::string detail;    // "Primary", or the cached size such as "1536x864"
+    double walkSpeed = 1;  // its multiplier, 1 without an entry
 };
 
 // The display page's blocks, in the cache's order.

@@ -10,14 +10,15 @@ ReloadSequence::ReloadSequence(engine::PageHost& host, engine::MonitorLayoutCach
     : m_host(host), m_monitorLayout(monitorLayout) {}
 
 void ReloadSequence::run(std::function<void(bool reloaded)> done) {
-    m_host.invoke("reposition_main_window", engine::Json::object(),
-                  m_lifetime.bind([this, done = std::move(done)](const engine::CommandReply& reply) mutable {
-                      if (!reply.ok()) {
-                          fail(reply.error(), done);
-                          return;
-                      }
-                      refreshLayout(std::move(done));
-                  }));
+    m_host.invoke(
+        "reposition_main_window", engine::Json::object(),
+        m_lifetime.bind([this, done = std::move(done)](const engine::CommandReply& reply) mutable {
+            if (!reply.ok()) {
+                fail(reply.error(), done);
+                return;
+            }
+            refreshLayout(std::move(done));
+        }));
 }
 
 // The cache keeps its old layout when the refresh fails and says so on the console; the

@@ -4,10 +4,14 @@ namespace pomi::settings {
 
 std::string_view pageLabel(SettingPageId page) {
     switch (page) {
-        case SettingPageId::pet: return "Pet";
-        case SettingPageId::display: return "Display";
-        case SettingPageId::general: return "General";
-        case SettingPageId::about: return "About";
+        case SettingPageId::pet:
+            return "Pet";
+        case SettingPageId::display:
+            return "Display";
+        case SettingPageId::general:
+            return "General";
+        case SettingPageId::about:
+            return "About";
     }
     return {};
 }

@@ -4,7 +4,8 @@
 
 namespace pomi::settings {
 
-ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent)
+ElidedLabel::ElidedLabel(const QString& text, const QFont& font, const QColor& colour,
+                         QWidget* parent)
     : QWidget(parent), m_text(text), m_colour(colour) {
     setFont(font);
     setAccessibleName(text);

@@ -59,17 +59,22 @@ QPainterPath circledInfo() {
 
 QPainterPath pathOf(LineIconShape shape) {
     switch (shape) {
-        case LineIconShape::paw: return paw();
-        case LineIconShape::monitorOnStand: return monitorOnStand();
-        case LineIconShape::gear: return gear();
-        case LineIconShape::circledInfo: return circledInfo();
+        case LineIconShape::paw:
+            return paw();
+        case LineIconShape::monitorOnStand:
+            return monitorOnStand();
+        case LineIconShape::gear:
+            return gear();
+        case LineIconShape::circledInfo:
+            return circledInfo();
     }
     return {};
 }
 
 }  // namespace
 
-void paintLineIcon(QPainter& painter, LineIconShape shape, const QRectF& box, const QColor& colour) {
+void paintLineIcon(QPainter& painter, LineIconShape shape, const QRectF& box,
+                   const QColor& colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(box.topLeft());

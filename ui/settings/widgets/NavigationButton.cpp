@@ -52,7 +52,8 @@ void NavigationButton::paintEvent(QPaintEvent*) {
     if (m_focusRing.visible()) {
         painter.setPen(QPen(kit::focusRing(), 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kit::kControlRadius, kit::kControlRadius);
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kit::kControlRadius,
+                                kit::kControlRadius);
     }
 
     const QRectF iconBox(kPaddingX, (height() - kIconSize) / 2.0, kIconSize, kIconSize);

@@ -30,7 +30,9 @@ void PetCell::setName(const QString& name) {
     update();
 }
 
-QSize PetCell::sizeHint() const { return {160, kHeight}; }
+QSize PetCell::sizeHint() const {
+    return {160, kHeight};
+}
 
 void PetCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -54,12 +56,15 @@ void PetCell::paintEvent(QPaintEvent*) {
 
     painter.setFont(nameFont);
     painter.setPen(kit::white());
-    painter.drawText(QRect(kPaddingX, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRect(kPaddingX, top, textWidth, nameMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
                      nameMetrics.elidedText(m_name, Qt::ElideRight, textWidth));
     painter.setFont(statusFont);
     painter.setPen(kit::mutedText());
-    painter.drawText(QRect(kPaddingX, top + nameMetrics.height() + 2, textWidth, statusMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, statusMetrics.elidedText(m_status, Qt::ElideRight, textWidth));
+    painter.drawText(
+        QRect(kPaddingX, top + nameMetrics.height() + 2, textWidth, statusMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        statusMetrics.elidedText(m_status, Qt::ElideRight, textWidth));
 }
 
 }  // namespace pomi::settings

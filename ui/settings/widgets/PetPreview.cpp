@@ -35,7 +35,8 @@ void PetPreview::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kit::cardBorder(), 1));
     painter.setBrush(QColor(255, 255, 255, 8));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kit::kCardRadius, kit::kCardRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kit::kCardRadius,
+                            kit::kCardRadius);
     if (!m_picture.isNull()) {
         // Hard pixel edges: pixel art must not be blurred.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -41,7 +41,9 @@ void SliderRow::setValue(double value) {
     }
 }
 
-QSize SliderRow::sizeHint() const { return {240, kTextLine + kGap + kSliderBand}; }
+QSize SliderRow::sizeHint() const {
+    return {240, kTextLine + kGap + kSliderBand};
+}
 
 QRectF SliderRow::trackRect() const {
     const double centreY = kTextLine + kGap + kSliderBand / 2.0;
@@ -75,8 +77,9 @@ void SliderRow::paintEvent(QPaintEvent*) {
     painter.setBrush(kit::trackEmpty());
     painter.drawRoundedRect(track, radius, radius);
     painter.setBrush(kit::trackFilled());
-    painter.drawRoundedRect(QRectF(track.left(), track.top(), centre.x() - track.left(), track.height()),
-                            radius, radius);
+    painter.drawRoundedRect(
+        QRectF(track.left(), track.top(), centre.x() - track.left(), track.height()), radius,
+        radius);
 
     const double size = kThumbSize * (thumbEnlarged() ? kHoverGrowth : 1.0);
     const QRectF thumb(centre.x() - size / 2, centre.y() - size / 2, size, size);
@@ -98,7 +101,8 @@ int SliderRow::indexAtX(double x) const {
 bool SliderRow::overThumb(const QPointF& position) const {
     const QPointF centre = thumbCentre();
     const double half = kThumbSize * (thumbEnlarged() ? kHoverGrowth : 1.0) / 2;
-    return std::abs(position.x() - centre.x()) <= half && std::abs(position.y() - centre.y()) <= half;
+    return std::abs(position.x() - centre.x()) <= half &&
+           std::abs(position.y() - centre.y()) <= half;
 }
 
 void SliderRow::setThumbHovered(bool hovered) {
@@ -151,14 +155,28 @@ void SliderRow::keyPressEvent(QKeyEvent* event) {
     int target = m_index;
     switch (event->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Down: target -= 1; break;
+        case Qt::Key_Down:
+            target -= 1;
+            break;
         case Qt::Key_Right:
-        case Qt::Key_Up: target += 1; break;
-        case Qt::Key_PageDown: target -= kPageSteps; break;
-        case Qt::Key_PageUp: target += kPageSteps; break;
-        case Qt::Key_Home: target = 0; break;
-        case Qt::Key_End: target = m_steps.stepCount(); break;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Up:
+            target += 1;
+            break;
+        case Qt::Key_PageDown:
+            target -= kPageSteps;
+            break;
+        case Qt::Key_PageUp:
+            target += kPageSteps;
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = m_steps.stepCount();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     m_focusRing.keyboardUsed();
     stepTo(target);

@@ -34,7 +34,9 @@ void SmallButton::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(m_focusRing.visible() ? kit::focusRing() : kit::controlBorder(),
                         m_focusRing.visible() ? 1.5 : 1));
-    painter.setBrush(isDown() ? kit::selectedButton() : m_hovered ? kit::hoveredButton() : Qt::transparent);
+    painter.setBrush(isDown()    ? kit::selectedButton()
+                     : m_hovered ? kit::hoveredButton()
+                                 : Qt::transparent);
     painter.drawRoundedRect(box, kit::kControlRadius, kit::kControlRadius);
     painter.setPen(m_hovered || isDown() ? kit::white() : kit::text());
     painter.setFont(font());

@@ -85,6 +85,8 @@ void ToggleRow::keyPressEvent(QKeyEvent* event) {
 }
 
 // The whole row takes the click, as a label beside a switch does.
-bool ToggleRow::hitButton(const QPoint& position) const { return rect().contains(position); }
+bool ToggleRow::hitButton(const QPoint& position) const {
+    return rect().contains(position);
+}
 
 }  // namespace pomi::settings

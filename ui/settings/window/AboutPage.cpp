@@ -25,8 +25,12 @@ AboutPage::AboutPage(QWidget* parent)
     addCard(card);
 }
 
-void AboutPage::showVersion(const QString& version) { m_version->setText(QStringLiteral("Version ") + version); }
+void AboutPage::showVersion(const QString& version) {
+    m_version->setText(QStringLiteral("Version ") + version);
+}
 
-QString AboutPage::versionText() const { return m_version->text(); }
+QString AboutPage::versionText() const {
+    return m_version->text();
+}
 
 }  // namespace pomi::settings

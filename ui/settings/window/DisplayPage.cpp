@@ -49,7 +49,9 @@ void DisplayPage::showMonitors(const std::vector<MonitorRow>& rows) {
     }
 }
 
-QList<SliderRow*> DisplayPage::walkSpeedSliders() const { return QList<SliderRow*>(m_sliders.begin(), m_sliders.end()); }
+QList<SliderRow*> DisplayPage::walkSpeedSliders() const {
+    return QList<SliderRow*>(m_sliders.begin(), m_sliders.end());
+}
 
 void DisplayPage::rebuild() {
     m_built = true;
@@ -59,7 +61,8 @@ void DisplayPage::rebuild() {
         delete item;
     }
     if (m_rows.empty()) {
-        m_card->content().addWidget(textLabel(QStringLiteral("No monitors detected."), kTitlePixels, false, kit::text()));
+        m_card->content().addWidget(
+            textLabel(QStringLiteral("No monitors detected."), kTitlePixels, false, kit::text()));
         return;
     }
     for (const MonitorRow& row : m_rows) {
@@ -75,15 +78,18 @@ QWidget* DisplayPage::monitorBlock(const MonitorRow& row) {
 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    auto* title = new ElidedLabel(QString::fromStdString(row.title), kit::font(kTitlePixels, true), kit::white());
+    auto* title = new ElidedLabel(QString::fromStdString(row.title), kit::font(kTitlePixels, true),
+                                  kit::white());
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     header->addWidget(title, 1);
-    header->addWidget(textLabel(QString::fromStdString(row.detail), kDetailPixels, false, kit::mutedText()));
+    header->addWidget(
+        textLabel(QString::fromStdString(row.detail), kDetailPixels, false, kit::mutedText()));
     lines->addLayout(header);
 
     auto* slider = new SliderRow(QStringLiteral("Walk speed"), kWalkSpeedSteps, row.walkSpeed);
     const QString label = QString::fromStdString(row.label);
-    connect(slider, &SliderRow::moved, this, [this, label](double value) { emit walkSpeedMoved(label, value); });
+    connect(slider, &SliderRow::moved, this,
+            [this, label](double value) { emit walkSpeedMoved(label, value); });
     lines->addWidget(slider);
     m_sliders.push_back(slider);
     return block;

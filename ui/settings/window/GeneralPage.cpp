@@ -16,6 +16,8 @@ GeneralPage::GeneralPage(QWidget* parent)
     addCard(card);
 }
 
-void GeneralPage::showLaunchOnStartup(bool enabled) { m_launchOnStartup->setChecked(enabled); }
+void GeneralPage::showLaunchOnStartup(bool enabled) {
+    m_launchOnStartup->setChecked(enabled);
+}
 
 }  // namespace pomi::settings

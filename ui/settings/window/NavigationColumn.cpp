@@ -15,10 +15,14 @@ constexpr int kNamePixels = 14;
 
 LineIconShape iconOf(SettingPageId page) {
     switch (page) {
-        case SettingPageId::pet: return LineIconShape::paw;
-        case SettingPageId::display: return LineIconShape::monitorOnStand;
-        case SettingPageId::general: return LineIconShape::gear;
-        case SettingPageId::about: return LineIconShape::circledInfo;
+        case SettingPageId::pet:
+            return LineIconShape::paw;
+        case SettingPageId::display:
+            return LineIconShape::monitorOnStand;
+        case SettingPageId::general:
+            return LineIconShape::gear;
+        case SettingPageId::about:
+            return LineIconShape::circledInfo;
     }
     return LineIconShape::paw;
 }
@@ -40,8 +44,9 @@ NavigationColumn::NavigationColumn(QWidget* parent) : QWidget(parent) {
     column->addSpacing(12);
 
     for (const SettingPageId page : kSettingPages) {
-        auto* button = new NavigationButton(iconOf(page), QString::fromUtf8(pageLabel(page).data(),
-                                                                            static_cast<int>(pageLabel(page).size())));
+        auto* button = new NavigationButton(
+            iconOf(page),
+            QString::fromUtf8(pageLabel(page).data(), static_cast<int>(pageLabel(page).size())));
         button->setObjectName(button->text().toLower() + QStringLiteral("Button"));
         connect(button, &NavigationButton::clicked, this, [this, page] { emit pageChosen(page); });
         column->addWidget(button);
@@ -50,7 +55,9 @@ NavigationColumn::NavigationColumn(QWidget* parent) : QWidget(parent) {
     column->addStretch(1);
 }
 
-void NavigationColumn::select(SettingPageId page) { m_buttons.at(page)->setChecked(true); }
+void NavigationColumn::select(SettingPageId page) {
+    m_buttons.at(page)->setChecked(true);
+}
 
 void NavigationColumn::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -26,6 +26,8 @@ PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent) {
     content->setAutoFillBackground(false);
 }
 
-void PageScroller::addCard(QWidget* card) { m_cards->insertWidget(m_cards->count() - 1, card); }
+void PageScroller::addCard(QWidget* card) {
+    m_cards->insertWidget(m_cards->count() - 1, card);
+}
 
 }  // namespace pomi::settings

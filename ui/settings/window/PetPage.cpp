@@ -45,7 +45,8 @@ QWidget* PetPage::buildPetCard() {
     auto* text = new QVBoxLayout;
     text->setSpacing(4);
     text->addStretch(1);
-    QLabel* caption = textLabel(QStringLiteral("Character"), kCaptionPixels, true, kit::mutedText());
+    QLabel* caption =
+        textLabel(QStringLiteral("Character"), kCaptionPixels, true, kit::mutedText());
     QFont captionFont = caption->font();
     captionFont.setCapitalization(QFont::AllUppercase);
     captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
@@ -71,7 +72,8 @@ QWidget* PetPage::buildPetsCard() {
     auto* cells = new QHBoxLayout;
     cells->setSpacing(12);
     m_active = new PetCell(PetCell::Kind::active, kNoPetCell, QStringLiteral("Active"));
-    m_placeholder = new PetCell(PetCell::Kind::placeholder, QStringLiteral("Another pet"), QStringLiteral("Coming soon"));
+    m_placeholder = new PetCell(PetCell::Kind::placeholder, QStringLiteral("Another pet"),
+                                QStringLiteral("Coming soon"));
     cells->addWidget(m_active, 1);
     cells->addWidget(m_placeholder, 1);
     card->content().addLayout(cells);
@@ -80,7 +82,8 @@ QWidget* PetPage::buildPetsCard() {
 
 QWidget* PetPage::buildControlsCard() {
     auto* card = new Card;
-    card->content().setContentsMargins(kit::kCardPadding, 4, kit::kCardPadding, kit::kCardPadding - 4);
+    card->content().setContentsMargins(kit::kCardPadding, 4, kit::kCardPadding,
+                                       kit::kCardPadding - 4);
     m_petEnabled = new ToggleRow(QStringLiteral("Pet enabled"));
     connect(m_petEnabled, &ToggleRow::clicked, this, &PetPage::petEnabledClicked);
     card->content().addWidget(m_petEnabled);
@@ -97,8 +100,12 @@ void PetPage::showPet(const QString& name, const QImage& preview) {
     m_preview->setPicture(preview, name.isEmpty() ? kNoPetAlternative : name);
 }
 
-void PetPage::showPetEnabled(bool enabled) { m_petEnabled->setChecked(enabled); }
+void PetPage::showPetEnabled(bool enabled) {
+    m_petEnabled->setChecked(enabled);
+}
 
-void PetPage::showScale(double scale) { m_scale->setValue(scale); }
+void PetPage::showScale(double scale) {
+    m_scale->setValue(scale);
+}
 
 }  // namespace pomi::settings

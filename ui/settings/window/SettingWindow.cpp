@@ -20,16 +20,21 @@ namespace pomi::settings {
 
 namespace {
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
-int pageIndex(SettingPageId page) { return static_cast<int>(page); }
+int pageIndex(SettingPageId page) {
+    return static_cast<int>(page);
+}
 
 }  // namespace
 
 SettingWindow::SettingWindow(SettingWindowServices services, QWidget* parent)
     : QWidget(parent),
       m_services(std::move(services)),
-      m_changes(m_services.host, m_services.settings, m_services.settingsWriter, m_services.localStorage),
+      m_changes(m_services.host, m_services.settings, m_services.settingsWriter,
+                m_services.localStorage),
       m_session(m_services.host),
       m_petEnabled(m_services.host, m_services.settings),
       m_reload(m_services.host, m_services.monitorLayout) {
@@ -39,7 +44,8 @@ SettingWindow::SettingWindow(SettingWindowServices services, QWidget* parent)
     watchSettings();
     selectPage(m_session.selectedPage());
     m_aboutPage->showVersion(QString::fromStdString(m_session.version()));
-    m_session.requestVersion([this] { m_aboutPage->showVersion(QString::fromStdString(m_session.version())); });
+    m_session.requestVersion(
+        [this] { m_aboutPage->showVersion(QString::fromStdString(m_session.version())); });
 }
 
 SettingWindow::~SettingWindow() = default;
@@ -62,8 +68,9 @@ void SettingWindow::buildLayout() {
     m_displayPage = new DisplayPage;
     m_generalPage = new GeneralPage;
     m_aboutPage = new AboutPage;
-    for (QWidget* page : {static_cast<QWidget*>(m_petPage), static_cast<QWidget*>(m_displayPage),
-                          static_cast<QWidget*>(m_generalPage), static_cast<QWidget*>(m_aboutPage)}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_petPage), static_cast<QWidget*>(m_displayPage),
+          static_cast<QWidget*>(m_generalPage), static_cast<QWidget*>(m_aboutPage)}) {
         m_pages->addWidget(page);
     }
     content->addWidget(m_pages);
@@ -71,7 +78,9 @@ void SettingWindow::buildLayout() {
     columns->addLayout(content, 1);
 }
 
-QWidget& SettingWindow::contentArea() const { return *m_pages; }
+QWidget& SettingWindow::contentArea() const {
+    return *m_pages;
+}
 
 void SettingWindow::connectActions() {
     connect(m_navigation, &NavigationColumn::pageChosen, this, &SettingWindow::selectPage);
@@ -80,13 +89,16 @@ void SettingWindow::connectActions() {
         m_petEnabled.request(enabled);
         m_petPage->showPetEnabled(m_services.settings.petVisible());
     });
-    connect(m_petPage, &PetPage::scaleMoved, this,
-            [this](double scale) { m_changes.applySettingChange(DispatchType::ChangePetScale, scale); });
-    connect(m_displayPage, &DisplayPage::walkSpeedMoved, this, [this](const QString& label, double value) {
-        const WalkSpeedMultipliers changed =
-            withWalkSpeed(m_services.settings.monitorWalkSpeedMultipliers(), label.toStdString(), value);
-        m_changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers, engine::Json(changed));
+    connect(m_petPage, &PetPage::scaleMoved, this, [this](double scale) {
+        m_changes.applySettingChange(DispatchType::ChangePetScale, scale);
     });
+    connect(m_displayPage, &DisplayPage::walkSpeedMoved, this,
+            [this](const QString& label, double value) {
+                const WalkSpeedMultipliers changed = withWalkSpeed(
+                    m_services.settings.monitorWalkSpeedMultipliers(), label.toStdString(), value);
+                m_changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers,
+                                             engine::Json(changed));
+            });
     connect(m_generalPage, &GeneralPage::launchOnStartupClicked, this, [this](bool enabled) {
         m_changes.applySettingChange(DispatchType::SwitchAutoWindowStartUp, enabled);
         m_generalPage->showLaunchOnStartup(m_services.settings.allowAutoStartUp());
@@ -99,10 +111,13 @@ void SettingWindow::watchSettings() {
         show();
         m_watches.push_back(settings.watch(field, std::move(show)));
     };
-    watch(SettingsField::petVisible, [this, &settings] { m_petPage->showPetEnabled(settings.petVisible()); });
-    watch(SettingsField::petScale, [this, &settings] { m_petPage->showScale(settings.petScale()); });
+    watch(SettingsField::petVisible,
+          [this, &settings] { m_petPage->showPetEnabled(settings.petVisible()); });
+    watch(SettingsField::petScale,
+          [this, &settings] { m_petPage->showScale(settings.petScale()); });
     watch(SettingsField::defaultPet, [this] { showSelectedPet(); });
-    m_watches.push_back(settings.watch(SettingsField::selectedPetName, [this] { showSelectedPet(); }));
+    m_watches.push_back(
+        settings.watch(SettingsField::selectedPetName, [this] { showSelectedPet(); }));
     watch(SettingsField::monitorWalkSpeedMultipliers, [this] { showMonitors(); });
     watch(SettingsField::allowAutoStartUp,
           [this, &settings] { m_generalPage->showLaunchOnStartup(settings.allowAutoStartUp()); });
@@ -115,7 +130,8 @@ void SettingWindow::showSelectedPet() {
         m_petPage->showPet({}, {});
         return;
     }
-    m_petPage->showPet(QString::fromStdString(pet->name), previewPicture(previewFrame(*pet), m_services.assetRoot));
+    m_petPage->showPet(QString::fromStdString(pet->name),
+                       previewPicture(previewFrame(*pet), m_services.assetRoot));
 }
 
 // The monitors are read from the cache each time the page shows them; the page does not

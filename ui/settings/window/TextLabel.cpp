@@ -6,7 +6,8 @@
 
 namespace pomi::settings {
 
-QLabel* textLabel(const QString& text, int pixelSize, bool bold, const QColor& colour, QWidget* parent) {
+QLabel* textLabel(const QString& text, int pixelSize, bool bold, const QColor& colour,
+                  QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(kit::font(pixelSize, bold));
     QPalette palette = label->palette();
