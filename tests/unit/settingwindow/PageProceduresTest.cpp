@@ -93,8 +93,7 @@ struct ReloadRig {
 
 TEST(ReloadSequence, RepositionsRefreshesThisWindowsLayoutThenTellsEveryWindow) {
     ReloadRig rig;
-    std::optional<bool> reloaded;
-    rig.reload.run([&](bool ok) { reloaded = ok; });
+    rig.reload.run();
     rig.fake.deliver();
     std::vector<std::string> commands;
     for (const auto& call : rig.fake.calls) {
@@ -107,20 +106,18 @@ TEST(ReloadSequence, RepositionsRefreshesThisWindowsLayoutThenTellsEveryWindow) 
     EXPECT_EQ(rig.host.emitted.front().label, "*");
     EXPECT_EQ(rig.host.emitted.front().event, "pet-reload");
     EXPECT_EQ(rig.host.emitted.front().payload, Json::object());
-    EXPECT_EQ(reloaded, true);
+    EXPECT_TRUE(rig.fake.consoleLines.lines.empty());
 }
 
 TEST(ReloadSequence, AFailedRepositionSkipsTheRestAndSaysSoOnTheConsole) {
     ReloadRig rig;
     rig.fake.refuse("reposition_main_window", "window main not found");
-    std::optional<bool> reloaded;
-    rig.reload.run([&](bool ok) { reloaded = ok; });
+    rig.reload.run();
     rig.fake.deliver();
     EXPECT_EQ(rig.fake.calls.size(), 1u);
     EXPECT_TRUE(rig.host.emitted.empty());
     EXPECT_EQ(rig.fake.consoleLines.lines,
               std::vector<std::string>{"error: [settings] reload failed: window main not found"});
-    EXPECT_EQ(reloaded, false);
 }
 
 TEST(ReloadSequence, NothingHappensAfterThePageIsGone) {

@@ -13,13 +13,11 @@ class ReloadSequence {
 public:
     ReloadSequence(engine::PageHost& host, engine::MonitorLayoutCache& monitorLayout);
 
-    // Starts the steps; returns at once. `done` (optional) is called after the last step
-    // that ran, with whether all of them did.
-    void run(std::function<void(bool reloaded)> done = {});
+    // Starts the steps; returns at once.
+    void run();
 
 private:
-    void refreshLayout(std::function<void(bool)> done);
-    void fail(const std::string& error, const std::function<void(bool)>& done);
+    void refreshLayout();
 
     engine::PageHost& m_host;
     engine::MonitorLayoutCache& m_monitorLayout;

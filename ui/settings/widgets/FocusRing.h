@@ -14,7 +14,7 @@ public:
                     reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
     }
     void focusOut() { m_visible = false; }
-    // Arrow keys move focus without a focus event reason of their own.
+    // A key worked the control (after a click gave it focus): the keyboard is in use now.
     void keyboardUsed() { m_visible = true; }
     bool visible() const { return m_visible; }
 
