@@ -1,7 +1,8 @@
 #include "OverlayView.h"
 
 #include "overlay/PetOverlayView.h"
-#include "settings/frontend/EmptySettingsPage.h"
+#include "settings/frontend/PageContext.h"
+#include "settings/window/SettingWindow.h"
 
 namespace pomi::app {
 
@@ -12,8 +13,12 @@ settings::OverlayViewFactory overlayViewFactory() {
 }
 
 settings::SettingsPageFactory settingsPageFactory() {
-    return [](settings::PageContext&, QWidget* parent, settings::ViewErrorHandler) -> QWidget* {
-        return new settings::EmptySettingsPage(parent);
+    return [](settings::PageContext& page, QWidget* parent, settings::ViewErrorHandler) -> QWidget* {
+        // Pomi's pictures are built into the program, under ":/media/Pomi".
+        return new settings::SettingWindow(
+            settings::SettingWindowServices{page.host, page.settings, page.settingsWriter, page.monitorLayout,
+                                            page.localStorage, ":"},
+            parent);
     };
 }
 

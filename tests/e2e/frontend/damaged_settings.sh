@@ -28,11 +28,12 @@ start_pomi
 wait_for_overlay
 
 undefined_lines() { grep -cF "[Pomi::ui::$1][ERROR] Settings is undefined" "$(log_file)" || true; }
+has_undefined_lines() { (($(undefined_lines "$1") >= $2)); }
 console_has() { grep -qF -- "$1" "$e2e_work/pomi.out"; }
 
 if ((tries > 0)); then
   for label in main setting; do
-    wait_for 40 test "$(undefined_lines "$label")" -ge "$tries" ||
+    wait_for 40 has_undefined_lines "$label" "$tries" ||
       fail "[$label]: expected $tries \"Settings is undefined\" lines (a try and three retries), saw $(undefined_lines "$label")"
     console_has "[$label] $(config_dir)/settings.json is not valid JSON" ||
       fail "[$label]: no console line saying that settings.json is not valid JSON"

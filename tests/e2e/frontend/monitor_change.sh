@@ -19,9 +19,13 @@ log_has "$changed" && fail "a monitor change was logged before any happened"
 xrandr --output DUMMY1 --off
 wait_for_log "$changed"
 wait_for_log "repositioned window to (0,0) 1920x1080"
-# Root coordinates: the primary monitor that is left still starts at x = 1280.
-wait_for 10 has_geometry "$overlay" "1280 0 1920 1080" ||
-  fail "overlay geometry after the change: expected \"1280 0 1920 1080\", saw \"$(geometry "$overlay")\""
+# The monitor that is left, in root coordinates, as the X server now places it.
+left=$(xrandr --listactivemonitors | sed -n 's|.* \([0-9]*\)/[0-9]*x\([0-9]*\)/[0-9]*+\([0-9]*\)+\([0-9]*\) *DUMMY0$|\3 \4 \1 \2|p')
+[[ -n $left ]] || fail "DUMMY0 is not among the active monitors: $(xrandr --listactivemonitors)"
+wait_for 10 has_geometry "$overlay" "$left" ||
+  fail "overlay geometry after the change: expected \"$left\" (the monitor left), saw \"$(geometry "$overlay")\""
+# The overlay's page reloaded: it asked for the layout again and got the one monitor left.
+wait_for_log "get_monitor_layout returning 1 monitors"
 expect_eq "monitor-change lines for one change" 1 "$(grep -cF "$changed" "$(log_file)")"
 alive "$pomi_pid" || fail "pomi ended"
 echo "PASS: monitor change"

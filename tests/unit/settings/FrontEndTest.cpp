@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -70,8 +71,10 @@ protected:
 TEST_F(DamagedFileFrontEnd, TheOverlayWaitsForTheLastRetryAndStartsFromTheDefaults) {
     const auto page = makeFrontEnd("/");
     settle();
-    scheduler.advance(1000ms + 2000ms);
-    settle();
+    for (const auto gap : {1000ms, 2000ms}) {
+        scheduler.advance(gap);
+        settle();
+    }
     EXPECT_TRUE(made.setups.empty()) << "made before the settings load settled";
     scheduler.advance(4000ms);
     settle();
@@ -194,7 +197,7 @@ TEST_F(FrontEndTest, BuiltInContextMenusNeverOpenInTheWindow) {
     QWidget outside;
     auto* elsewhere = new MenuCounter(&outside);
     for (QWidget* target : {static_cast<QWidget*>(inside), static_cast<QWidget*>(elsewhere)}) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(target, &event);
     }
     EXPECT_EQ(inside->menus, 0);
@@ -302,7 +305,7 @@ TEST_F(ErrorBoundaryTest, RetryMakesANewFrontEndWithANewHostConnection) {
     ASSERT_NE(windowPage.frontEnd(), nullptr);
     EXPECT_EQ(errorScreen(*windowPage.frontEnd()), nullptr);
     EXPECT_EQ(made.alive, 1);
-    EXPECT_EQ(window.findChildren<ErrorScreen*>().size(), 0);
+    EXPECT_TRUE(window.findChildren<QWidget*>(QStringLiteral("ErrorScreen")).isEmpty());
 }
 
 struct PlaceholderCase {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -81,11 +83,13 @@ protected:
         };
     }
 
-    // Delivers every reply and event, and whatever the event loop has waiting.
+    // Delivers every reply and event, and whatever the event loop has waiting, deletions
+    // included (outside a running event loop Qt leaves those to the caller).
     void settle() {
         for (int i = 0; i < 5; ++i) {
             files.host.deliver();
             test::pumpPending();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 

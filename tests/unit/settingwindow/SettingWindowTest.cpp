@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "SettingWindowRig.h"
+#include "settings/widgets/Card.h"
+#include "settings/widgets/ElidedLabel.h"
+#include "settings/widgets/NavigationButton.h"
+#include "settings/widgets/PetCell.h"
+#include "settings/widgets/PetPreview.h"
+#include "settings/widgets/SliderRow.h"
+#include "settings/widgets/SmallButton.h"
+#include "settings/widgets/ToggleRow.h"
+#include "settings/window/AboutPage.h"
+#include "settings/window/DisplayPage.h"
+#include "settings/window/GeneralPage.h"
+#include "settings/window/NavigationColumn.h"
+#include "settings/window/PageHeader.h"
+#include "settings/window/PetPage.h"
+
+namespace pomi::settings::testing {
+namespace {
+
+QStringList labelTexts(const QWidget& root) {
+    QStringList texts;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    for (const ElidedLabel* label : root.findChildren<ElidedLabel*>()) {
+        texts << label->text();
+    }
+    return texts;
+}
+
+TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    EXPECT_EQ(page.selectedPage(), SettingPageId::pet);
+    EXPECT_EQ(page.header().title(), "Pet");
+
+    PetPage& pet = page.petPage();
+    EXPECT_EQ(pet.petName().text(), "Pomi");
+    EXPECT_TRUE(labelTexts(pet).contains("Character"));
+    EXPECT_TRUE(labelTexts(pet).contains("Pets"));
+    EXPECT_EQ(pet.reloadButton().text(), "Reload");
+    EXPECT_EQ(pet.activeCell().name(), "Pomi");
+    EXPECT_EQ(pet.activeCell().status(), "Active");
+    EXPECT_EQ(pet.placeholderCell().name(), "Another pet");
+    EXPECT_EQ(pet.placeholderCell().status(), "Coming soon");
+    EXPECT_EQ(pet.placeholderCell().kind(), PetCell::Kind::placeholder);
+    EXPECT_EQ(pet.petEnabled().text(), "Pet enabled");
+    EXPECT_FALSE(pet.petEnabled().isChecked()) << "petVisible starts false at every page start";
+    EXPECT_EQ(pet.scale().label(), "Scale");
+    EXPECT_DOUBLE_EQ(pet.scale().value(), 0.6);
+
+    ASSERT_TRUE(pet.preview().hasPicture()) << "the built-in pet's first standing frame";
+    EXPECT_EQ(pet.preview().pictureRect(), QRect(4, 4, 72, 72))
+        << "256 px square scaled to 90 % of 80 px";
+    EXPECT_EQ(pet.preview().accessibleName(), "Pomi");
+}
+
+TEST(SettingWindowView, AnUnknownSelectedPetShowsTheFirstBuiltInPet) {
+    SettingWindowRig rig;
+    rig.state.setSelectedPetName("Nobody");
+    SettingWindow& page = rig.open();
+    EXPECT_EQ(page.petPage().petName().text(), "Pomi");
+    EXPECT_EQ(page.petPage().activeCell().name(), "Pomi");
+}
+
+TEST(SettingWindowView, WithoutPetsThePetCardSaysSo) {
+    SettingWindowRig rig;
+    rig.state.setDefaultPet({});
+    SettingWindow& page = rig.open();
+    EXPECT_EQ(page.petPage().petName().text(), "No pet selected");
+    EXPECT_EQ(page.petPage().activeCell().name(), "Pomi");
+    EXPECT_FALSE(page.petPage().preview().hasPicture());
+    EXPECT_EQ(page.petPage().preview().accessibleName(), "Pet");
+}
+
+TEST(SettingWindowView, ALongPetNameIsCutWithAnEllipsisBeforeReload) {
+    SettingWindowRig rig;
+    SettingsState::PetList pets = rig.state.defaultPet();
+    pets.front().name = std::string(60, 'W');
+    rig.state.setDefaultPet(pets);
+    rig.state.setSelectedPetName(pets.front().name);
+    SettingWindow& page = rig.open();
+    const ElidedLabel& name = page.petPage().petName();
+    EXPECT_TRUE(name.shownText().endsWith(QChar(0x2026))) << name.shownText().toStdString();
+    EXPECT_LE(name.fontMetrics().horizontalAdvance(name.shownText()), name.width());
+    EXPECT_LT(name.geometry().right(), page.petPage().reloadButton().geometry().left());
+}
+
+TEST(SettingWindowView, LayoutMeasures) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    EXPECT_EQ(page.navigation().width(), 144);
+    EXPECT_EQ(page.contentArea().height(), 370);
+    EXPECT_EQ(page.navigation().button(SettingPageId::pet).height(), 36);
+    EXPECT_EQ(page.petPage().petEnabled().height(), 36);
+    EXPECT_EQ(page.petPage().petEnabled().trackRect().size(), QSize(36, 20));
+    EXPECT_EQ(page.petPage().preview().size(), QSize(80, 80));
+    EXPECT_LE(page.contentArea().mapTo(&page, QPoint(0, 370)).y(), 450)
+        << "the content area fits the window";
+
+    const QList<Card*> cards = page.petPage().findChildren<Card*>();
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards[1]->y() - (cards[0]->y() + cards[0]->height()), 12);
+    EXPECT_EQ(cards[2]->y() - (cards[1]->y() + cards[1]->height()), 12);
+}
+
+TEST(SettingWindowView, NavigationSelectsPagesAndTheSelectionOutlivesHiding) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    QStringList labels;
+    for (const SettingPageId id : kSettingPages) {
+        labels << page.navigation().button(id).text();
+    }
+    EXPECT_EQ(labels, (QStringList{"Pet", "Display", "General", "About"}));
+
+    QTest::mouseClick(&page.navigation().button(SettingPageId::general), Qt::LeftButton);
+    EXPECT_EQ(page.selectedPage(), SettingPageId::general);
+    EXPECT_EQ(page.header().title(), "General");
+    EXPECT_TRUE(page.navigation().button(SettingPageId::general).isChecked());
+    EXPECT_FALSE(page.navigation().button(SettingPageId::pet).isChecked());
+    EXPECT_TRUE(page.generalPage().isVisible());
+
+    rig.window->hide();
+    rig.window->show();
+    EXPECT_EQ(page.selectedPage(), SettingPageId::general);
+    EXPECT_TRUE(page.generalPage().isVisible());
+}
+
+TEST(SettingWindowView, KeyboardMovesThroughThePagesAndWorksTheControls) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    NavigationButton& petButton = page.navigation().button(SettingPageId::pet);
+    petButton.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&petButton, Qt::Key_Down);
+    EXPECT_EQ(page.selectedPage(), SettingPageId::display);
+    EXPECT_TRUE(page.navigation().button(SettingPageId::display).hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(page.selectedPage(), SettingPageId::pet);
+
+    // Tab from the navigation reaches the pet page's controls in order.
+    QWidget* focused = QApplication::focusWidget();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 8 && reached.size() < 3; ++i) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        if (page.petPage().isAncestorOf(focused)) {
+            reached << focused;
+        }
+    }
+    ASSERT_EQ(reached.size(), 3);
+    EXPECT_EQ(reached[0], &page.petPage().reloadButton());
+    EXPECT_EQ(reached[1], &page.petPage().petEnabled());
+    EXPECT_EQ(reached[2], &page.petPage().scale());
+
+    rig.fake.answerValue("show_pet_window", Json(true));
+    QTest::keyClick(&page.petPage().petEnabled(), Qt::Key_Space);
+    rig.fake.deliver();
+    EXPECT_TRUE(rig.state.petVisible());
+    EXPECT_TRUE(page.petPage().petEnabled().isChecked());
+
+    QTest::keyClick(&page.petPage().scale(), Qt::Key_Right);
+    QTest::keyClick(&page.petPage().scale(), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(rig.state.petScale(), 0.8);
+    QTest::keyClick(&page.petPage().scale(), Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(rig.state.petScale(), 0.5);
+}
+
+TEST(SettingWindowView, PetEnabledFailureTurnsTheToggleBack) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    rig.fake.refuse("show_pet_window", "window main not found");
+    QTest::mouseClick(&page.petPage().petEnabled(), Qt::LeftButton);
+    EXPECT_TRUE(page.petPage().petEnabled().isChecked()) << "on at once";
+    rig.fake.deliver();
+    EXPECT_FALSE(page.petPage().petEnabled().isChecked());
+    EXPECT_FALSE(rig.state.petVisible());
+}
+
+TEST(SettingWindowView, DraggingTheScaleSendsEveryStepPassedAndFollowsTheState) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    SliderRow& scale = page.petPage().scale();
+    QSignalSpy moved(&scale, &SliderRow::moved);
+    const QRectF track = scale.trackRect();
+    const auto xOf = [&](double value) {
+        return static_cast<int>(
+            std::lround(track.left() + kPetScaleSteps.fraction(value) * track.width()));
+    };
+    const int y = static_cast<int>(track.center().y());
+    QTest::mousePress(&scale, Qt::LeftButton, {}, QPoint(xOf(0.6), y));
+    QTest::mouseMove(&scale, QPoint(xOf(0.8), y));
+    QTest::mouseMove(&scale, QPoint(xOf(1.2), y));
+    EXPECT_TRUE(scale.thumbEnlarged()) << "the thumb under the pointer is drawn larger";
+    QTest::mouseRelease(&scale, Qt::LeftButton, {}, QPoint(xOf(1.2), y));
+
+    QList<double> values;
+    for (const QList<QVariant>& signal : moved) {
+        values << signal.at(0).toDouble();
+    }
+    EXPECT_EQ(values, (QList<double>{0.7, 0.8, 0.9, 1.0, 1.1, 1.2}));
+    EXPECT_DOUBLE_EQ(rig.state.petScale(), 1.2);
+    EXPECT_EQ(rig.fake.log.infos.size(), 6u);
+    rig.fake.deliver();
+    EXPECT_EQ(Json::parse(rig.file)["app"]["petScale"], 1.2);
+    EXPECT_EQ(Json::parse(rig.file)["app"]["monitorWalkSpeedMultipliers"], (Json{{"gone_4", 2}}));
+
+    rig.state.setPetScale(2.5);
+    EXPECT_DOUBLE_EQ(scale.value(), 2.5) << "the row's copy follows the value it is given";
+}
+
+TEST(SettingWindowView, SliderThumbSitsAtBothEnds) {
+    SliderRow row(QStringLiteral("Scale"), kPetScaleSteps, 0.5);
+    row.resize(400, row.sizeHint().height());
+    EXPECT_DOUBLE_EQ(row.thumbCentre().x(), row.trackRect().left());
+    row.setValue(3);
+    EXPECT_DOUBLE_EQ(row.thumbCentre().x(), row.trackRect().right());
+    EXPECT_GE(row.trackRect().left() - SliderRow::kThumbSize * SliderRow::kHoverGrowth / 2, 0)
+        << "an enlarged thumb at the end stays inside the row";
+}
+
+TEST(SettingWindowView, DisplayPageWithoutMonitors) {
+    SettingWindowRig rig(Json::array());
+    SettingWindow& page = rig.open();
+    page.selectPage(SettingPageId::display);
+    EXPECT_TRUE(labelTexts(page.displayPage()).contains("No monitors detected."));
+    EXPECT_TRUE(page.displayPage().walkSpeedSliders().isEmpty());
+}
+
+TEST(SettingWindowView, DisplayPageWithTwoMonitorsChangesOneEntryOfTheWholeMap) {
+    SettingWindowRig rig(Json::array({monitorRecord("main", true, 1280, 1920, 1080),
+                                      monitorRecord("overlay_0", false, 0, 1280, 1024)}));
+    rig.state.setMonitorWalkSpeedMultipliers({{"gone_4", 2}, {"main", 1.5}});
+    SettingWindow& page = rig.open();
+    page.selectPage(SettingPageId::display);
+    const QStringList texts = labelTexts(page.displayPage());
+    for (const char* text : {"main", "Primary", "overlay_0", "1280x1024"}) {
+        EXPECT_TRUE(texts.contains(text)) << text << " in " << texts.join(", ").toStdString();
+    }
+    const QList<SliderRow*> sliders = page.displayPage().walkSpeedSliders();
+    ASSERT_EQ(sliders.size(), 2);
+    EXPECT_EQ(sliders[0]->label(), "Walk speed");
+    EXPECT_DOUBLE_EQ(sliders[0]->value(), 1.5);
+    EXPECT_DOUBLE_EQ(sliders[1]->value(), 1) << "no entry: 1";
+
+    QTest::keyClick(sliders[1], Qt::Key_Right);
+    const SettingsState::Multipliers expected{{"gone_4", 2}, {"main", 1.5}, {"overlay_0", 1.05}};
+    EXPECT_EQ(rig.state.monitorWalkSpeedMultipliers(), expected);
+    EXPECT_EQ(page.displayPage().walkSpeedSliders().at(1), sliders[1])
+        << "the slider being moved stays";
+    rig.fake.deliver();
+    ASSERT_EQ(rig.host.emitted.size(), 1u);
+    EXPECT_EQ(rig.host.emitted.front().payload.at("value"), Json(expected));
+    EXPECT_EQ(Json::parse(rig.file)["app"]["monitorWalkSpeedMultipliers"], Json(expected));
+}
+
+TEST(SettingWindowView, LaunchOnStartupGoesThroughTheChangeProcedure) {
+    SettingWindowRig rig;
+    rig.fake.answerValue("plugin:autostart|is_enabled", Json(false));
+    rig.fake.answerValue("plugin:autostart|enable", Json(nullptr));
+    SettingWindow& page = rig.open();
+    ToggleRow& toggle = page.generalPage().launchOnStartup();
+    EXPECT_EQ(toggle.text(), "Launch on startup");
+    EXPECT_FALSE(toggle.isChecked());
+    page.selectPage(SettingPageId::general);
+    QTest::mouseClick(&toggle, Qt::LeftButton);
+    EXPECT_TRUE(rig.state.allowAutoStartUp());
+    EXPECT_TRUE(toggle.isChecked());
+    rig.fake.deliver();
+    EXPECT_EQ(rig.fake.callsOf("plugin:autostart|enable").size(), 1u);
+    EXPECT_EQ(Json::parse(rig.file)["app"]["allowAutoStartUp"], true);
+}
+
+TEST(SettingWindowView, AboutShowsZeroUntilTheVersionArrives) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    EXPECT_EQ(page.aboutPage().versionText(), "Version 0.0.0");
+    EXPECT_TRUE(labelTexts(page.aboutPage()).contains("Pomi"));
+    rig.fake.deliver();
+    EXPECT_EQ(page.aboutPage().versionText(), "Version 0.9.1");
+}
+
+TEST(SettingWindowView, ReloadButtonRunsTheReload) {
+    SettingWindowRig rig;
+    rig.fake.answerValue("reposition_main_window", Json(nullptr));
+    SettingWindow& page = rig.open();
+    QTest::mouseClick(&page.petPage().reloadButton(), Qt::LeftButton);
+    rig.fake.deliver();
+    ASSERT_EQ(rig.host.emitted.size(), 1u);
+    EXPECT_EQ(rig.host.emitted.front().event, "pet-reload");
+}
+
+// Each page drawn on its own dark background, never in the toolkit's default grey. With
+// POMI_SCREENSHOT_DIR set, the pictures are kept there for a look.
+TEST(SettingWindowView, EveryPageIsPaintedInTheWindowsOwnColours) {
+    SettingWindowRig rig(Json::array({monitorRecord("main", true, 1280, 1920, 1080),
+                                      monitorRecord("overlay_0", false, 0, 1280, 1024)}));
+    SettingWindow& page = rig.open();
+    rig.fake.deliver();
+    const QString folder = qEnvironmentVariable("POMI_SCREENSHOT_DIR");
+    for (const SettingPageId id : kSettingPages) {
+        page.selectPage(id);
+        const QImage shot = rig.window->grab().toImage();
+        const QString name = page.header().title().toLower();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(shot.size(), QSize(650, 450));
+        EXPECT_EQ(shot.pixelColor(640, 445), QColor(0x14, 0x14, 0x15)) << "page background";
+        EXPECT_EQ(shot.pixelColor(4, 445), QColor(0x1a, 0x1a, 0x1c)) << "navigation column";
+        const QPoint belowCards = page.contentArea().mapTo(rig.window.get(), QPoint(200, 365));
+        if (id == SettingPageId::general || id == SettingPageId::about) {
+            EXPECT_EQ(shot.pixelColor(belowCards), QColor(0x14, 0x14, 0x15))
+                << "the content area below the cards";
+        }
+        if (!folder.isEmpty()) {
+            shot.save(folder + "/" + name + ".png");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pomi::settings::testing

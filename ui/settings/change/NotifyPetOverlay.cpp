@@ -1,0 +1,31 @@
+#include "settings/change/NotifyPetOverlay.h"
+
+#include <string>
+
+#include "settings/change/AppEvent.h"
+#include "settings/change/ChangePayload.h"
+
+namespace pomi::settings {
+
+// The reply may come after the page is gone; the host drops replies of a page it no
+// longer serves, so holding the host here is safe.
+void notifyPetOverlay(engine::PageHost& host, DispatchType dispatchType, engine::Json newValue) {
+    engine::PageHost* page = &host;
+    host.invoke(
+        "window:exists", engine::Json{{"label", kPetOverlayLabel}},
+        [page, payload = changePayload(dispatchType, std::move(newValue))](
+            const engine::CommandReply& reply) {
+            if (!reply.ok()) {
+                page->console().error("[settings] cannot tell whether the pet window exists: " +
+                                      reply.error());
+                return;
+            }
+            if (reply.value() == engine::Json(true)) {
+                page->emitTo(kPetOverlayLabel,
+                             std::string(appEventName(AppEvent::SettingWindowToPetOverlay)),
+                             payload);
+            }
+        });
+}
+
+}  // namespace pomi::settings

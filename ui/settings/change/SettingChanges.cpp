@@ -1,0 +1,147 @@
+#include "settings/change/SettingChanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "settings/change/NotifyPetOverlay.h"
+#include "settings/change/PetRecordJson.h"
+#include "settings/state/AutoStart.h"
+
+namespace pomi::settings {
+
+namespace {
+
+using engine::Json;
+
+std::string plainText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool isMultiplierMap(const Json& value) {
+    return value.is_object() && std::all_of(value.begin(), value.end(), [](const Json& factor) {
+               return factor.is_number() && std::isfinite(factor.get<double>());
+           });
+}
+
+SettingsState::Multipliers multipliersFrom(const Json& value) {
+    SettingsState::Multipliers multipliers;
+    for (const auto& [label, factor] : value.items()) {
+        multipliers[label] = factor.get<double>();
+    }
+    return multipliers;
+}
+
+// Whether `value` is of the kind `type` carries.
+bool fitsType(DispatchType type, const Json& value) {
+    switch (type) {
+        case DispatchType::ChangeAppLanguage:
+        case DispatchType::ChangeAppTheme:
+        case DispatchType::RemovePet:
+        case DispatchType::ChangeSelectedPet:
+            return value.is_string();
+        case DispatchType::SwitchAutoWindowStartUp:
+        case DispatchType::SwitchPetAboveTaskbar:
+        case DispatchType::SwitchAllowPetInteraction:
+        case DispatchType::SwitchAllowPetClimbing:
+        case DispatchType::OverridePetScale:
+            return value.is_boolean();
+        case DispatchType::AddPet:
+            return value.is_object();
+        case DispatchType::ChangePetScale:
+            return value.is_number() && std::isfinite(value.get<double>());
+        case DispatchType::ChangeMonitorWalkSpeedMultipliers:
+            return isMultiplierMap(value);
+    }
+    return false;
+}
+
+}  // namespace
+
+SettingChanges::SettingChanges(engine::PageHost& host, SettingsState& state, SettingsWriter& writer,
+                               LocalStorage& localStorage)
+    : m_host(host), m_state(state), m_writer(writer), m_localStorage(localStorage) {}
+
+void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
+    const std::string typeValue(dispatchTypeValue(type));
+    m_host.hostLog().info("Change setting, type: " + typeValue + ", value: " + plainText(value));
+    if (!fitsType(type, value)) {
+        m_host.console().error("[settings] \"" + typeValue + "\" cannot take the value " +
+                               value.dump());
+        return;
+    }
+
+    switch (type) {
+        case DispatchType::ChangeAppLanguage:
+            m_writer.writeSetting("language", value);
+            m_state.setLanguage(value.get<std::string>());
+            storeLocally("language", value.get<std::string>());
+            return;
+        case DispatchType::ChangeAppTheme:
+            m_writer.writeSetting("theme", value);
+            m_state.setTheme(value.get<std::string>());
+            storeLocally("theme", value.get<std::string>());
+            return;
+        case DispatchType::SwitchAutoWindowStartUp:
+            m_writer.writeSetting("allowAutoStartUp", value);
+            setAutoStart(m_host, value.get<bool>());
+            m_state.setAllowAutoStartUp(value.get<bool>());
+            break;
+        case DispatchType::SwitchPetAboveTaskbar:
+            m_writer.writeSetting("allowPetAboveTaskbar", value);
+            m_state.setAllowPetAboveTaskbar(value.get<bool>());
+            break;
+        case DispatchType::SwitchAllowPetInteraction:
+            m_writer.writeSetting("allowPetInteraction", value);
+            m_state.setAllowPetInteraction(value.get<bool>());
+            break;
+        case DispatchType::SwitchAllowPetClimbing:
+            m_writer.writeSetting("allowPetClimbing", value);
+            m_state.setAllowPetClimbing(value.get<bool>());
+            break;
+        case DispatchType::AddPet:
+        case DispatchType::RemovePet:
+            break;
+        case DispatchType::OverridePetScale:
+            m_writer.writeSetting("allowOverridePetScale", value);
+            m_state.setAllowOverridePetScale(value.get<bool>());
+            break;
+        case DispatchType::ChangePetScale:
+            m_writer.writeSetting("petScale", value);
+            m_state.setPetScale(value.get<double>());
+            break;
+        case DispatchType::ChangeMonitorWalkSpeedMultipliers:
+            m_writer.writeSetting("monitorWalkSpeedMultipliers", value);
+            m_state.setMonitorWalkSpeedMultipliers(multipliersFrom(value));
+            break;
+        case DispatchType::ChangeSelectedPet:
+            changeSelectedPet(value.get<std::string>());
+            return;
+    }
+    notifyPetOverlay(m_host, type, value);
+}
+
+// Only a built-in pet can be chosen; the overlay is sent the whole pet as "Add pet".
+void SettingChanges::changeSelectedPet(const std::string& name) {
+    const SettingsState::PetList& builtIn = m_state.defaultPet();
+    const auto pet =
+        std::find_if(builtIn.begin(), builtIn.end(), [&](const auto& p) { return p.name == name; });
+    if (pet == builtIn.end()) {
+        return;
+    }
+    const engine::PetDefinition chosen = *pet;
+    m_writer.writeSetting("selectedPetName", name);
+    m_state.setSelectedPetName(name);
+    m_state.setPets({chosen});
+    notifyPetOverlay(m_host, DispatchType::AddPet, petRecordJson(chosen));
+}
+
+void SettingChanges::storeLocally(const char* item, const std::string& value) {
+    std::string error;
+    if (!m_localStorage.setItem(item, value, error)) {
+        m_host.console().error(std::string("[settings] local storage item \"") + item +
+                               "\" not stored: " + error);
+    }
+}
+
+}  // namespace pomi::settings

@@ -1,0 +1,28 @@
+#include "settings/page/PetEnabledSwitch.h"
+
+#include <string>
+
+namespace pomi::settings {
+
+PetEnabledSwitch::PetEnabledSwitch(engine::PageHost& host, SettingsState& state)
+    : m_host(host), m_state(state) {}
+
+void PetEnabledSwitch::request(bool requested) {
+    m_state.setPetVisible(requested);
+    const std::string command = requested ? "show_pet_window" : "hide_pet_window";
+    m_host.invoke(
+        command, engine::Json::object(),
+        m_lifetime.bind([this, requested, command](const engine::CommandReply& reply) {
+            if (reply.ok() && reply.value().is_boolean()) {
+                m_state.setPetVisible(reply.value().get<bool>());
+                return;
+            }
+            const std::string error =
+                reply.ok() ? command + " answered " + reply.value().dump() + ", not a boolean"
+                           : reply.error();
+            m_state.setPetVisible(!requested);
+            m_host.console().error("[settings] failed to change pet visibility: " + error);
+        }));
+}
+
+}  // namespace pomi::settings

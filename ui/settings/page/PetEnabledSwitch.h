@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/host/PageHost.h"
+#include "settings/state/Lifetime.h"
+#include "settings/state/SettingsState.h"
+
+namespace pomi::settings {
+
+// "Pet enabled": shows or hides the pet overlay window and keeps `petVisible` in line with
+// what the host reports.
+class PetEnabledSwitch {
+public:
+    PetEnabledSwitch(engine::PageHost& host, SettingsState& state);
+
+    // Sets petVisible to `requested` at once, then asks the host to show or hide the pet
+    // window and sets petVisible to the visibility it answers. When the command fails,
+    // petVisible becomes the opposite of the request and the console says why.
+    void request(bool requested);
+
+private:
+    engine::PageHost& m_host;
+    SettingsState& m_state;
+    Lifetime m_lifetime;  // last: replies after the page is gone stop here
+};
+
+}  // namespace pomi::settings

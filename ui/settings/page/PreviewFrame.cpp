@@ -1,0 +1,35 @@
+#include "settings/page/PreviewFrame.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pomi::settings {
+
+namespace {
+
+const engine::PetDefinition::State* previewState(const engine::PetDefinition& pet) {
+    constexpr std::array kPreferred{"stand", "sit", "idle"};
+    for (const char* name : kPreferred) {
+        const auto found = std::find_if(pet.states.begin(), pet.states.end(),
+                                        [name](const auto& state) { return state.first == name; });
+        if (found != pet.states.end()) {
+            return &*found;
+        }
+    }
+    return pet.states.empty() ? nullptr : &pet.states.front();
+}
+
+}  // namespace
+
+std::optional<std::string> previewFrame(const engine::PetDefinition& pet) {
+    if (const auto* state = previewState(pet);
+        state != nullptr && state->second.frames && !state->second.frames->empty()) {
+        return state->second.frames->front();
+    }
+    if (!pet.imageSrc.empty()) {
+        return pet.imageSrc;
+    }
+    return std::nullopt;
+}
+
+}  // namespace pomi::settings

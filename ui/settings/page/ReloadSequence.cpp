@@ -1,0 +1,31 @@
+#include "settings/page/ReloadSequence.h"
+
+#include <string>
+
+#include "settings/change/AppEvent.h"
+
+namespace pomi::settings {
+
+ReloadSequence::ReloadSequence(engine::PageHost& host, engine::MonitorLayoutCache& monitorLayout)
+    : m_host(host), m_monitorLayout(monitorLayout) {}
+
+void ReloadSequence::run() {
+    m_host.invoke("reposition_main_window", engine::Json::object(),
+                  m_lifetime.bind([this](const engine::CommandReply& reply) {
+                      if (!reply.ok()) {
+                          m_host.console().error("[settings] reload failed: " + reply.error());
+                          return;
+                      }
+                      refreshLayout();
+                  }));
+}
+
+// The cache keeps its old layout when the refresh fails and says so on the console; the
+// reload goes on, as a refresh that has finished, failed or not, is all it waits for.
+void ReloadSequence::refreshLayout() {
+    m_monitorLayout.refresh(m_host, m_lifetime.bind([this] {
+        m_host.emitToAll(std::string(appEventName(AppEvent::PetReload)), engine::Json::object());
+    }));
+}
+
+}  // namespace pomi::settings

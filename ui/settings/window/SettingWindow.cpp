@@ -1,0 +1,159 @@
+#include "settings/window/SettingWindow.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStackedWidget>
+
+#include "settings/page/MonitorRows.h"
+#include "settings/page/PreviewFrame.h"
+#include "settings/page/SelectedPet.h"
+#include "settings/widgets/KitStyle.h"
+#include "settings/window/AboutPage.h"
+#include "settings/window/DisplayPage.h"
+#include "settings/window/GeneralPage.h"
+#include "settings/window/NavigationColumn.h"
+#include "settings/window/PageHeader.h"
+#include "settings/window/PetPage.h"
+#include "settings/window/PreviewPicture.h"
+
+namespace pomi::settings {
+
+namespace {
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+int pageIndex(SettingPageId page) {
+    return static_cast<int>(page);
+}
+
+}  // namespace
+
+SettingWindow::SettingWindow(SettingWindowServices services, QWidget* parent)
+    : QWidget(parent),
+      m_services(std::move(services)),
+      m_changes(m_services.host, m_services.settings, m_services.settingsWriter,
+                m_services.localStorage),
+      m_session(m_services.host),
+      m_petEnabled(m_services.host, m_services.settings),
+      m_reload(m_services.host, m_services.monitorLayout) {
+    setObjectName(QStringLiteral("SettingWindow"));
+    buildLayout();
+    connectActions();
+    watchSettings();
+    selectPage(m_session.selectedPage());
+    m_aboutPage->showVersion(QString::fromStdString(m_session.version()));
+    m_session.requestVersion(
+        [this] { m_aboutPage->showVersion(QString::fromStdString(m_session.version())); });
+}
+
+SettingWindow::~SettingWindow() = default;
+
+void SettingWindow::buildLayout() {
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    m_navigation = new NavigationColumn;
+    columns->addWidget(m_navigation);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(20, 16, 20, 0);
+    content->setSpacing(16);
+    m_header = new PageHeader;
+    content->addWidget(m_header);
+    m_pages = new QStackedWidget;
+    m_pages->setFixedHeight(kContentHeight);
+    m_petPage = new PetPage;
+    m_displayPage = new DisplayPage;
+    m_generalPage = new GeneralPage;
+    m_aboutPage = new AboutPage;
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_petPage), static_cast<QWidget*>(m_displayPage),
+          static_cast<QWidget*>(m_generalPage), static_cast<QWidget*>(m_aboutPage)}) {
+        m_pages->addWidget(page);
+    }
+    content->addWidget(m_pages);
+    content->addStretch(1);
+    columns->addLayout(content, 1);
+}
+
+QWidget& SettingWindow::contentArea() const {
+    return *m_pages;
+}
+
+void SettingWindow::connectActions() {
+    connect(m_navigation, &NavigationColumn::pageChosen, this, &SettingWindow::selectPage);
+    connect(m_petPage, &PetPage::reloadClicked, this, [this] { m_reload.run(); });
+    connect(m_petPage, &PetPage::petEnabledClicked, this, [this](bool enabled) {
+        m_petEnabled.request(enabled);
+        m_petPage->showPetEnabled(m_services.settings.petVisible());
+    });
+    connect(m_petPage, &PetPage::scaleMoved, this, [this](double scale) {
+        m_changes.applySettingChange(DispatchType::ChangePetScale, scale);
+    });
+    connect(m_displayPage, &DisplayPage::walkSpeedMoved, this,
+            [this](const QString& label, double value) {
+                const WalkSpeedMultipliers changed = withWalkSpeed(
+                    m_services.settings.monitorWalkSpeedMultipliers(), label.toStdString(), value);
+                m_changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers,
+                                             engine::Json(changed));
+            });
+    connect(m_generalPage, &GeneralPage::launchOnStartupClicked, this, [this](bool enabled) {
+        m_changes.applySettingChange(DispatchType::SwitchAutoWindowStartUp, enabled);
+        m_generalPage->showLaunchOnStartup(m_services.settings.allowAutoStartUp());
+    });
+}
+
+void SettingWindow::watchSettings() {
+    SettingsState& settings = m_services.settings;
+    const auto watch = [this, &settings](SettingsField field, std::function<void()> show) {
+        show();
+        m_watches.push_back(settings.watch(field, std::move(show)));
+    };
+    watch(SettingsField::petVisible,
+          [this, &settings] { m_petPage->showPetEnabled(settings.petVisible()); });
+    watch(SettingsField::petScale,
+          [this, &settings] { m_petPage->showScale(settings.petScale()); });
+    watch(SettingsField::defaultPet, [this] { showSelectedPet(); });
+    m_watches.push_back(
+        settings.watch(SettingsField::selectedPetName, [this] { showSelectedPet(); }));
+    watch(SettingsField::monitorWalkSpeedMultipliers, [this] { showMonitors(); });
+    watch(SettingsField::allowAutoStartUp,
+          [this, &settings] { m_generalPage->showLaunchOnStartup(settings.allowAutoStartUp()); });
+}
+
+void SettingWindow::showSelectedPet() {
+    const engine::PetDefinition* pet =
+        selectedPet(m_services.settings.defaultPet(), m_services.settings.selectedPetName());
+    if (pet == nullptr) {
+        m_petPage->showPet({}, {});
+        return;
+    }
+    m_petPage->showPet(QString::fromStdString(pet->name),
+                       previewPicture(previewFrame(*pet), m_services.assetRoot));
+}
+
+// The monitors are read from the cache each time the page shows them; the page does not
+// watch the cache.
+void SettingWindow::showMonitors() {
+    m_displayPage->showMonitors(monitorRows(m_services.monitorLayout.virtualDesktop(),
+                                            m_services.settings.monitorWalkSpeedMultipliers()));
+}
+
+void SettingWindow::selectPage(SettingPageId page) {
+    m_session.selectPage(page);
+    m_navigation->select(page);
+    m_header->setTitle(qText(pageLabel(page)));
+    if (page == SettingPageId::display) {
+        showMonitors();
+    }
+    m_pages->setCurrentIndex(pageIndex(page));
+}
+
+void SettingWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kit::pageBackground());
+}
+
+}  // namespace pomi::settings
