@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/behaviour/Mood.h"
 #include "engine/behaviour/PetScene.h"
 #include "engine/host/Console.h"
+#include "engine/host/PageHost.h"
 #include "engine/pet/Pet.h"
 #include "engine/pet/PetBehaviour.h"
 #include "engine2d/AnimationStore.h"
@@ -62,7 +64,8 @@ struct PetContext {
     Mood& mood;
 };
 
-// Decides what one pet does, one state at a time.
+// Decides what one pet does, one state at a time. It takes over the animation-complete
+// handler of the pet's sprite, which must outlive it.
 class PetStateMachine final : public PetBehaviour {
 public:
     PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptions options, PetEnvironment environment);
@@ -87,11 +90,22 @@ public:
     const PetContext& context() const { return m_context; }
     void setAllowClimbing(bool allow) { m_context.allowClimbing = allow; }
 
+    // Runs the action when the pet next finishes an animation, if it is then still in the
+    // state. A newer wait replaces an older one.
+    void onceAnimationComplete(std::string stateName, std::function<void()> action);
+
 private:
+    PetState* find(std::string_view stateName) const;
+    // The first of the pet's states that is registered and is neither "fall" nor "jump".
+    std::optional<std::string> fallbackState() const;
+    void animationCompleted();
+
     PetContext m_context;
     std::map<std::string, std::unique_ptr<PetState>, std::less<>> m_states;
     std::string m_current;
     std::string m_previous;
+    std::string m_waitingState;
+    std::function<void()> m_onAnimationComplete;
 };
 
 }  // namespace pomi::engine

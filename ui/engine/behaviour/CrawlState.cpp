@@ -1,0 +1,36 @@
+#include "engine/behaviour/CrawlState.h"
+
+namespace pomi::engine {
+
+namespace {
+
+constexpr double LET_GO_CHANCE = 0.0008;  // per behaviour tick
+// The upward part presses the pet against the top edge, where the bounds rule holds it.
+constexpr double PRESS_UP_SHARE = 0.5;
+
+}  // namespace
+
+void CrawlState::enter(PetContext& context, const Json& data) {
+    const bool fromRight = wallSide(data, "fromWall") == WallSide::Right;
+    playAnim(context, "crawl");
+    setGravity(context, false);
+    const double speed = context.moveVelocity;
+    context.pet.direction = fromRight ? Direction::UPSIDELEFT : Direction::UPSIDERIGHT;
+    setVelocity(context, fromRight ? -speed : speed, -speed * PRESS_UP_SHARE);
+    faceLeft(context, fromRight);
+}
+
+void CrawlState::update(PetContext& context, double) {
+    if (context.random.next() < LET_GO_CHANCE) context.fsm.transition("jump");
+}
+
+void CrawlState::onHitWall(PetContext& context, WallSide side) {
+    if (side == WallSide::Top) return;
+    if (hasState(context, "climb")) {
+        context.fsm.transition("climb", wallData("wall", side));
+    } else {
+        context.fsm.transition("jump");
+    }
+}
+
+}  // namespace pomi::engine

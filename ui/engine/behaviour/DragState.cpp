@@ -1,0 +1,30 @@
+#include "engine/behaviour/DragState.h"
+
+namespace pomi::engine {
+
+namespace {
+
+constexpr double RISING_THRESHOLD = 20;  // canvas units per s upwards
+
+void enableBody(PetContext& context, bool on) {
+    if (engine2d::Body* body = context.pet.sprite.body()) body->setEnabled(on);
+}
+
+}  // namespace
+
+void DragState::enter(PetContext& context, const Json&) {
+    playAnim(context, "drag");
+    enableBody(context, false);
+    context.pet.direction = Direction::UNKNOWN;
+}
+
+void DragState::exit(PetContext& context) { enableBody(context, true); }
+
+void DragState::onDragEnd(PetContext& context, double, double velocityY) {
+    enableBody(context, true);
+    setGravity(context, true);
+    const bool flickedUp = velocityY < -RISING_THRESHOLD && hasState(context, "jump");
+    context.fsm.transition(flickedUp ? "jump" : "fall");
+}
+
+}  // namespace pomi::engine

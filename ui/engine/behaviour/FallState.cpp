@@ -1,0 +1,25 @@
+#include "engine/behaviour/FallState.h"
+
+#include "engine/behaviour/RestState.h"
+
+namespace pomi::engine {
+
+namespace {
+
+constexpr double RISING_THRESHOLD = 20;  // canvas units per s upwards
+
+}  // namespace
+
+void FallState::enter(PetContext& context, const Json&) {
+    playAnim(context, "fall");
+    setGravity(context, true);
+    context.pet.direction = Direction::DOWN;
+}
+
+void FallState::update(PetContext& context, double) {
+    if (velocityY(context) < -RISING_THRESHOLD && hasState(context, "jump")) context.fsm.transition("jump");
+}
+
+void FallState::onLanded(PetContext& context) { context.fsm.transition(chooseRestState(context.pet)); }
+
+}  // namespace pomi::engine

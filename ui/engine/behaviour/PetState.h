@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/behaviour/PetStateMachine.h"
+#include "engine/host/PageHost.h"
+#include "engine/pet/PetBehaviour.h"
+
+namespace pomi::engine {
+
+// One thing a pet can be doing. The machine makes one object per state name and calls
+// these as the pet lives; each does nothing unless a state says otherwise.
+class PetState {
+public:
+    virtual ~PetState() = default;
+
+    virtual void enter(PetContext& context, const Json& data);
+    virtual void update(PetContext& context, double stepMs);
+    virtual void exit(PetContext& context);
+    virtual void onHitWall(PetContext& context, WallSide side);
+    virtual void onLanded(PetContext& context);
+    virtual void onDragStart(PetContext& context);
+    virtual void onDragEnd(PetContext& context, double velocityX, double velocityY);
+
+protected:
+    // Plays the state's animation unless it is the one shown already; in both cases sets
+    // its speed. A pet without that animation keeps its picture.
+    static void playAnim(PetContext& context, std::string_view state, int repeat = -1, double speed = 1);
+    static void setGravity(PetContext& context, bool on);
+    // Mirrors the pet to face left, or back to the right, when it faces the other way.
+    static void faceLeft(PetContext& context, bool left);
+    // Canvas units per second.
+    static double getWalkVelocity(const PetContext& context);
+    static bool hasState(const PetContext& context, std::string_view state);
+
+    // Which wall a climb or crawl starts from, as it travels between states: {key: "left"}.
+    static Json wallData(const char* key, WallSide side);
+    // Anything but "right" means the left wall.
+    static WallSide wallSide(const Json& data, const char* key);
+
+    static void setVelocity(PetContext& context, double x, double y);
+    static void setVelocityX(PetContext& context, double x);
+    static double velocityY(const PetContext& context);
+};
+
+}  // namespace pomi::engine

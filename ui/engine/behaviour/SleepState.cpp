@@ -1,0 +1,31 @@
+#include "engine/behaviour/SleepState.h"
+
+namespace pomi::engine {
+
+namespace {
+
+constexpr double SLEEP_DURATION = 1200000;  // ms of behaviour time
+
+}  // namespace
+
+void SleepState::enter(PetContext& context, const Json&) {
+    if (hasState(context, "sit_to_sleep")) {
+        playAnim(context, "sit_to_sleep", 0);
+        context.fsm.onceAnimationComplete("sleep", [&context] { playAnim(context, "sleep"); });
+    } else {
+        playAnim(context, "sleep");
+    }
+    setGravity(context, false);
+    setVelocity(context, 0, 0);
+    context.pet.direction = Direction::UNKNOWN;
+    m_timer = 0;
+}
+
+void SleepState::update(PetContext& context, double stepMs) {
+    m_timer += stepMs;
+    if (m_timer >= SLEEP_DURATION) context.fsm.transition("wake");
+}
+
+void SleepState::exit(PetContext&) { m_timer = 0; }
+
+}  // namespace pomi::engine
