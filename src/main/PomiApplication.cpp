@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "ApplicationExit.h"
+#include "MonitorChangeWatcher.h"
 #include "NativeDesktop.h"
+#include "OverlayView.h"
+#include "WindowPages.h"
 #include "app/cmd/AddressRequests.h"
 #include "app/cmd/AppRequests.h"
 #include "app/cmd/AutostartRequests.h"
@@ -30,6 +33,7 @@
 #include "app/conf/HostSettings.h"
 #include "app/log/LogFile.h"
 #include "app/log/Logger.h"
+#include "app/log/Targets.h"
 #include "app/tray/TrayHandler.h"
 #include "app/tray/TrayIcon.h"
 #include "app/update/SystemInstaller.h"
@@ -39,6 +43,8 @@
 #include "app/utils/WindowControl.h"
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowRegistry.h"
+#include "settings/frontend/QtScheduler.h"
+#include "settings/state/FileLocalStorage.h"
 
 namespace pomi::app {
 
@@ -78,6 +84,11 @@ struct Host {
     OverlayPlacement placement{windows, factory, *desktop, logger};
     CursorIdle cursorIdle{*desktop};
     CommandSurface commands{*QThreadPool::globalInstance()};
+    settings::FileLocalStorage localStorage{settings::FileLocalStorage::defaultFile()};
+    settings::QtScheduler scheduler;
+    WindowPages pages{commands, events, localStorage, scheduler,
+                      settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
+    std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     update::SystemInstaller installer;
     update::UpdateCheck updateCheck{
         update::UpdateSettings{.endpoint = config.updateEndpoint,
@@ -137,6 +148,23 @@ struct Host {
             fail(status.error());
         }
     }
+
+    // A monitor added, removed, moved or resized while Pomi runs: once things are quiet,
+    // the overlay is placed again and rebuilt, so the pet never walks on a monitor that is gone.
+    void watchMonitors() {
+        monitorWatcher = std::make_unique<MonitorChangeWatcher>([this] {
+            logger.info(log::target::kUtils,
+                        "Monitor arrangement changed: placing the pet overlay again and reloading the pets");
+            commands.invoke("reposition_main_window", Json::object(), [this](const CommandResult& placed) {
+                if (!placed) {
+                    logger.error(log::target::kUtils, "Placing the pet overlay after a monitor change failed: " +
+                                                          placed.error());
+                    return;
+                }
+                events.emitToAll("pet-reload", Json::object());
+            });
+        });
+    }
 };
 
 }  // namespace
@@ -168,10 +196,15 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         [&host] { host.trayHandler.onDoubleClicked(); }});
     host.tray.show();
 
+    // Every window gets its page once it exists: the two made here, a reopened overlay and
+    // a settings window made again after it was closed.
+    host.windows.setAddedListener(
+        [&host](const std::string& label, QWidget& window) { host.pages.openLater(label, window); });
     QTimer::singleShot(0, &application, [&host] {
         host.factory.createPetOverlayWindow();
         host.factory.createSettingsWindow(WindowTheme::System, false);
         host.setUp();
+        host.watchMonitors();
         host.updateCheck.start();
     });
     return QApplication::exec();

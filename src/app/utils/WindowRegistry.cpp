@@ -4,6 +4,9 @@ namespace pomi::app {
 
 void WindowRegistry::add(const std::string& label, QWidget* window) {
     m_windows[label] = window;
+    if (m_added && window != nullptr) {
+        m_added(label, *window);
+    }
 }
 
 QWidget* WindowRegistry::find(const std::string& label) const {

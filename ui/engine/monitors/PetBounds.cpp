@@ -119,10 +119,16 @@ void PetBounds::enforceOverVoid(Pet& pet, bool airborne) const {
     const DesktopMonitor* home = labelledMonitor(pet);
     if (!home) return;
 
+    // An outer edge of its monitor holds the pet like a wall, but only on the side where it
+    // has gone past it: a pet let go under a shorter neighbour, not moving, would otherwise
+    // be thrown across its monitor to the far wall instead of landing where it is.
     const double h = halfWidth(pet);
+    const double x = pet.sprite.position().x;
     const bool movingRight = velocityX(pet) > 0;
-    if (!m_floors.getNeighborMonitor(*home, movingRight ? Side::Right : Side::Left)) {
-        setX(pet, movingRight ? home->x + home->width - h : home->x + h);
+    const double limit = movingRight ? home->x + home->width - h : home->x + h;
+    const bool pastLimit = movingRight ? x >= limit : x <= limit;
+    if (pastLimit && !m_floors.getNeighborMonitor(*home, movingRight ? Side::Right : Side::Left)) {
+        setX(pet, limit);
         stopHorizontal(pet);
     }
 

@@ -1,0 +1,52 @@
+#include "WindowPageHost.h"
+
+#include <iostream>
+
+namespace pomi::app {
+
+WindowPageHost::WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events)
+    : m_label(std::move(windowLabel)), m_commands(commands), m_events(events), m_console(m_label, std::cerr) {}
+
+void WindowPageHost::invoke(const std::string& command, Json args, Reply reply) {
+    m_commands.invoke(
+        command, std::move(args),
+        [alive = std::weak_ptr(m_alive), reply = std::move(reply)](const CommandResult& result) {
+            if (!alive.lock()) {
+                return;
+            }
+            reply(result ? engine::CommandReply::success(result.value())
+                         : engine::CommandReply::failure(result.error()));
+        },
+        m_label);
+}
+
+engine::Subscription WindowPageHost::listen(const std::string& event, EventListener listener) {
+    auto handle = std::make_shared<EventBus::Handle>(m_events.listen(
+        event, m_label, [alive = std::weak_ptr(m_alive), listener = std::move(listener)](const Json& payload) {
+            if (alive.lock()) {
+                listener(payload);
+            }
+        }));
+    return engine::Subscription([handle] { *handle = EventBus::Handle(); });
+}
+
+void WindowPageHost::emitToAll(const std::string& event, const Json& payload) { m_events.emitToAll(event, payload); }
+
+void WindowPageHost::emitTo(const std::string& windowLabel, const std::string& event, const Json& payload) {
+    m_events.emitTo(windowLabel, event, payload);
+}
+
+void WindowPageHost::PageLog::error(std::string_view message) { write(5, message); }
+void WindowPageHost::PageLog::info(std::string_view message) { write(3, message); }
+
+void WindowPageHost::PageLog::write(int level, std::string_view message) {
+    m_host.invoke("plugin:log|log",
+                  Json{{"level", level}, {"message", std::string(message)}, {"location", "Pomi::ui::" + m_host.m_label}},
+                  [this](const engine::CommandReply& reply) {
+                      if (!reply.ok()) {
+                          m_host.m_console.error("cannot write to the log: " + reply.error());
+                      }
+                  });
+}
+
+}  // namespace pomi::app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/cmd/CommandSurface.h"
+#include "app/cmd/EventBus.h"
+#include "engine/host/PageHost.h"
+#include "settings/frontend/PageConsole.h"
+
+namespace pomi::app {
+
+// One page's way to the host: commands through the command surface as this window, events
+// on the bus under its label, the host log through the log request, and a console on
+// standard error. Replies and events still under way when it is destroyed are dropped.
+class WindowPageHost final : public engine::PageHost {
+public:
+    WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events);
+
+    const std::string& windowLabel() const override { return m_label; }
+    void invoke(const std::string& command, Json args, Reply reply) override;
+    engine::Subscription listen(const std::string& event, EventListener listener) override;
+    void emitToAll(const std::string& event, const Json& payload) override;
+    void emitTo(const std::string& windowLabel, const std::string& event, const Json& payload) override;
+    engine::HostLog& hostLog() override { return m_log; }
+    engine::Console& console() override { return m_console; }
+
+private:
+    // The page's lines in the host log, under the target "Pomi::ui::" and the label.
+    class PageLog final : public engine::HostLog {
+    public:
+        explicit PageLog(WindowPageHost& host) : m_host(host) {}
+        void error(std::string_view message) override;
+        void info(std::string_view message) override;
+
+    private:
+        void write(int level, std::string_view message);
+        WindowPageHost& m_host;
+    };
+
+    std::string m_label;
+    CommandSurface& m_commands;
+    EventBus& m_events;
+    PageLog m_log{*this};
+    settings::PageConsole m_console;
+    std::shared_ptr<const char> m_alive = std::make_shared<const char>('\0');
+};
+
+}  // namespace pomi::app

@@ -1,0 +1,37 @@
+#include "settings/state/AutoStart.h"
+
+#include <string>
+
+namespace pomi::settings {
+
+namespace {
+
+using engine::CommandReply;
+using engine::Json;
+
+void reportFailure(engine::PageHost& host, const std::string& what, const CommandReply& reply) {
+    if (!reply.ok()) {
+        host.console().error("start-up registration: " + what + " failed: " + reply.error());
+    }
+}
+
+}  // namespace
+
+void setAutoStart(engine::PageHost& host, bool enabled) {
+    engine::PageHost* page = &host;
+    host.invoke("plugin:autostart|is_enabled", Json::object(), [page, enabled](const CommandReply& reply) {
+        if (!reply.ok()) {
+            reportFailure(*page, "query", reply);
+            return;
+        }
+        const bool registered = reply.value() == Json(true);
+        if (enabled == registered) {
+            return;
+        }
+        const std::string request = enabled ? "enable" : "disable";
+        page->invoke("plugin:autostart|" + request, Json::object(),
+                     [page, request](const CommandReply& changed) { reportFailure(*page, request, changed); });
+    });
+}
+
+}  // namespace pomi::settings

@@ -1,0 +1,128 @@
+#include "settings/state/RecordReading.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace pomi::settings {
+
+namespace {
+
+using Complain = std::function<void(const std::string&)>;
+
+std::string numberText(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string found(const Json& value) {
+    const std::string text = value.dump();
+    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+}
+
+void refuse(const Complain& complain, const std::string& key, const std::string& expected,
+            const Json& value, const std::string& fallback) {
+    complain("settings.json: " + key + " must be " + expected + ", found " + found(value) +
+             "; using " + fallback);
+}
+
+// One key of the record: how its value is checked and stored.
+struct KeyReader {
+    const char* key;
+    // Stores a usable value and returns true; otherwise reports it and returns false.
+    std::function<bool(const Json& value, SettingsRecord& record, const Complain& complain)> read;
+};
+
+KeyReader text(const char* key, std::string SettingsRecord::*field) {
+    return {key, [key, field](const Json& value, SettingsRecord& record, const Complain& complain) {
+                if (!value.is_string()) {
+                    refuse(complain, key, "a string", value, "\"" + record.*field + "\"");
+                    return false;
+                }
+                record.*field = value.get<std::string>();
+                return true;
+            }};
+}
+
+KeyReader flag(const char* key, bool SettingsRecord::*field, const char* fallback = nullptr) {
+    return {key, [key, field, fallback](const Json& value, SettingsRecord& record, const Complain& complain) {
+                if (!value.is_boolean()) {
+                    refuse(complain, key, "true or false", value,
+                           fallback != nullptr ? fallback : (record.*field ? "true" : "false"));
+                    return false;
+                }
+                record.*field = value.get<bool>();
+                return true;
+            }};
+}
+
+bool finitePositive(const Json& value) {
+    return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() > 0;
+}
+
+KeyReader petScale() {
+    return {"petScale", [](const Json& value, SettingsRecord& record, const Complain& complain) {
+                if (!finitePositive(value) || value.get<double>() > kMaxPetScale) {
+                    refuse(complain, "petScale", "a number above 0 and at most " + numberText(kMaxPetScale),
+                           value, numberText(record.petScale));
+                    return false;
+                }
+                record.petScale = value.get<double>();
+                return true;
+            }};
+}
+
+KeyReader multipliers() {
+    return {"monitorWalkSpeedMultipliers", [](const Json& value, SettingsRecord& record, const Complain& complain) {
+                if (!value.is_object()) {
+                    refuse(complain, "monitorWalkSpeedMultipliers", "an object of monitor labels and numbers",
+                           value, "{}");
+                    return false;
+                }
+                for (const auto& [label, factor] : value.items()) {
+                    if (!finitePositive(factor)) {
+                        complain("settings.json: the walking speed of monitor \"" + label +
+                                 "\" must be a number above 0, found " + found(factor) + "; using 1");
+                        continue;
+                    }
+                    record.monitorWalkSpeedMultipliers[label] = factor.get<double>();
+                }
+                return true;
+            }};
+}
+
+const std::vector<KeyReader>& keyReaders() {
+    static const std::vector<KeyReader> readers{
+        text("theme", &SettingsRecord::theme),
+        text("language", &SettingsRecord::language),
+        flag("allowPetAboveTaskbar", &SettingsRecord::allowPetAboveTaskbar),
+        flag("allowPetInteraction", &SettingsRecord::allowPetInteraction),
+        flag("allowPetClimbing", &SettingsRecord::allowPetClimbing),
+        flag("allowAutoStartUp", &SettingsRecord::allowAutoStartUp, "the start-up registration"),
+        flag("allowOverridePetScale", &SettingsRecord::allowOverridePetScale),
+        petScale(),
+        multipliers(),
+        text("selectedPetName", &SettingsRecord::selectedPetName),
+    };
+    return readers;
+}
+
+}  // namespace
+
+RecordReading readSettingsValues(const Json& record, const Complain& complain) {
+    RecordReading reading;
+    for (const KeyReader& reader : keyReaders()) {
+        const auto value = record.find(reader.key);
+        if (value == record.end() || value->is_null()) {
+            continue;
+        }
+        const bool used = reader.read(*value, reading.record, complain);
+        if (std::string_view(reader.key) == "allowAutoStartUp") {
+            reading.autoStartGiven = used;
+        }
+    }
+    return reading;
+}
+
+}  // namespace pomi::settings

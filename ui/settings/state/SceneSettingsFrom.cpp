@@ -1,0 +1,16 @@
+#include "settings/state/SceneSettingsFrom.h"
+
+namespace pomi::settings {
+
+engine::SceneSettings sceneSettingsFrom(const SettingsState& state) {
+    return engine::SceneSettings{
+        .allowPetInteraction = state.allowPetInteraction(),
+        .allowPetAboveTaskbar = state.allowPetAboveTaskbar(),
+        .allowOverridePetScale = state.allowOverridePetScale(),
+        .petScale = state.petScale(),
+        .allowPetClimbing = state.allowPetClimbing(),
+        .monitorWalkSpeedMultipliers = state.monitorWalkSpeedMultipliers(),
+    };
+}
+
+}  // namespace pomi::settings
