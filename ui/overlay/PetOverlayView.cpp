@@ -84,8 +84,9 @@ void PetOverlayView::wake() {
         const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
         m_pacer.runDue(now, [this](double frameTimeMs) { runFrame(frameTimeMs); });
         followPetScale();
-        for (const engine2d::PixelRect& rect : m_engine->drawList().changed()) {
-            update(QRect(rect.x, rect.y, rect.width, rect.height));
+        if (!m_dirty.empty()) {
+            update(QRect(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height));
+            m_dirty = {};
         }
         scheduleNextWake();
     } catch (const std::exception& error) {
@@ -93,7 +94,11 @@ void PetOverlayView::wake() {
     }
 }
 
-void PetOverlayView::runFrame(double frameTimeMs) { m_engine->step(frameTimeMs); }
+// Several frames may run in one wake-up: what any of them changed is repainted together.
+void PetOverlayView::runFrame(double frameTimeMs) {
+    m_engine->step(frameTimeMs);
+    for (const engine2d::PixelRect& rect : m_engine->drawList().changed()) m_dirty = m_dirty.united(rect);
+}
 
 void PetOverlayView::scheduleNextWake() {
     const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;

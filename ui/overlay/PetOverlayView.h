@@ -60,6 +60,7 @@ private:
     QElapsedTimer m_clock;
     FramePacer m_pacer{0};
     QTimer m_timer;
+    engine2d::PixelRect m_dirty;  // changed since the last repaint
     bool m_failed = false;
 };
 

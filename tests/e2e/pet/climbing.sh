@@ -7,6 +7,8 @@ set -euo pipefail
 # shellcheck source=tests/e2e/pet/lib.sh
 source "$(dirname "$0")/lib.sh"
 
+pet_area="0 0 480 320"
+
 readonly floor_row=319 width=480
 e2e_begin "$1" "$2" small
 write_settings '{"app":{"allowPetClimbing":true}}'

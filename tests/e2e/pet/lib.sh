@@ -4,10 +4,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../host/lib.sh"
 pet_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly pet_here
 
-# Pomi on the screen now, as "left top right bottom count feet" (see pet_box.py), or
-# "none". An optional "x0 y0 x1 y1" limits the search.
+# Where to look for Pomi, "x0 y0 x1 y1": above the panels, so that the orange tray icon
+# is not taken for the pet. Each test sets it for its desktop.
+pet_area=""
+
+# Pomi on the screen now, as "left top right bottom count feet" (see pet_box.py), or "none".
 pet_box() {
-  import -window root -depth 8 ppm:- 2>/dev/null | python3 "$pet_here/pet_box.py" "$@"
+  import -window root -depth 8 ppm:- 2>/dev/null | python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"}
 }
 
 pet_drawn() { [[ $(pet_box) != none ]]; }

@@ -8,6 +8,8 @@ set -euo pipefail
 # shellcheck source=tests/e2e/pet/lib.sh
 source "$(dirname "$0")/lib.sh"
 
+pet_area="0 0 1920 1040"
+
 readonly floor_row=1039  # the last pixel row above the panel
 e2e_begin "$1" "$2" single
 start_pomi

@@ -2,8 +2,8 @@
 
 Reads a binary PPM (P6) on standard input and prints "left top right bottom count feet"
 in screen pixels (right and bottom included), or "none" when no such pixel is there.
-"feet" is the lowest row of the drawn pet: below the fur come the paws and the outline, so
-it follows the inked rows down from the fur until a row is blank.
+"feet" is the lowest row of the drawn pet: below the fur come the cream paws and the brown
+outline, so it follows the rows with such warm pixels down from the fur until one has none.
 An optional argument "x0 y0 x1 y1" limits the search to that rectangle (x1, y1 excluded).
 """
 import sys
@@ -34,9 +34,9 @@ def is_fur(r, g, b):
     return r >= 170 and 90 <= g <= 215 and b <= 150 and r - b >= 90
 
 
-def is_ink(pixels, i):
-    # Brighter than the black desktop and the dark grey panel.
-    return max(pixels[i], pixels[i + 1], pixels[i + 2]) > 50
+def is_warm(pixels, i):
+    # Pomi's outline, paws and fur are warm; the desktop and the panel are grey.
+    return pixels[i] - pixels[i + 2] > 20
 
 
 def main():
@@ -58,8 +58,8 @@ def main():
         print("none")
         return
     feet = bottom
-    while feet + 1 < height and any(
-        is_ink(pixels, ((feet + 1) * width + x) * 3) for x in range(left, right + 1)
+    while feet + 1 < min(height, y1) and any(
+        is_warm(pixels, ((feet + 1) * width + x) * 3) for x in range(left, right + 1)
     ):
         feet += 1
     print(f"{left} {top} {right} {bottom} {count} {feet}")

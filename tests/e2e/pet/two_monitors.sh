@@ -9,6 +9,8 @@ set -euo pipefail
 # shellcheck source=tests/e2e/pet/lib.sh
 source "$(dirname "$0")/lib.sh"
 
+pet_area="0 0 3200 1040"
+
 e2e_begin "$1" "$2" dual
 start_pomi
 wait_for_overlay

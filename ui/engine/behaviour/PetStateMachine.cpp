@@ -67,11 +67,14 @@ PetStateMachine::PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptio
     m_states.emplace("wake", std::make_unique<WakeState>());
     m_states.emplace("petting", std::make_unique<PettingState>());
 
+    m_self = std::make_shared<PetStateMachine*>(this);
     pet.sprite.setAnimationCompleteHandler(
-        [this](engine2d::Sprite&, const engine2d::Animation&) { animationCompleted(); });
+        [self = std::weak_ptr<PetStateMachine*>(m_self)](engine2d::Sprite&, const engine2d::Animation&) {
+            if (const auto machine = self.lock()) (*machine)->animationCompleted();
+        });
 }
 
-PetStateMachine::~PetStateMachine() { m_context.pet.sprite.setAnimationCompleteHandler(nullptr); }
+PetStateMachine::~PetStateMachine() = default;
 
 void PetStateMachine::start(std::optional<std::string_view> stateName) {
     std::string name;

@@ -65,7 +65,7 @@ struct PetContext {
 };
 
 // Decides what one pet does, one state at a time. It takes over the animation-complete
-// handler of the pet's sprite, which must outlive it.
+// handler of the pet's sprite.
 class PetStateMachine final : public PetBehaviour {
 public:
     PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptions options, PetEnvironment environment);
@@ -106,6 +106,9 @@ private:
     std::string m_previous;
     std::string m_waitingState;
     std::function<void()> m_onAnimationComplete;
+    // The sprite's handler reaches the machine through this, so it does nothing once the
+    // machine is gone, whichever of the two goes first.
+    std::shared_ptr<PetStateMachine*> m_self;
 };
 
 }  // namespace pomi::engine

@@ -10,6 +10,7 @@
 #include "engine/behaviour/Mood.h"
 #include "engine/host/PageHost.h"
 #include "engine/monitors/MonitorLayoutCache.h"
+#include "settings/frontend/ErrorBoundary.h"
 #include "settings/frontend/PageContext.h"
 #include "settings/frontend/ViewFactories.h"
 #include "settings/state/Lifetime.h"
@@ -23,7 +24,6 @@ namespace pomi::settings {
 
 class AppRoot;
 class ContextMenuBlocker;
-class ErrorBoundary;
 
 // What a front-end is made with, besides its window and route.
 struct FrontEndServices {
