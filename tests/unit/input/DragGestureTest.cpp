@@ -216,6 +216,25 @@ TEST_F(DragGestureTest, APetReplacedWhileHeldEndsThePressAndPollingResumes) {
     EXPECT_TRUE(polled);
 }
 
+TEST_F(DragGestureTest, ReleasesWithoutAPressAndPointerEventsWithoutAPetTakeNoInput) {
+    const std::string before = rig->state();
+    const Vec2 grip = rig->onPet(0, -10);
+    rig->pointer().release(grip, PointerButton::Primary);
+    EXPECT_EQ(rig->state(), before);
+
+    rig->scene->removePet("Testy");
+    ASSERT_TRUE(rig->scene->pets().empty());
+    const std::size_t switchesBefore = rig->clickThroughSwitches().size();
+    for (const PointerButton button : {PointerButton::Primary, PointerButton::Secondary, PointerButton::Middle}) {
+        rig->pointer().press(grip, button);
+        rig->pointer().move({grip.x + 10, grip.y});
+        rig->pointer().release({grip.x + 10, grip.y}, button);
+    }
+    EXPECT_FALSE(rig->scene->isDragging());
+    EXPECT_TRUE(rig->pageEvents("pet-context-menu").empty());
+    EXPECT_EQ(rig->clickThroughSwitches().size(), switchesBefore);
+}
+
 struct VelocityCase {
     const char* name;
     Vec2 motion;
