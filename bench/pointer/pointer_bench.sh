@@ -16,6 +16,7 @@ pet_area="0 0 1920 1040"  # above the panel and its orange tray icon
 
 readonly poll_bench=$2 run_seconds=${3:-60}
 export POMI_E2E_DISPLAY=${POMI_E2E_DISPLAY:-186}
+export PATH="$PATH:/usr/games"  # where Debian puts oneko
 command -v oneko >/dev/null || apt-get install -y -qq --no-install-recommends oneko >/dev/null
 e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single
 
@@ -28,7 +29,7 @@ xdotool mousemove 960 980  # where the poll bench's pet is drawn: each poll swit
 HOME="$e2e_work/home" XDG_CONFIG_HOME="$e2e_work/config" XDG_RUNTIME_DIR="$e2e_work/runtime" \
   "$poll_bench" --benchmark_min_time=3 2>&1 | grep -E 'cursorPoll|Benchmark|---'
 
-oneko -tora >/dev/null 2>&1 &
+oneko >"$e2e_work/oneko.out" 2>&1 &
 e2e_helper_pids+=($!)
 oneko_pid=$!
 start_pomi

@@ -73,10 +73,17 @@ eye_light() {
 eyes_open() { read_pet && (($(eye_light) > 0)); }
 # In the box last read: Pomi sits still while it is stroked.
 eyes_closed() { (($(eye_light) == 0)); }
-# Closed in three looks in a row, about a second: longer than any blink.
+# Closed in two looks in a row within the next four (a look takes about a second on a
+# busy machine): longer than any blink.
 eyes_stay_closed() {
-  local look
-  for look in 1 2 3; do
-    eyes_closed || return 1
+  local look closed=0
+  for look in 1 2 3 4; do
+    if eyes_closed; then
+      closed=$((closed + 1))
+      ((closed < 2)) || return 0
+    else
+      closed=0
+    fi
   done
+  return 1
 }

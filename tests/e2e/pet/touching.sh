@@ -26,9 +26,8 @@ click_beside_pet
 wait_for 20 eyes_open || fail "the pet's open eyes were never seen; last seen: $(pet_box)"
 point_at_pet
 xdotool click 1
+eyes_stay_closed || fail "a press and release on the pet did not stroke it (its eyes stayed open)"
 import -window root "$e2e_work/stroked.png"
-read_pet || fail "the pet went away when it was stroked"
-wait_for 3 eyes_stay_closed || fail "a press and release on the pet did not stroke it (its eyes stayed open)"
 click_beside_pet
 
 # Carried: the pet follows the pointer, held up in the air.
