@@ -7,7 +7,6 @@
 #include <cmath>
 #include <random>
 
-#include "engine/scene/PassThroughInput.h"
 #include "engine/scene/SceneConstants.h"
 
 namespace pomi::overlay {
@@ -33,7 +32,6 @@ std::int64_t framesFor(double ms) {
 PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError)
     : QWidget(parent), m_onError(std::move(onError)), m_decoder(kAssetRoot), m_random(std::random_device{}()) {
     setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(false);
     if (parent != nullptr) setGeometry(parent->rect());
 
@@ -46,11 +44,17 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     def.loading.decodeThreads = kDecodeThreads;
     def.loading.renderScale = effectiveScale * devicePixelRatioF();
     m_engine = std::make_unique<engine2d::Engine>(def, m_decoder, m_random, m_wallClock);
-    m_input = std::make_unique<engine::PassThroughInput>(setup.host);
+    m_input = std::make_unique<engine::PollingInputManager>(setup.host, m_wallClock, setup.mapping,
+                                                             setup.virtualDesktop);
     m_scene = std::make_unique<engine::Pets>(engine::Pets::Setup{setup.host, setup.mood,
                                                                   std::move(setup.virtualDesktop),
                                                                   std::move(setup.settings), std::move(setup.pets),
                                                                   *m_input});
+    m_interaction = std::make_unique<engine::PetInteraction>(*m_scene, m_engine->input(), *m_input, m_pageEvents,
+                                                             setup.host);
+    m_menu = new PetContextMenuWidget(m_pageEvents, this);
+    m_pointerEvents = std::make_unique<CanvasPointerEvents>(*this, m_engine->input(), setup.mapping, *m_menu,
+                                                            [this] { scheduleNextWake(); });
 
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -67,6 +71,8 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
 
 PetOverlayView::~PetOverlayView() {
     m_timer.stop();
+    m_pointerEvents.reset();
+    m_interaction.reset();
     // The scene goes first: its listeners and machines point into the engine.
     m_scene.reset();
     m_engine.reset();

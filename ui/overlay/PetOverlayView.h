@@ -7,19 +7,24 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/InputManager.h"
+#include "engine/input/PageEvents.h"
+#include "engine/input/PetInteraction.h"
+#include "engine/input/PollingInputManager.h"
 #include "engine/scene/Pets.h"
 #include "engine/scene/SceneSetup.h"
 #include "engine2d/Engine.h"
 #include "engine2d/SeededRandom.h"
 #include "engine2d/SystemWallClock.h"
+#include "overlay/CanvasPointerEvents.h"
 #include "overlay/FramePacer.h"
+#include "overlay/PetContextMenuWidget.h"
 #include "settings/QtImageDecoder.h"
 
 namespace pomi::overlay {
 
 // The overlay's canvas: runs one engine instance with the `Pets` scene and paints its
-// pictures on a transparent background, repainting only what changed.
+// pictures on a transparent background, repainting only what changed. The pets can be
+// touched, and their menu shows above the canvas.
 class PetOverlayView final : public QWidget {
 public:
     using ErrorHandler = std::function<void(const std::string& error)>;
@@ -46,8 +51,12 @@ private:
     engine2d::SeededRandom m_random;
     engine2d::SystemWallClock m_wallClock;
     std::unique_ptr<engine2d::Engine> m_engine;
-    std::unique_ptr<engine::InputManager> m_input;
+    engine::PageEvents m_pageEvents;
+    std::unique_ptr<engine::PollingInputManager> m_input;
     std::unique_ptr<engine::Pets> m_scene;
+    std::unique_ptr<engine::PetInteraction> m_interaction;
+    PetContextMenuWidget* m_menu = nullptr;
+    std::unique_ptr<CanvasPointerEvents> m_pointerEvents;
     QElapsedTimer m_clock;
     FramePacer m_pacer{0};
     QTimer m_timer;

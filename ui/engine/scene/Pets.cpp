@@ -221,7 +221,11 @@ void Pets::destroyPet(ScenePet& scenePet) {
     scenePet.fsm.reset();
 }
 
-void Pets::handOverPets() { m_input.setPets(pets()); }
+void Pets::handOverPets() {
+    // A pet destroyed while it was held takes its press with it.
+    if (m_engine && m_engine->input().dragged() == nullptr) m_isDragging = false;
+    m_input.setPets(pets());
+}
 
 void Pets::overlayWalkSpeedMultipliers(PetStateMachine& fsm) const {
     for (const auto& [label, factor] : m_settings.monitorWalkSpeedMultipliers) {

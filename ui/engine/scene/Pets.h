@@ -66,6 +66,8 @@ public:
     const ConfigManager& configManager() const { return m_configManager; }
     double frameCount() const { return m_frameCount; }
     bool isDragging() const { return m_isDragging; }
+    // The pointer handling says when a press on a pet begins and ends.
+    void setDragging(bool dragging) { m_isDragging = dragging; }
 
 private:
     struct ScenePet {

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Pomi's own menu on one 1920x1080 monitor. A right click on Pomi opens a small dark menu
+# 128 px above the pointer with "Sleep", "Sit", "Hide Pet", "Open Settings" and "Quit"
+# (read by OCR). "Sit" stops a walking Pomi; "Open Settings" maps the settings window;
+# "Hide Pet" unmaps the overlay (the tray shows it again); "Quit" ends Pomi with code 0
+# and takes the tray icon with it.
+#
+#   pet_menu.sh <pomi> <headless-desktop.sh>
+set -euo pipefail
+# shellcheck source=tests/e2e/pet/touch_lib.sh
+source "$(dirname "$0")/touch_lib.sh"
+
+pet_area="0 0 1920 1040"  # above the panel and its orange tray icon
+
+readonly menu_height=128 item_height=24 menu_inset=3
+
+e2e_begin "$1" "$2" single
+start_pomi
+wait_for_overlay
+wait_for 30 pet_drawn || fail "no pet pixels on the screen"
+wait_for 60 pet_stands_within 1039 6 0 1920 || fail "the pet never stood on the floor; last seen: $(pet_box)"
+
+# Right-clicks Pomi; sets $menu_x and $menu_y to where the menu must show.
+open_pet_menu() {
+  point_at_pet
+  xdotool click 3
+  menu_x=$pet_cx menu_y=$((pet_cy - menu_height))
+  wait_for 5 menu_shows || fail "no menu at ($menu_x,$menu_y) after a right click on the pet at ($pet_cx,$pet_cy)"
+}
+# The menu's dark background fills its top-left corner, just inside the border.
+pixel_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
+menu_gone() { ! menu_shows; }
+# Clicks item <n> (1 = top) and waits for the menu to close.
+choose_pet_menu_item() {
+  xdotool mousemove $((menu_x + 30)) $((menu_y + menu_inset + (${1} - 1) * item_height + item_height / 2)) click 1
+  wait_for 5 menu_gone || fail "the pet's menu stayed open after choosing item $1"
+}
+
+# The look and the labels, read from the screen.
+open_pet_menu
+import -window root "$e2e_work/menu-open.png"
+# Inside the border, so that only the labels are read.
+convert "$e2e_work/menu-open.png" -crop "116x122+$((menu_x + 2))+$((menu_y + 2))" +repage "$e2e_work/menu.png"
+convert "$e2e_work/menu.png" -colorspace gray -negate -resize 400% "$e2e_work/menu-big.png"
+tesseract "$e2e_work/menu-big.png" - --psm 6 2>/dev/null | sed '/^[[:space:]]*$/d' >"$e2e_work/menu.txt"
+expect_eq "the menu's labels (OCR)" "Sleep Sit Hide Pet Open Settings Quit" \
+  "$(grep -E '^[A-Za-z ]{3,}$' "$e2e_work/menu.txt" | tr '\n' ' ' | sed 's/ *$//')"
+expect_eq "the menu's border, 1 px left of its text" 373A40 "$(pixel_at "$menu_x" $((menu_y + 60)))"
+
+# A click beside the menu closes it without reaching anything.
+xdotool mousemove $((menu_x + 400)) $((menu_y - 100)) click 1
+wait_for 5 menu_gone || fail "a click beside the menu did not close it"
+
+# "Sit" stops a walking pet where it is.
+walking() {
+  read_pet || return 1
+  local before=$pet_left
+  sleep 0.5
+  read_pet && ((pet_left > before + 5 || pet_left < before - 5))
+}
+still() {
+  read_pet || return 1
+  local before=$pet_left look
+  for look in 1 2 3; do
+    sleep 0.5
+    read_pet && ((pet_left == before)) || return 1
+  done
+}
+wait_for 120 walking || fail "the pet never walked; last seen: $(pet_box)"
+open_pet_menu
+choose_pet_menu_item 2
+wait_for 5 still || fail "after \"Sit\" the pet did not stay put; last seen: $(pet_box)"
+eyes_open || fail "after \"Sit\" the pet's eyes are not open"
+
+# "Open Settings" shows the settings window that exists, hidden, since the start.
+settings=$(find_settings_window) || fail "no settings window"
+is_unmapped "$settings" || fail "the settings window was mapped before \"Open Settings\""
+open_pet_menu
+choose_pet_menu_item 4
+wait_for 10 is_viewable "$settings" || fail "\"Open Settings\": the settings window is $(map_state "$settings")"
+
+# "Hide Pet" hides the overlay; the tray's first item shows it again.
+open_pet_menu
+choose_pet_menu_item 3
+wait_for 10 is_unmapped "$overlay" || fail "\"Hide Pet\": the overlay is $(map_state "$overlay")"
+open_tray_menu
+choose_menu_item 1
+wait_for 10 is_viewable "$overlay" || fail "the tray's \"Show Pet\" did not map the overlay again"
+wait_for 30 pet_drawn || fail "no pet on the screen after \"Show Pet\""
+
+open_pet_menu
+choose_pet_menu_item 5
+code=$(pomi_exit_code)
+expect_eq "pomi's exit code after \"Quit\"" 0 "$code"
+wait_for 10 has_tray_icons 0 || fail "the tray icon stayed after \"Quit\""
+echo "PASS: Pomi's menu looks and acts as it should"

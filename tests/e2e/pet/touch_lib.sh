@@ -1,0 +1,89 @@
+# Helpers of the tests that touch Pomi with the real pointer: where the pointer lands, a
+# window of the test's own beneath the overlay that records clicks, and Pomi's eyes.
+# shellcheck source=tests/e2e/pet/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# The top-level window that X finds under the pointer (input shapes count), as a number.
+under_pointer() {
+  xdotool getmouselocation 2>/dev/null | sed -n 's/.*window:\([0-9]*\).*/\1/p'
+}
+
+# The overlay's frame, when the window manager framed it.
+overlay_frame() {
+  xwininfo -id "$overlay" -children 2>/dev/null |
+    sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\) .*/\1/p' | grep -v root || true
+}
+
+# The overlay takes the mouse at the pointer: the cursor poll has switched click-through off.
+overlay_takes_pointer() {
+  local under frame
+  under=$(under_pointer)
+  [[ -n $under ]] || return 1
+  frame=$(overlay_frame)
+  ((under == overlay)) || { [[ -n $frame ]] && ((under == frame)); }
+}
+overlay_lets_pointer_through() { ! overlay_takes_pointer; }
+
+# Pomi's box now as "left top right bottom count feet"; fails when it is not drawn.
+read_pet() {
+  pet=$(pet_box)
+  [[ $pet != none ]] || return 1
+  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
+  pet_cx=$(((pet_left + pet_right) / 2))
+  pet_cy=$(((pet_top + pet_bottom) / 2))
+}
+
+# A window of the test's own that records the button presses it gets, beneath the
+# overlay: "click_box <x> <y> <width> <height>". Sets $click_box to its id.
+start_click_box() {
+  xev -geometry "${3}x${4}+${1}+${2}" -event button -name pomi-click-box >"$e2e_work/clicks.txt" 2>&1 &
+  e2e_helper_pids+=($!)
+  wait_for 10 xdotool search --name '^pomi-click-box$' || fail "the click box never appeared"
+  click_box=$(xdotool search --name '^pomi-click-box$' | head -n 1)
+  wait_for 10 is_viewable "$click_box" || fail "the click box was never mapped"
+}
+clicks_recorded() { grep -c '^ButtonPress' "$e2e_work/clicks.txt" 2>/dev/null || true; }
+clicks_more_than() { (($(clicks_recorded) > $1)); }
+
+# Clicks 250 px above Pomi, well outside its picture, and expects the click box to get it.
+click_beside_pet() {
+  read_pet || fail "no pet on the screen"
+  local x=$pet_cx y=$((pet_top - 250)) before
+  xdotool mousemove "$x" "$y"
+  wait_for 5 overlay_lets_pointer_through ||
+    fail "the overlay kept taking the mouse at ($x,$y), 250 px beside the pet $pet: $(pointer_target)"
+  before=$(clicks_recorded)
+  xdotool click 1
+  wait_for 5 clicks_more_than "$before" ||
+    fail "a click at ($x,$y) beside the pet $pet never reached the window beneath: $(pointer_target)"
+}
+
+# Moves the pointer onto Pomi's fur and waits until the overlay takes the mouse there.
+point_at_pet() {
+  read_pet || fail "no pet on the screen"
+  xdotool mousemove "$pet_cx" "$pet_cy"
+  wait_for 5 overlay_takes_pointer ||
+    fail "with the cursor on the pet $pet at ($pet_cx,$pet_cy) the overlay never took the mouse: $(pointer_target)"
+}
+
+eye_light() {
+  import -window root -depth 8 ppm:- 2>/dev/null |
+    python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $(((pet_top + pet_bottom) / 2))"
+}
+eyes_open() { read_pet && (($(eye_light) > 0)); }
+# In the box last read: Pomi sits still while it is stroked.
+eyes_closed() { (($(eye_light) == 0)); }
+# Closed in two looks in a row within the next four (a look takes about a second on a
+# busy machine): longer than any blink.
+eyes_stay_closed() {
+  local look closed=0
+  for look in 1 2 3 4; do
+    if eyes_closed; then
+      closed=$((closed + 1))
+      ((closed < 2)) || return 0
+    else
+      closed=0
+    fi
+  done
+  return 1
+}

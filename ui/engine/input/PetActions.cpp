@@ -1,0 +1,43 @@
+#include "engine/input/PetActions.h"
+
+#include <algorithm>
+
+namespace pomi::engine {
+
+namespace {
+
+constexpr const char* kSettingsWindow = "setting";
+
+bool hasState(const Pet& pet, const std::string& name) {
+    return std::find(pet.availableStates.begin(), pet.availableStates.end(), name) != pet.availableStates.end();
+}
+
+void ignoreReply(const CommandReply&) {}
+
+}  // namespace
+
+void PetActions::perform(const std::string& petId, const std::string& action) {
+    const std::vector<Pet*> pets = m_scene.pets();
+    const auto found = std::find_if(pets.begin(), pets.end(), [&petId](const Pet* pet) { return pet->id == petId; });
+    if (found == pets.end()) return;
+    PetStateMachine* fsm = m_scene.stateMachineOf(**found);
+    if (fsm == nullptr) return;
+
+    if (action == "sleep") {
+        fsm->transition("walk_to_sleep");
+    } else if (action == "sit") {
+        fsm->transition(hasState(**found, "sit") ? "sit" : "idle");
+    } else if (action == "hide") {
+        m_host.invoke("hide_pet_window", Json::object(), ignoreReply);
+    } else if (action == "settings") {
+        // Only a settings window that exists is shown and focused: it is not created here.
+        PageHost& host = m_host;
+        host.invoke("window:show", Json{{"label", kSettingsWindow}}, [&host](const CommandReply& reply) {
+            if (reply.ok()) host.invoke("window:focus", Json{{"label", kSettingsWindow}}, ignoreReply);
+        });
+    } else if (action == "quit") {
+        m_host.invoke("quit_app", Json::object(), ignoreReply);
+    }
+}
+
+}  // namespace pomi::engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/host/Subscription.h"
+#include "engine/input/PageEvents.h"
+#include "engine2d/Geometry.h"
+
+namespace pomi::engine {
+
+struct PetMenuItem {
+    std::string_view label;
+    std::string_view action;
+};
+
+// The pet's own menu: which pet it is for, where it shows and what choosing an item sends.
+// A view draws it and forwards the user's clicks.
+class PetContextMenu {
+public:
+    static constexpr std::array<PetMenuItem, 5> kItems{{{"Sleep", "sleep"},
+                                                        {"Sit", "sit"},
+                                                        {"Hide Pet", "hide"},
+                                                        {"Open Settings", "settings"},
+                                                        {"Quit", "quit"}}};
+    static constexpr double kItemHeight = 24;                                    // pixels
+    static constexpr double kMenuHeight = kItems.size() * kItemHeight + 8;       // 128 pixels
+    static constexpr double kRightEdgeRoom = 130;  // pixels kept between the menu's left and the window's right edge
+    static constexpr double kBelowPointerGap = 4;  // pixels
+
+    // Listens to "pet-context-menu" for as long as it lives.
+    explicit PetContextMenu(PageEvents& events);
+    PetContextMenu(const PetContextMenu&) = delete;
+    PetContextMenu& operator=(const PetContextMenu&) = delete;
+
+    // The window's inner size in pixels, for placing the menu.
+    void setInnerSize(double width, double height);
+    // Told whenever the menu shows, moves or hides.
+    void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // Above the pointer; below it when there is no room above, and up from the bottom
+    // when it would then overflow; moved left to keep 130 pixels from the right edge.
+    static engine2d::Vec2 placement(engine2d::Vec2 pointer, double innerWidth, double innerHeight);
+
+    // A click outside the menu closes it, but only once the watch has started: the view
+    // starts it on the event loop's next turn, so the press that opened the menu is not one.
+    void startOutsideClickWatch();
+    bool watchesOutsideClicks() const { return m_visible && m_watching; }
+    void onOutsideClick();
+
+    // Closes the menu, then sends "pet-action" with the menu's pet and the item's action.
+    void choose(std::string_view action);
+    void close();
+
+    bool visible() const { return m_visible; }
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    const std::string& petId() const { return m_petId; }
+
+private:
+    void open(const Json& detail);
+    void changed();
+
+    PageEvents& m_events;
+    Subscription m_openRequests;
+    std::function<void()> m_onChange;
+    double m_innerWidth = 0;
+    double m_innerHeight = 0;
+    bool m_visible = false;
+    bool m_watching = false;
+    double m_x = 0;
+    double m_y = 0;
+    std::string m_petId;
+};
+
+}  // namespace pomi::engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QVariantAnimation>
+#include <QWidget>
+#include <array>
+
+#include "engine/input/PageEvents.h"
+#include "engine/input/PetContextMenu.h"
+
+namespace pomi::overlay {
+
+// The pet's menu, drawn inside the overlay window above the canvas: a small dark menu
+// with rounded corners and a shadow. It shows what its model says and hands it the
+// user's choice.
+class PetContextMenuWidget final : public QWidget {
+public:
+    PetContextMenuWidget(engine::PageEvents& events, QWidget* canvas);
+    ~PetContextMenuWidget() override;
+
+    engine::PetContextMenu& menu() { return m_menu; }
+    // Canvas units per pixel of the overlay window, for placing the menu.
+    void setCanvasUnitsPerPixel(double units) { m_unitsPerPixel = units; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void follow();
+    int itemAt(QPointF position) const;
+    void setHovered(int item);
+    QRectF itemRect(int item) const;
+
+    engine::PetContextMenu m_menu;
+    QFont m_font;
+    double m_unitsPerPixel = 1;
+    int m_hovered = -1;
+    int m_pressed = -1;
+    std::array<double, engine::PetContextMenu::kItems.size()> m_highlight{};  // 0 to 1, per item
+    std::array<double, engine::PetContextMenu::kItems.size()> m_fadeFrom{};
+    QVariantAnimation m_fade;
+};
+
+}  // namespace pomi::overlay
