@@ -13,7 +13,8 @@ namespace {
 using testing::FakeConsole;
 
 // A host record in physical pixels, work area the whole monitor unless changed.
-Json record(int x, int y, int width, int height, std::optional<Json> scale, bool primary, const std::string& label) {
+Json record(int x, int y, int width, int height, std::optional<Json> scale, bool primary,
+            const std::string& label) {
     Json r = {{"x", x},
               {"y", y},
               {"width", width},
@@ -33,8 +34,8 @@ Json record(int x, int y, int width, int height, std::optional<Json> scale, bool
 TEST(LayoutConversionTest, ScaledPrimaryBesideUnscaledMonitor) {
     Json primary = record(0, 0, 1920, 1080, 1.5, true, "main");
     primary["work_height"] = 1032;  // a 48 px taskbar
-    const auto converted =
-        MonitorLayoutCache::convert(Json::array({primary, record(1920, 0, 1920, 1080, 1, false, "overlay_0")}));
+    const Json beside = record(1920, 0, 1920, 1080, 1, false, "overlay_0");
+    const auto converted = MonitorLayoutCache::convert(Json::array({primary, beside}));
     ASSERT_TRUE(converted);
     const auto& [mapping, desktop] = *converted;
 
@@ -108,7 +109,8 @@ TEST(LayoutConversionTest, UnusableScaleCountsOne) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto converted = MonitorLayoutCache::convert(Json::array({record(0, 0, 1920, 1080, row.scale, true, "main")}));
+        const auto converted =
+            MonitorLayoutCache::convert(Json::array({record(0, 0, 1920, 1080, row.scale, true, "main")}));
         ASSERT_TRUE(converted);
         EXPECT_DOUBLE_EQ(converted->first.layoutScale, 1);
         EXPECT_DOUBLE_EQ(converted->second.monitors[0].scale, 1);
@@ -117,8 +119,10 @@ TEST(LayoutConversionTest, UnusableScaleCountsOne) {
 }
 
 TEST(LayoutConversionTest, LayoutScaleIsTheLargestUsableScale) {
-    const auto converted = MonitorLayoutCache::convert(Json::array(
-        {record(0, 0, 1920, 1080, nullptr, true, "main"), record(1920, 0, 2560, 1440, 1.25, false, "overlay_0")}));
+    const auto converted = MonitorLayoutCache::convert(Json::array({
+        record(0, 0, 1920, 1080, Json(nullptr), true, "main"),
+        record(1920, 0, 2560, 1440, 1.25, false, "overlay_0"),
+    }));
     ASSERT_TRUE(converted);
     EXPECT_DOUBLE_EQ(converted->first.layoutScale, 1.25);
     EXPECT_DOUBLE_EQ(converted->second.monitors[1].x, 1536);

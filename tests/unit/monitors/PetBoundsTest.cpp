@@ -175,12 +175,13 @@ TEST_F(PetBoundsTest, ClampPutsAPetBelowItsFloorOnIt) {
 // The host's 1920 × 1080 monitors at scale 1.5 and 1, side by side.
 VirtualDesktop mixedScaleDesktop() {
     const auto record = [](int x, double scale, bool primary, const char* label) {
-        return Json{{"x", x},         {"y", 0},          {"width", 1920},   {"height", 1080},     {"work_x", x},
-                    {"work_y", 0},    {"work_width", 1920}, {"work_height", 1040}, {"scale", scale},
-                    {"raw_dpi_x", 0}, {"raw_dpi_y", 0},  {"is_primary", primary}, {"label", label}};
+        return Json{{"x", x},           {"y", 0},           {"width", 1920},        {"height", 1080},
+                    {"work_x", x},      {"work_y", 0},      {"work_width", 1920},   {"work_height", 1040},
+                    {"scale", scale},   {"raw_dpi_x", 0},   {"raw_dpi_y", 0},       {"is_primary", primary},
+                    {"label", label}};
     };
-    return MonitorLayoutCache::convert(Json::array({record(0, 1.5, true, "main"), record(1920, 1, false, "overlay_0")}))
-        ->second;
+    const Json records = Json::array({record(0, 1.5, true, "main"), record(1920, 1, false, "overlay_0")});
+    return MonitorLayoutCache::convert(records)->second;
 }
 
 TEST(PetScaleForMonitorTest, ScaleAndGravityFollowTheMonitor) {

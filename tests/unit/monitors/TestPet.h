@@ -27,7 +27,9 @@ public:
     }
     void onLanded() override { calls.emplace_back("onLanded"); }
     void onHitWall(WallSide side) override {
-        calls.emplace_back(side == WallSide::Left ? "onHitWall left" : side == WallSide::Right ? "onHitWall right" : "onHitWall top");
+        calls.emplace_back(side == WallSide::Left    ? "onHitWall left"
+                           : side == WallSide::Right ? "onHitWall right"
+                                                     : "onHitWall top");
     }
 
     std::string state;
@@ -40,9 +42,10 @@ struct TestPet {
     static constexpr double kHalfWidth = 50;
     static constexpr double kHeight = 80;
 
-    explicit TestPet(engine2d::Vec2 position, std::optional<std::string> state = "stand", bool withBody = true)
-        : texture("pet", std::make_shared<const engine2d::FrameSet>(
-                             engine2d::buildFrames(engine2d::testing::opaquePicture(200, 100), std::nullopt, 1))),
+    explicit TestPet(engine2d::Vec2 position, std::optional<std::string> state = "stand",
+                     bool withBody = true)
+        : texture("pet", std::make_shared<const engine2d::FrameSet>(engine2d::buildFrames(
+                             engine2d::testing::opaquePicture(200, 100), std::nullopt, 1))),
           sprite(position, texture, 0),
           behaviour(state.value_or("")),
           pet(sprite) {

@@ -31,7 +31,8 @@ bool adjoins(const DesktopMonitor& monitor, const DesktopMonitor& other, Side si
 
 const DesktopMonitor* FloorModel::getMonitorAtCanvasPos(double x, double y) const {
     for (const DesktopMonitor& monitor : m_desktop.monitors) {
-        if (monitor.x <= x && x <= monitor.x + monitor.width && monitor.y <= y && y <= monitor.y + monitor.height) {
+        if (monitor.x <= x && x <= monitor.x + monitor.width && monitor.y <= y &&
+            y <= monitor.y + monitor.height) {
             return &monitor;
         }
     }

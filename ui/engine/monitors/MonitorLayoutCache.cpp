@@ -77,7 +77,8 @@ std::variant<CheckedRecord, std::string> checkRecord(const Json& record) {
                          label->get<std::string>()};
 }
 
-std::optional<std::pair<LayoutMapping, VirtualDesktop>> convertRecords(const Json& records, Console* console) {
+std::optional<std::pair<LayoutMapping, VirtualDesktop>> convertRecords(const Json& records,
+                                                                       Console* console) {
     if (!records.is_array()) return std::nullopt;
 
     std::vector<CheckedRecord> kept;

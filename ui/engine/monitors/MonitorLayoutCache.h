@@ -38,9 +38,9 @@ public:
     std::optional<WindowLogicalSize> windowSize() const { return m_windowSize; }
 
     // The host's monitor records (a JSON array) in canvas units. Records that are not
-    // objects, lack one of the eight geometry numbers or a label, or have no area are
-    // dropped; a scale that is absent, not a number or not above 0 counts 1. Returns none
-    // when no record is left.
+    // objects, lack one of the eight geometry numbers or a label, have no area or a negative
+    // work area are dropped; a scale that is absent, not a number or not above 0 counts 1,
+    // and the layout scale is the largest of those. Returns none when no record is left.
     static std::optional<std::pair<LayoutMapping, VirtualDesktop>> convert(const Json& records);
     // The same, with a console warning for every record it drops.
     static std::optional<std::pair<LayoutMapping, VirtualDesktop>> convert(const Json& records,
