@@ -88,7 +88,7 @@ void cursorPoll(benchmark::State& state) {
     app::WindowControl control{windows, factory, tray, logger, [] { return std::string("dark"); }};
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
-    app::CommandSurface commands{*QThreadPool::globalInstance()};
+    app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
     app::registerOwnCommands(commands, app::OwnCommandServices{control, placement, windows, *desktop, logger,
                                                                cursorIdle, folder.value(), [] {}});
     app::registerWindowRequests(commands, windows);
