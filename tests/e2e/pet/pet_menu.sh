@@ -66,13 +66,12 @@ walking() {
   sleep 0.5
   read_pet && ((pet_left > before + 5 || pet_left < before - 5))
 }
+# A sitting pet decides again after 1 to 4 s and may walk off: two quick looks.
 still() {
   read_pet || return 1
-  local before=$pet_left look
-  for look in 1 2 3; do
-    sleep 0.5
-    read_pet && ((pet_left == before)) || return 1
-  done
+  local before=$pet_left
+  sleep 0.2
+  read_pet && ((pet_left == before))
 }
 wait_for 120 walking || fail "the pet never walked; last seen: $(pet_box)"
 open_pet_menu

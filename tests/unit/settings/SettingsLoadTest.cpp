@@ -273,7 +273,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFileCase{"AppNotAnObject", std::string(R"({"app":"petScale=2"})"), false,
                                      R"(error: settings.json: "app" is not an object)"},
                       BrokenFileCase{"NotAnObject", std::string("[1,2]"), false,
-                                     "error: /config/Pomi/settings.json does not hold a JSON object"}),
+                                     "error: /config/Pomi/settings.json does not hold a JSON object"},
+                      BrokenFileCase{"NumberOverflow", std::string(R"({"app":{"petScale":1e999}})"), false,
+                                     "error: /config/Pomi/settings.json is not valid JSON: "},
+                      BrokenFileCase{"NestedTooDeep",
+                                     R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                     false, "error: /config/Pomi/settings.json is not valid JSON: "}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return info.param.name; });
 
 TEST(SettingsLoad, ARetryThatFindsTheFileLoadsIt) {

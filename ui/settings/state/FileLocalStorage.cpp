@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/JsonNesting.h"
+
 namespace pomi::settings {
 
 namespace {
@@ -30,6 +32,9 @@ Json readObject(const std::filesystem::path& file) {
         return Json::object();
     }
     const std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (json::textNestedTooDeep(text)) {
+        return Json::object();
+    }
     Json parsed = Json::parse(text, nullptr, false);
     return parsed.is_object() ? parsed : Json::object();
 }

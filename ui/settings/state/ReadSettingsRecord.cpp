@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "json/JsonNesting.h"
+
 namespace pomi::settings {
 
 namespace {
@@ -21,6 +23,11 @@ void readText(engine::PageHost& host, const std::string& path, const std::string
             return;
         }
         const std::string text = reply.value().is_string() ? reply.value().get<std::string>() : std::string();
+        // Refused before parsing: copying a value nested this deep would run out of stack.
+        if (json::textNestedTooDeep(text)) {
+            answer(done, RecordRead::Outcome::Unreadable, std::nullopt, path + " is not valid JSON: " + json::nestingError());
+            return;
+        }
         Json parsed;
         try {
             parsed = Json::parse(text);
