@@ -20,9 +20,11 @@ pet_box_holds_x() { read_pet && ((pet_cx >= $1 && pet_cx <= $2)); }
 # Holding the pointer still lets its trailing point catch up (about a second and a half),
 # so the release drops the pet instead of throwing it.
 rest_pointer() { sleep 2; }
-if ! wait_for 60 on_primary; then
-  # It landed on the left monitor: carry it to the primary first.
-  wait_for 30 on_left || fail "the pet never stood on a floor; last seen: $(pet_box)"
+# It may land on either monitor, and walk from one to the other.
+on_either() { on_primary || on_left; }
+wait_for 90 on_either || fail "the pet never stood on a floor; last seen: $(pet_box)"
+if ! on_primary; then
+  # It stands on the left monitor: carry it to the primary first.
   point_at_pet
   xdotool mousedown 1 mousemove 1900 600 sleep 0.3 mousemove 1920 600
   wait_for 5 pet_box_holds_x 1700 2100 || fail "the pet did not follow the pointer to the primary"
