@@ -23,7 +23,13 @@ wait_for 60 on_either_floor || fail "the pet never stood on a floor of either mo
 
 xrandr --output DUMMY1 --off
 wait_for_log "Monitor arrangement changed"
-on_the_primary() { pet_stands_within 1039 6 1280 3200; }
+# Switching the left monitor off may also shrink the screen, moving the primary to x = 0.
+primary_x() { xrandr --query | sed -n 's/^DUMMY0 connected primary [0-9]*x[0-9]*+\([0-9]*\)+.*/\1/p'; }
+on_the_primary() {
+  local x
+  x=$(primary_x)
+  [[ -n $x ]] && pet_stands_within 1039 6 "$x" $((x + 1920))
+}
 wait_for 60 on_the_primary || fail "after the left monitor went, the pet never stood on the primary; last seen: $(pet_box)"
 alive "$pomi_pid" || fail "pomi ended"
 echo "PASS: Pomi lands on a monitor that exists"
