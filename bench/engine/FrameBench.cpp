@@ -15,7 +15,8 @@ public:
         for (int frame = 0; frame < 4; ++frame) {
             for (int y = 56; y < 256; ++y) {
                 for (int x = 68 + frame * 2; x < 188 + frame * 2; ++x) {
-                    sheet.pixels[static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(frame * 256 + x)] = 0xff806040;
+                    sheet.pixels[static_cast<std::size_t>(y) * 1024 +
+                                 static_cast<std::size_t>(frame * 256 + x)] = 0xff806040;
                 }
             }
         }
@@ -33,9 +34,12 @@ public:
 class WalkScene final : public Scene {
 public:
     explicit WalkScene(int count) : m_count(count) {}
-    void preload(Engine& engine) override { engine.loader().spriteSheet("pet", "/pet.png", {256, 256}); }
+    void preload(Engine& engine) override {
+        engine.loader().spriteSheet("pet", "/pet.png", {256, 256});
+    }
     void create(Engine& engine) override {
-        engine.animations().create({"walk-pet", {{"pet", 0}, {"pet", 1}, {"pet", 2}, {"pet", 3}}, 24, -1});
+        engine.animations().create(
+            {"walk-pet", {{"pet", 0}, {"pet", 1}, {"pet", 2}, {"pet", 3}}, 24, -1});
         engine.physics().addStaticBody({0, 1000, 4000, 80});
         for (int i = 0; i < m_count; ++i) {
             Sprite& sprite = engine.addSprite({100.0 + i * 30, 200}, "pet");
@@ -62,7 +66,8 @@ void BM_FrameStep(benchmark::State& state) {
     engine.start(scene);
     engine.loader().finish();
     double now = 0;
-    for (int warmUp = 0; warmUp < 120; ++warmUp) engine.step(now += 1000.0 / 60);
+    for (int warmUp = 0; warmUp < 120; ++warmUp)
+        engine.step(now += 1000.0 / 60);
 
     for (auto _ : state) {
         engine.step(now += 1000.0 / 60);

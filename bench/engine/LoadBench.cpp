@@ -42,7 +42,8 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         engine2d::TextureStore store;
         engine2d::AnimationStore animations(store);
         engine2d::Loader loader(store, decoder, {2, scale});
-        loader.setErrorHandler([&failures](const std::string& message) { failures.push_back(message); });
+        loader.setErrorHandler(
+            [&failures](const std::string& message) { failures.push_back(message); });
         SilentLog log;
         engine::ConfigManager registry(24, log);
         registry.setConfigManager(&loader, &store, &animations);
@@ -58,22 +59,32 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         for (const auto& pet : engine::builtInPets()) {
             for (const auto& [name, definition] : pet.states) {
                 for (std::size_t i = 0; i < definition.frames->size(); ++i) {
-                    const auto* texture = store.find(pet.name + "-" + name + "-" + std::to_string(i));
-                    if (!texture) continue;
+                    const auto* texture =
+                        store.find(pet.name + "-" + name + "-" + std::to_string(i));
+                    if (!texture)
+                        continue;
                     ++textures;
-                    if (!seen.insert(texture->frames().get()).second) continue;
-                    full += static_cast<std::size_t>(texture->frame(0).width) * texture->frame(0).height * 4;
+                    if (!seen.insert(texture->frames().get()).second)
+                        continue;
+                    full += static_cast<std::size_t>(texture->frame(0).width) *
+                            texture->frame(0).height * 4;
                 }
             }
         }
         benchmark::DoNotOptimize(held);
     }
-    for (const std::string& failure : failures) std::fprintf(stderr, "%s\n", failure.c_str());
+    for (const std::string& failure : failures)
+        std::fprintf(stderr, "%s\n", failure.c_str());
     state.counters["textures"] = static_cast<double>(textures);
     state.counters["failed"] = static_cast<double>(failures.size());
     state.counters["held_MB"] = static_cast<double>(held) / 1e6;
     state.counters["uncropped_full_size_MB"] = static_cast<double>(full) / 1e6;
 }
-BENCHMARK(BM_LoadBuiltInPet)->Arg(100)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_LoadBuiltInPet)
+    ->Arg(100)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

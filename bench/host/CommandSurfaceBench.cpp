@@ -37,17 +37,18 @@ struct CommandHost {
     app::WindowRegistry windows;
     app::WindowFactory factory{windows, *desktop};
     app::TrayIcon tray{QIcon()};
-    app::WindowControl control{windows, factory, tray, logger,
-                               [this] { return app::conf::readHostSettings(folder, logger).theme; }};
+    app::WindowControl control{windows, factory, tray, logger, [this] {
+                                   return app::conf::readHostSettings(folder, logger).theme;
+                               }};
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
 
     CommandHost(std::unique_ptr<platform::Desktop> x11, app::conf::ConfigFolder configFolder)
         : desktop(std::move(x11)), folder(std::move(configFolder)) {
-        app::registerOwnCommands(commands,
-                                 app::OwnCommandServices{control, placement, windows, *desktop, logger,
-                                                         cursorIdle, folder, [] {}});
+        app::registerOwnCommands(
+            commands, app::OwnCommandServices{control, placement, windows, *desktop, logger,
+                                              cursorIdle, folder, [] {}});
     }
 
     // Invokes a command and runs the event loop until its reply arrives.

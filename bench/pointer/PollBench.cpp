@@ -42,16 +42,20 @@ public:
     explicit CountingHost(engine::PageHost& host) : m_host(host) {}
     const std::string& windowLabel() const override { return m_host.windowLabel(); }
     void invoke(const std::string& command, engine::Json args, Reply reply) override {
-        m_host.invoke(command, std::move(args), [this, reply = std::move(reply)](const engine::CommandReply& r) {
-            ++replies;
-            reply(r);
-        });
+        m_host.invoke(command, std::move(args),
+                      [this, reply = std::move(reply)](const engine::CommandReply& r) {
+                          ++replies;
+                          reply(r);
+                      });
     }
     engine::Subscription listen(const std::string& event, EventListener listener) override {
         return m_host.listen(event, std::move(listener));
     }
-    void emitToAll(const std::string& event, const engine::Json& payload) override { m_host.emitToAll(event, payload); }
-    void emitTo(const std::string& label, const std::string& event, const engine::Json& payload) override {
+    void emitToAll(const std::string& event, const engine::Json& payload) override {
+        m_host.emitToAll(event, payload);
+    }
+    void emitTo(const std::string& label, const std::string& event,
+                const engine::Json& payload) override {
         m_host.emitTo(label, event, payload);
     }
     engine::HostLog& hostLog() override { return m_host.hostLog(); }
@@ -89,8 +93,9 @@ void cursorPoll(benchmark::State& state) {
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
-    app::registerOwnCommands(commands, app::OwnCommandServices{control, placement, windows, *desktop, logger,
-                                                               cursorIdle, folder.value(), [] {}});
+    app::registerOwnCommands(
+        commands, app::OwnCommandServices{control, placement, windows, *desktop, logger, cursorIdle,
+                                          folder.value(), [] {}});
     app::registerWindowRequests(commands, windows);
     factory.createPetOverlayWindow();
     app::EventBus events;
@@ -98,7 +103,8 @@ void cursorPoll(benchmark::State& state) {
     CountingHost host(pageHost);
 
     // Pomi at the default scale on the floor of a 1920x1080 monitor.
-    engine2d::Texture texture("pet", std::make_shared<const engine2d::FrameSet>(engine2d::FrameSet{petFrame()}));
+    engine2d::Texture texture(
+        "pet", std::make_shared<const engine2d::FrameSet>(engine2d::FrameSet{petFrame()}));
     engine2d::Sprite sprite({960, 1040}, texture, 0);
     sprite.setScale({0.6, 0.6});
     engine::Pet pet(sprite);
@@ -112,7 +118,8 @@ void cursorPoll(benchmark::State& state) {
         const long expected = host.replies + 2;  // the cursor, then the switch
         clock.now += engine::PollingInputManager::POLL_INTERVAL_MS;
         input.checkIsMouseInOnPet();
-        while (host.replies < expected) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (host.replies < expected)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(cursorPoll)->MeasureProcessCPUTime()->UseRealTime();
@@ -123,7 +130,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -36,7 +36,8 @@ inline bool textNestedTooDeep(std::string_view text, std::size_t limit = kMaxNes
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
+            if (++depth > limit)
+                return true;
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
@@ -56,9 +57,12 @@ bool valueNestedTooDeep(const Json& value, std::size_t limit = kMaxNesting) {
     while (!pending.empty()) {
         const Level level = pending.back();
         pending.pop_back();
-        if (!level.value->is_structured()) continue;
-        if (level.depth + 1 > limit) return true;
-        for (const Json& child : *level.value) pending.push_back({&child, level.depth + 1});
+        if (!level.value->is_structured())
+            continue;
+        if (level.depth + 1 > limit)
+            return true;
+        for (const Json& child : *level.value)
+            pending.push_back({&child, level.depth + 1});
     }
     return false;
 }

@@ -5,7 +5,8 @@
 
 namespace pomi::app {
 
-MonitorChangeWatcher::MonitorChangeWatcher(std::function<void()> settled, std::chrono::milliseconds quiet)
+MonitorChangeWatcher::MonitorChangeWatcher(std::function<void()> settled,
+                                           std::chrono::milliseconds quiet)
     : m_settled(std::move(settled)) {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(quiet);
@@ -16,13 +17,16 @@ MonitorChangeWatcher::MonitorChangeWatcher(std::function<void()> settled, std::c
         arrangementChanged();
     });
     connect(application, &QGuiApplication::screenRemoved, this, [this] { arrangementChanged(); });
-    connect(application, &QGuiApplication::primaryScreenChanged, this, [this] { arrangementChanged(); });
+    connect(application, &QGuiApplication::primaryScreenChanged, this,
+            [this] { arrangementChanged(); });
     for (QScreen* screen : QGuiApplication::screens()) {
         watchScreen(screen);
     }
 }
 
-void MonitorChangeWatcher::arrangementChanged() { m_quiet.start(); }
+void MonitorChangeWatcher::arrangementChanged() {
+    m_quiet.start();
+}
 
 void MonitorChangeWatcher::watchScreen(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, this, [this] { arrangementChanged(); });

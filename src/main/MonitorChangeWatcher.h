@@ -17,7 +17,8 @@ class MonitorChangeWatcher final : public QObject {
 public:
     static constexpr std::chrono::milliseconds kQuiet{1000};
 
-    explicit MonitorChangeWatcher(std::function<void()> settled, std::chrono::milliseconds quiet = kQuiet);
+    explicit MonitorChangeWatcher(std::function<void()> settled,
+                                  std::chrono::milliseconds quiet = kQuiet);
 
     // One change; restarts the wait.
     void arrangementChanged();

@@ -7,19 +7,21 @@
 namespace pomi::app {
 
 settings::OverlayViewFactory overlayViewFactory() {
-    return [](engine::SceneSetup setup, QWidget* parent, settings::ViewErrorHandler onError) -> QWidget* {
+    return [](engine::SceneSetup setup, QWidget* parent,
+              settings::ViewErrorHandler onError) -> QWidget* {
         return new overlay::PetOverlayView(std::move(setup), parent, std::move(onError));
     };
 }
 
 settings::SettingsPageFactory settingsPageFactory() {
-    return [](settings::PageContext& page, QWidget* parent, settings::ViewErrorHandler) -> QWidget* {
-        // Pomi's pictures are built into the program, under ":/media/Pomi".
-        return new settings::SettingWindow(
-            settings::SettingWindowServices{page.host, page.settings, page.settingsWriter, page.monitorLayout,
-                                            page.localStorage, ":"},
-            parent);
-    };
+    return
+        [](settings::PageContext& page, QWidget* parent, settings::ViewErrorHandler) -> QWidget* {
+            // Pomi's pictures are built into the program, under ":/media/Pomi".
+            return new settings::SettingWindow(
+                settings::SettingWindowServices{page.host, page.settings, page.settingsWriter,
+                                                page.monitorLayout, page.localStorage, ":"},
+                parent);
+        };
 }
 
 }  // namespace pomi::app

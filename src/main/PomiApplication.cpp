@@ -96,12 +96,12 @@ struct Host {
                       settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     update::SystemInstaller installer;
-    update::UpdateCheck updateCheck{
-        update::UpdateSettings{.endpoint = config.updateEndpoint,
-                               .publicKey = config.updatePublicKey,
-                               .currentVersion = config.version,
-                               .productName = config.productName},
-        logger, messageBox, installer, [this] { exitApplication(tray); }};
+    update::UpdateCheck updateCheck{update::UpdateSettings{.endpoint = config.updateEndpoint,
+                                                           .publicKey = config.updatePublicKey,
+                                                           .currentVersion = config.version,
+                                                           .productName = config.productName},
+                                    logger, messageBox, installer,
+                                    [this] { exitApplication(tray); }};
 
     Host(const AppConfig& appConfig, std::unique_ptr<platform::Desktop> nativeDesktop,
          conf::ConfigFolder configFolder)
@@ -120,23 +120,24 @@ struct Host {
         });
         logger.addSink(log::writeToStandardOutput);
         logger.addSink([this](log::Level level, const std::string& line) {
-            events.emitToAll("log://log", Json{{"message", line}, {"level", static_cast<int>(level)}});
+            events.emitToAll("log://log",
+                             Json{{"message", line}, {"level", static_cast<int>(level)}});
         });
     }
 
     void registerRequests() {
-        registerOwnCommands(commands, OwnCommandServices{windowControl, placement, windows, *desktop,
-                                                         logger, cursorIdle, folder,
-                                                         [this] { exitApplication(tray); }});
+        registerOwnCommands(
+            commands, OwnCommandServices{windowControl, placement, windows, *desktop, logger,
+                                         cursorIdle, folder, [this] { exitApplication(tray); }});
         registerStoreRequests(commands, stores);
         registerAutostartRequests(
             commands, *desktop,
-            AutostartEntry{config.productName,
-                           // UTF-16 in: on Windows a path made from narrow text
-                           // would be read in the ANSI code page, not as UTF-8.
-                           std::filesystem::path(
-                               QCoreApplication::applicationFilePath().toStdU16String()),
-                           config.autostartArgs});
+            AutostartEntry{
+                config.productName,
+                // UTF-16 in: on Windows a path made from narrow text
+                // would be read in the ANSI code page, not as UTF-8.
+                std::filesystem::path(QCoreApplication::applicationFilePath().toStdU16String()),
+                config.autostartArgs});
         registerLogRequest(commands, logger);
         registerWindowRequests(commands, windows);
         registerEventRequests(commands, events);
@@ -148,7 +149,8 @@ struct Host {
 
     void setUp() {
         for (const char* name : {"settings.json", "pets.json"}) {
-            if (const Status status = conf::ensureDefaultFile(name, folder, stores, logger, std::cout);
+            if (const Status status =
+                    conf::ensureDefaultFile(name, folder, stores, logger, std::cout);
                 !status) {
                 fail(status.error());
             }
@@ -163,15 +165,18 @@ struct Host {
     void watchMonitors() {
         monitorWatcher = std::make_unique<MonitorChangeWatcher>([this] {
             logger.info(log::target::kUtils,
-                        "Monitor arrangement changed: placing the pet overlay again and reloading the pets");
-            commands.invoke("reposition_main_window", Json::object(), [this](const CommandResult& placed) {
-                if (!placed) {
-                    logger.error(log::target::kUtils, "Placing the pet overlay after a monitor change failed: " +
-                                                          placed.error());
-                    return;
-                }
-                events.emitToAll("pet-reload", Json::object());
-            });
+                        "Monitor arrangement changed: placing the pet overlay again and reloading "
+                        "the pets");
+            commands.invoke(
+                "reposition_main_window", Json::object(), [this](const CommandResult& placed) {
+                    if (!placed) {
+                        logger.error(log::target::kUtils,
+                                     "Placing the pet overlay after a monitor change failed: " +
+                                         placed.error());
+                        return;
+                    }
+                    events.emitToAll("pet-reload", Json::object());
+                });
         });
     }
 };
@@ -205,15 +210,16 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
     host.openLog();
     const QtMessageLog frameworkMessages(host.logger);
     host.registerRequests();
-    host.tray.setHandlers(TrayIcon::Handlers{
-        [&host](const std::string& id) { host.trayHandler.onItemClicked(id); },
-        [&host] { host.trayHandler.onDoubleClicked(); }});
+    host.tray.setHandlers(
+        TrayIcon::Handlers{[&host](const std::string& id) { host.trayHandler.onItemClicked(id); },
+                           [&host] { host.trayHandler.onDoubleClicked(); }});
     host.tray.show();
 
     // Every window gets its page once it exists: the two made here, a reopened overlay and
     // a settings window made again after it was closed.
-    host.windows.setAddedListener(
-        [&host](const std::string& label, QWidget& window) { host.pages.openLater(label, window); });
+    host.windows.setAddedListener([&host](const std::string& label, QWidget& window) {
+        host.pages.openLater(label, window);
+    });
     QTimer::singleShot(0, &application, [&host] {
         host.factory.createPetOverlayWindow();
         host.factory.createSettingsWindow(WindowTheme::System, false);

@@ -5,7 +5,10 @@
 namespace pomi::app {
 
 WindowPageHost::WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events)
-    : m_label(std::move(windowLabel)), m_commands(commands), m_events(events), m_console(m_label, std::cerr) {}
+    : m_label(std::move(windowLabel)),
+      m_commands(commands),
+      m_events(events),
+      m_console(m_label, std::cerr) {}
 
 void WindowPageHost::invoke(const std::string& command, Json args, Reply reply) {
     m_commands.invoke(
@@ -22,7 +25,8 @@ void WindowPageHost::invoke(const std::string& command, Json args, Reply reply) 
 
 engine::Subscription WindowPageHost::listen(const std::string& event, EventListener listener) {
     auto handle = std::make_shared<EventBus::Handle>(m_events.listen(
-        event, m_label, [alive = std::weak_ptr(m_alive), listener = std::move(listener)](const Json& payload) {
+        event, m_label,
+        [alive = std::weak_ptr(m_alive), listener = std::move(listener)](const Json& payload) {
             if (alive.lock()) {
                 listener(payload);
             }
@@ -30,18 +34,27 @@ engine::Subscription WindowPageHost::listen(const std::string& event, EventListe
     return engine::Subscription([handle] { *handle = EventBus::Handle(); });
 }
 
-void WindowPageHost::emitToAll(const std::string& event, const Json& payload) { m_events.emitToAll(event, payload); }
+void WindowPageHost::emitToAll(const std::string& event, const Json& payload) {
+    m_events.emitToAll(event, payload);
+}
 
-void WindowPageHost::emitTo(const std::string& windowLabel, const std::string& event, const Json& payload) {
+void WindowPageHost::emitTo(const std::string& windowLabel, const std::string& event,
+                            const Json& payload) {
     m_events.emitTo(windowLabel, event, payload);
 }
 
-void WindowPageHost::PageLog::error(std::string_view message) { write(5, message); }
-void WindowPageHost::PageLog::info(std::string_view message) { write(3, message); }
+void WindowPageHost::PageLog::error(std::string_view message) {
+    write(5, message);
+}
+void WindowPageHost::PageLog::info(std::string_view message) {
+    write(3, message);
+}
 
 void WindowPageHost::PageLog::write(int level, std::string_view message) {
     m_host.invoke("plugin:log|log",
-                  Json{{"level", level}, {"message", std::string(message)}, {"location", "Pomi::ui::" + m_host.m_label}},
+                  Json{{"level", level},
+                       {"message", std::string(message)},
+                       {"location", "Pomi::ui::" + m_host.m_label}},
                   [this](const engine::CommandReply& reply) {
                       if (!reply.ok()) {
                           m_host.m_console.error("cannot write to the log: " + reply.error());

@@ -21,7 +21,8 @@ public:
     void invoke(const std::string& command, Json args, Reply reply) override;
     engine::Subscription listen(const std::string& event, EventListener listener) override;
     void emitToAll(const std::string& event, const Json& payload) override;
-    void emitTo(const std::string& windowLabel, const std::string& event, const Json& payload) override;
+    void emitTo(const std::string& windowLabel, const std::string& event,
+                const Json& payload) override;
     engine::HostLog& hostLog() override { return m_log; }
     engine::Console& console() override { return m_console; }
 

@@ -7,8 +7,9 @@
 
 namespace pomi::app {
 
-WindowPages::WindowPages(CommandSurface& commands, EventBus& events, settings::LocalStorage& localStorage,
-                         settings::Scheduler& scheduler, settings::FrontEndViews views)
+WindowPages::WindowPages(CommandSurface& commands, EventBus& events,
+                         settings::LocalStorage& localStorage, settings::Scheduler& scheduler,
+                         settings::FrontEndViews views)
     : m_commands(commands),
       m_events(events),
       m_localStorage(localStorage),
@@ -27,8 +28,8 @@ void WindowPages::open(const std::string& label, QWidget& window) {
     }
     auto page = std::make_unique<settings::WindowPage>(
         window, route.toStdString(),
-        [this, label] { return std::make_unique<WindowPageHost>(label, m_commands, m_events); }, m_localStorage,
-        m_scheduler, m_views);
+        [this, label] { return std::make_unique<WindowPageHost>(label, m_commands, m_events); },
+        m_localStorage, m_scheduler, m_views);
     m_pages[&window] = {label, std::move(page)};
     QObject::connect(&window, &QObject::destroyed, [this, key = &window] { m_pages.erase(key); });
 }

@@ -14,8 +14,10 @@ namespace pomi::platform {
 inline std::int64_t squaredDistance(const Rect& rect, Point point) {
     const std::int64_t right = std::int64_t{rect.x} + rect.width - 1;
     const std::int64_t bottom = std::int64_t{rect.y} + rect.height - 1;
-    const std::int64_t dx = std::max({std::int64_t{rect.x} - point.x, std::int64_t{0}, point.x - right});
-    const std::int64_t dy = std::max({std::int64_t{rect.y} - point.y, std::int64_t{0}, point.y - bottom});
+    const std::int64_t dx =
+        std::max({std::int64_t{rect.x} - point.x, std::int64_t{0}, point.x - right});
+    const std::int64_t dy =
+        std::max({std::int64_t{rect.y} - point.y, std::int64_t{0}, point.y - bottom});
     return dx * dx + dy * dy;
 }
 

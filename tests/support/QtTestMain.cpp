@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 // Widget tests run on Qt's offscreen platform: real windows, no display needed.
 int main(int argc, char** argv) {

@@ -13,7 +13,7 @@ using std::chrono::system_clock;
 
 struct FileTimeCase {
     std::string name;
-    std::uint64_t ticks;                  // 100 ns since 1601-01-01
+    std::uint64_t ticks;  // 100 ns since 1601-01-01
     std::int64_t microsecondsSinceUnixEpoch;
 };
 

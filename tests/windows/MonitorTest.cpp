@@ -37,13 +37,14 @@ TEST_P(MonitorNearTest, WorkAreaAndRawDpiAreThoseOfTheNearestMonitor) {
     EXPECT_EQ(desktop.rawDpiNear(GetParam().point), (RawDpi{96, 96}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, MonitorNearTest,
-                         testing::Values(NearCase{"PrimaryCentre", {960, 540}, Rect{0, 0, 1920, 984}},
-                                         NearCase{"LeftCentre", {-640, 512}, Rect{-1280, 0, 1280, 984}},
-                                         NearCase{"GapBelowLeftMonitor", {-600, 1070}, Rect{-1280, 0, 1280, 984}},
-                                         NearCase{"FarLeftOfEverything", {-30000, 10}, Rect{-1280, 0, 1280, 984}},
-                                         NearCase{"FarRightOfEverything", {30000, 10}, Rect{0, 0, 1920, 984}}),
-                         [](const testing::TestParamInfo<NearCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Points, MonitorNearTest,
+    testing::Values(NearCase{"PrimaryCentre", {960, 540}, Rect{0, 0, 1920, 984}},
+                    NearCase{"LeftCentre", {-640, 512}, Rect{-1280, 0, 1280, 984}},
+                    NearCase{"GapBelowLeftMonitor", {-600, 1070}, Rect{-1280, 0, 1280, 984}},
+                    NearCase{"FarLeftOfEverything", {-30000, 10}, Rect{-1280, 0, 1280, 984}},
+                    NearCase{"FarRightOfEverything", {30000, 10}, Rect{0, 0, 1920, 984}}),
+    [](const testing::TestParamInfo<NearCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pomi::platform::win32

@@ -20,7 +20,8 @@ struct ShellHookMessage {
 };
 
 void PrintTo(const ShellHookMessage& message, std::ostream* out) {
-    *out << std::hex << "{wParam 0x" << message.wParam << ", lParam 0x" << message.lParam << "}" << std::dec;
+    *out << std::hex << "{wParam 0x" << message.wParam << ", lParam 0x" << message.lParam << "}"
+         << std::dec;
 }
 
 // Messages "SHELLHOOK" received by the windows of the test, in arrival order.
@@ -85,8 +86,8 @@ protected:
     }
 
     static HWND create(DWORD extendedStyle, int x, int y) {
-        return CreateWindowExW(extendedStyle, windowClass, L"Pomi test", WS_POPUP, x, y, 100, 100, nullptr, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+        return CreateWindowExW(extendedStyle, windowClass, L"Pomi test", WS_POPUP, x, y, 100, 100,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     }
 
     static LONG_PTR extendedStyle(HWND window) { return GetWindowLongPtrW(window, GWL_EXSTYLE); }
@@ -128,10 +129,13 @@ TEST_F(OverlayWindowTest, PlacementTellsEveryTopLevelWindowTheOverlayIsNotFullSc
         }
         return received;
     };
-    ASSERT_TRUE(pumpUntil([&] { return receivedBy(other).size() >= 2 && receivedBy(overlay).size() >= 2; }))
-        << "SHELLHOOK messages received: " << g_shellHookMessages.size();
-    EXPECT_EQ(receivedBy(other), (std::vector<ShellHookMessage>{{other, 0x36, reinterpret_cast<LPARAM>(overlay)},
-                                                               {other, 0x16, 0}}));
+    ASSERT_TRUE(pumpUntil([&] {
+        return receivedBy(other).size() >= 2 && receivedBy(overlay).size() >= 2;
+    })) << "SHELLHOOK messages received: "
+        << g_shellHookMessages.size();
+    EXPECT_EQ(receivedBy(other),
+              (std::vector<ShellHookMessage>{{other, 0x36, reinterpret_cast<LPARAM>(overlay)},
+                                             {other, 0x16, 0}}));
 }
 
 TEST_F(OverlayWindowTest, RaisedOverlayIsAboveAnotherTopmostWindowAndStaysInPlace) {

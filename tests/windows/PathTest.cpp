@@ -44,16 +44,18 @@ TEST_P(CombineConfigPathTest, JoinsWithOneBackslashAndTurnsEverySlash) {
     Win32Desktop desktop;
     const Result<app::conf::ConfigFolder> folder = app::conf::ConfigFolder::locate(desktop);
     ASSERT_TRUE(folder) << folder.error();
-    const std::string roaming = app::conf::pathToText(desktop.roamingAppDataFolder().value()).value();
+    const std::string roaming =
+        app::conf::pathToText(desktop.roamingAppDataFolder().value()).value();
     EXPECT_EQ(app::convertPath(folder.value().fileText(GetParam().configName)),
               roaming + "\\Pomi" + GetParam().inPomiFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CombineConfigPathTest,
-                         testing::Values(CombineCase{"Settings", "settings.json", "\\settings.json"},
-                                         CombineCase{"NameWithSlash", "pets/extra.json", "\\pets\\extra.json"},
-                                         CombineCase{"Empty", "", "\\"}),
-                         [](const testing::TestParamInfo<CombineCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Names, CombineConfigPathTest,
+    testing::Values(CombineCase{"Settings", "settings.json", "\\settings.json"},
+                    CombineCase{"NameWithSlash", "pets/extra.json", "\\pets\\extra.json"},
+                    CombineCase{"Empty", "", "\\"}),
+    [](const testing::TestParamInfo<CombineCase>& info) { return info.param.name; });
 
 struct ConvertCase {
     std::string name;
@@ -69,12 +71,12 @@ TEST_P(ConvertPathTest, EverySlashBecomesABackslashAndNothingElseChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ConvertPathTest,
-    testing::Values(ConvertCase{"DrivePath", "C:/Users/me/Pictures/cat.png", R"(C:\Users\me\Pictures\cat.png)"},
-                    ConvertCase{"ShareKeepsAllFourSlashes", "//server/share/x", R"(\\server\share\x)"},
-                    ConvertCase{"NoSlashUnchanged", R"(C:\Users\me)", R"(C:\Users\me)"},
-                    ConvertCase{"Empty", "", ""},
-                    ConvertCase{"RepeatedAndTrailingKept", "a//b/", R"(a\\b\)"},
-                    ConvertCase{"NonAsciiUntouched", "C:/J\xc3\xb6rg/Bilder", "C:\\J\xc3\xb6rg\\Bilder"}),
+    testing::Values(
+        ConvertCase{"DrivePath", "C:/Users/me/Pictures/cat.png", R"(C:\Users\me\Pictures\cat.png)"},
+        ConvertCase{"ShareKeepsAllFourSlashes", "//server/share/x", R"(\\server\share\x)"},
+        ConvertCase{"NoSlashUnchanged", R"(C:\Users\me)", R"(C:\Users\me)"},
+        ConvertCase{"Empty", "", ""}, ConvertCase{"RepeatedAndTrailingKept", "a//b/", R"(a\\b\)"},
+        ConvertCase{"NonAsciiUntouched", "C:/J\xc3\xb6rg/Bilder", "C:\\J\xc3\xb6rg\\Bilder"}),
     [](const testing::TestParamInfo<ConvertCase>& info) { return info.param.name; });
 
 struct MissingPathCase {
@@ -92,8 +94,8 @@ TEST_P(OpenMissingPathTest, LogsTheSystemsReason) {
     app::openFolder(desktop, log.logger(), GetParam().path);
 
     ASSERT_EQ(log.lines().size(), 1U);
-    const std::string prefix =
-        epochLine("[Pomi::app::cmd][ERROR]", "An error occurred when opening '" + GetParam().path + "': ");
+    const std::string prefix = epochLine(
+        "[Pomi::app::cmd][ERROR]", "An error occurred when opening '" + GetParam().path + "': ");
     EXPECT_EQ(log.lines()[0].substr(0, prefix.size()), prefix);
     EXPECT_GT(log.lines()[0].size(), prefix.size()) << "no reason given";
 }
@@ -101,7 +103,8 @@ TEST_P(OpenMissingPathTest, LogsTheSystemsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, OpenMissingPathTest,
     testing::Values(MissingPathCase{"MissingFolder", R"(C:\no such folder)"},
-                    MissingPathCase{"NonAsciiAndSpaces", "C:\\no such folder\\P\xc3\xb6mi Sp\xc3\xa4\xc3\x9f"},
+                    MissingPathCase{"NonAsciiAndSpaces",
+                                    "C:\\no such folder\\P\xc3\xb6mi Sp\xc3\xa4\xc3\x9f"},
                     // Characters a command interpreter would act on are part of the name.
                     MissingPathCase{"QuoteAndAmpersand", R"(C:\no such folder\a & b "c")"},
                     MissingPathCase{"LongerThanMaxPath", "C:\\" + std::string(300, 'x')},

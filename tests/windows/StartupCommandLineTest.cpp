@@ -23,18 +23,26 @@ TEST_P(StartupCommandLineTest, EachPartFollowsOneSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, StartupCommandLineTest,
-    testing::Values(
-        CommandLineCase{"PlainPathStaysBare", LR"(C:\Pomi\Pomi.exe)", {L"--flag1", L"--flag2"},
-                        LR"(C:\Pomi\Pomi.exe --flag1 --flag2)"},
-        // Unquoted, Windows would try C:\Program.exe first.
-        CommandLineCase{"PathWithSpaceIsQuoted", LR"(C:\Program Files\Pomi\Pomi.exe)", {L"--flag1", L"--flag2"},
-                        LR"("C:\Program Files\Pomi\Pomi.exe" --flag1 --flag2)"},
-        CommandLineCase{"NonAsciiWithoutSpaceStaysBare", L"C:\\Users\\J\u00f6rg\\Pomi.exe", {L"--flag1"},
-                        L"C:\\Users\\J\u00f6rg\\Pomi.exe --flag1"},
-        CommandLineCase{"TabCountsAsSpace", L"C:\\a\tb\\Pomi.exe", {}, L"\"C:\\a\tb\\Pomi.exe\""},
-        CommandLineCase{"NoArguments", LR"(C:\Pomi.exe)", {}, LR"(C:\Pomi.exe)"},
-        CommandLineCase{"ArgumentWithSpaceIsQuoted", LR"(C:\Pomi.exe)", {L"--name", L"two words"},
-                        LR"(C:\Pomi.exe --name "two words")"}),
+    testing::Values(CommandLineCase{"PlainPathStaysBare",
+                                    LR"(C:\Pomi\Pomi.exe)",
+                                    {L"--flag1", L"--flag2"},
+                                    LR"(C:\Pomi\Pomi.exe --flag1 --flag2)"},
+                    // Unquoted, Windows would try C:\Program.exe first.
+                    CommandLineCase{"PathWithSpaceIsQuoted",
+                                    LR"(C:\Program Files\Pomi\Pomi.exe)",
+                                    {L"--flag1", L"--flag2"},
+                                    LR"("C:\Program Files\Pomi\Pomi.exe" --flag1 --flag2)"},
+                    CommandLineCase{"NonAsciiWithoutSpaceStaysBare",
+                                    L"C:\\Users\\J\u00f6rg\\Pomi.exe",
+                                    {L"--flag1"},
+                                    L"C:\\Users\\J\u00f6rg\\Pomi.exe --flag1"},
+                    CommandLineCase{
+                        "TabCountsAsSpace", L"C:\\a\tb\\Pomi.exe", {}, L"\"C:\\a\tb\\Pomi.exe\""},
+                    CommandLineCase{"NoArguments", LR"(C:\Pomi.exe)", {}, LR"(C:\Pomi.exe)"},
+                    CommandLineCase{"ArgumentWithSpaceIsQuoted",
+                                    LR"(C:\Pomi.exe)",
+                                    {L"--name", L"two words"},
+                                    LR"(C:\Pomi.exe --name "two words")"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -23,7 +23,9 @@ QColor between(const QColor& a, const QColor& b) {
 }
 
 // Where the face sits on the head: turned towards the right as `turn` grows.
-QPointF faceCenter(const Face& face, double radius) { return {0.28 * radius * face.turn, 0.06 * radius}; }
+QPointF faceCenter(const Face& face, double radius) {
+    return {0.28 * radius * face.turn, 0.06 * radius};
+}
 
 // Rise, sway and fade of a heart over its short life.
 struct HeartFlight {
@@ -89,7 +91,8 @@ void CharacterPainter::fillShaded(QPainter& painter, const QPainterPath& shape, 
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
     painter.fillPath(shape, tone.shadow);
-    painter.fillPath(shape.translated(-depth * 0.35, -depth * 0.5), between(tone.shadow, tone.base));
+    painter.fillPath(shape.translated(-depth * 0.35, -depth * 0.5),
+                     between(tone.shadow, tone.base));
     const QPainterPath lit = shape.translated(-depth * 0.7, -depth);
     painter.fillPath(lit, tone.base);
     painter.setClipPath(lit, Qt::IntersectClip);
@@ -99,8 +102,8 @@ void CharacterPainter::fillShaded(QPainter& painter, const QPainterPath& shape, 
 }
 
 void CharacterPainter::strokeLine(QPainter& painter, const QPainterPath& shape) const {
-    painter.strokePath(shape, QPen(m_palette.outline, m_lineWidth, Qt::SolidLine, Qt::RoundCap,
-                                   Qt::RoundJoin));
+    painter.strokePath(
+        shape, QPen(m_palette.outline, m_lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void CharacterPainter::paintTail(QPainter& painter, const Tail& tail) const {
@@ -127,9 +130,9 @@ void CharacterPainter::paintLeg(QPainter& painter, const Leg& leg, const Tone& t
     QPainterPath paw;
     paw.addEllipse(leg.foot, leg.pawRx * 1.05, leg.pawRy * 1.1);
     const bool far = tone.base == m_palette.farFur.base;
-    const Tone pawTone = far ? Tone{m_palette.cream.base, m_palette.cream.shadow,
-                                    m_palette.cream.shadow.darker(112)}
-                             : m_palette.cream;
+    const Tone pawTone =
+        far ? Tone{m_palette.cream.base, m_palette.cream.shadow, m_palette.cream.shadow.darker(112)}
+            : m_palette.cream;
     fillShaded(painter, paw, pawTone, leg.pawRy * 0.5);
     painter.restore();
     strokeLine(painter, shape);
@@ -263,7 +266,8 @@ void CharacterPainter::paintEye(QPainter& painter, QPointF c, double rx, double 
         painter.fillPath(eye, m_palette.eye);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_palette.iris);
-        painter.drawEllipse(eyeCenter + look + QPointF(0, eyeRy * 0.62), eyeRx * 0.85, eyeRy * 0.55);
+        painter.drawEllipse(eyeCenter + look + QPointF(0, eyeRy * 0.62), eyeRx * 0.85,
+                            eyeRy * 0.55);
         painter.setBrush(m_palette.eyeShine);
         painter.drawEllipse(eyeCenter + look + QPointF(-eyeRx * 0.28, -eyeRy * 0.36), eyeRx * 0.42,
                             eyeRx * 0.42);
@@ -278,7 +282,8 @@ void CharacterPainter::paintEye(QPainter& painter, QPointF c, double rx, double 
         // The upper lid as it comes down.
         QPainterPath lid;
         lid.moveTo(eyeCenter + QPointF(-eyeRx * 1.1, -eyeRy * 0.2));
-        lid.quadTo(eyeCenter + QPointF(0, -eyeRy * 1.3), eyeCenter + QPointF(eyeRx * 1.1, -eyeRy * 0.2));
+        lid.quadTo(eyeCenter + QPointF(0, -eyeRy * 1.3),
+                   eyeCenter + QPointF(eyeRx * 1.1, -eyeRy * 0.2));
         painter.strokePath(lid, QPen(m_palette.eye, m_lineWidth, Qt::SolidLine, Qt::RoundCap));
     }
 }
@@ -341,7 +346,8 @@ void CharacterPainter::paintEffects(QPainter& painter, const Pose& pose) const {
         painter.setOpacity(std::clamp(effects.sleepZ, 0.0, 1.0));
         const QPointF at = pose.head + QPointF(0.55 * r, -1.05 * r);
         painter.fillPath(sleepZShape(at, 0.34 * r), m_palette.sleepZ);
-        painter.fillPath(sleepZShape(at + QPointF(0.36 * r, -0.38 * r), 0.22 * r), m_palette.sleepZ);
+        painter.fillPath(sleepZShape(at + QPointF(0.36 * r, -0.38 * r), 0.22 * r),
+                         m_palette.sleepZ);
         painter.restore();
     }
     for (std::size_t i = 0; i < effects.hearts.size(); ++i) {
@@ -350,13 +356,13 @@ void CharacterPainter::paintEffects(QPainter& painter, const Pose& pose) const {
             continue;
         }
         const HeartFlight flight = heartFlight(progress);
-        const QPointF start = pose.head + (i == 0 ? QPointF(1.05 * r, -0.4 * r)
-                                                  : QPointF(-1.15 * r, -0.2 * r));
+        const QPointF start =
+            pose.head + (i == 0 ? QPointF(1.05 * r, -0.4 * r) : QPointF(-1.15 * r, -0.2 * r));
         painter.save();
         painter.setOpacity(flight.opacity);
         const QPainterPath heart = heartShape(start + flight.offset, 0.36 * r);
-        fillShaded(painter, heart, {m_palette.heart.lighter(130), m_palette.heart,
-                                    m_palette.heart.darker(125)},
+        fillShaded(painter, heart,
+                   {m_palette.heart.lighter(130), m_palette.heart, m_palette.heart.darker(125)},
                    0.06 * r);
         painter.restore();
     }

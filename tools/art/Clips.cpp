@@ -83,7 +83,9 @@ Pose standFrame(int frame) {
     return p;
 }
 
-Pose walkFrame(int frame) { return walkingPose(static_cast<double>(frame) / kWalkFrames); }
+Pose walkFrame(int frame) {
+    return walkingPose(static_cast<double>(frame) / kWalkFrames);
+}
 
 Pose walkToSitFrame(int frame) {
     constexpr double settled = 50;

@@ -34,8 +34,9 @@ int widestChannel(const std::vector<Entry>& entries, const Box& box, int& range)
     range = -1;
     for (int c = 0; c < 4; ++c) {
         // Alpha steps show as jagged edges: weigh them double.
-        const int weighted = (high[static_cast<std::size_t>(c)] - low[static_cast<std::size_t>(c)]) *
-                             (c == 3 ? 2 : 1);
+        const int weighted =
+            (high[static_cast<std::size_t>(c)] - low[static_cast<std::size_t>(c)]) *
+            (c == 3 ? 2 : 1);
         if (weighted > range) {
             range = weighted;
             widest = c;
@@ -58,7 +59,9 @@ QRgb average(const std::vector<Entry>& entries, const Box& box) {
     if (alpha == 0) {
         return qRgba(0, 0, 0, 0);
     }
-    auto unpremultiply = [&](std::size_t c) { return std::min(255, (mean(c) * 255 + alpha / 2) / alpha); };
+    auto unpremultiply = [&](std::size_t c) {
+        return std::min(255, (mean(c) * 255 + alpha / 2) / alpha);
+    };
     return qRgba(unpremultiply(0), unpremultiply(1), unpremultiply(2), alpha);
 }
 
@@ -111,9 +114,10 @@ QImage reduceColors(const QImage& picture, int colors) {
         }
         const Box box = boxes[chosen];
         const auto c = static_cast<std::size_t>(chosenChannel);
-        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(box.begin),
-                         entries.begin() + static_cast<std::ptrdiff_t>(box.end),
-                         [c](const Entry& a, const Entry& b) { return a.channel[c] < b.channel[c]; });
+        std::stable_sort(
+            entries.begin() + static_cast<std::ptrdiff_t>(box.begin),
+            entries.begin() + static_cast<std::ptrdiff_t>(box.end),
+            [c](const Entry& a, const Entry& b) { return a.channel[c] < b.channel[c]; });
         std::int64_t total = 0;
         for (std::size_t i = box.begin; i < box.end; ++i) {
             total += entries[i].count;

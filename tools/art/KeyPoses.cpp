@@ -11,15 +11,21 @@ constexpr double kTau = 2 * std::numbers::pi;
 // Pixels the pet travels in one walk cycle: 0.31 of its 256 px width.
 constexpr double kStride = 0.31 * 256;
 
-Ear nearEar() { return {-38, -6, 44, 38}; }
-Ear farEar() { return {34, 8, 40, 32}; }
+Ear nearEar() {
+    return {-38, -6, 44, 38};
+}
+Ear farEar() {
+    return {34, 8, 40, 32};
+}
 
 Leg leg(QPointF hip, QPointF foot, double width, double pawRx, double pawRy) {
     return {hip, foot, width, pawRx, pawRy};
 }
 
 // A paw of height `pawRy` resting on the ground at x.
-QPointF onGround(double x, double pawRy) { return {x, kGround - pawRy}; }
+QPointF onGround(double x, double pawRy) {
+    return {x, kGround - pawRy};
+}
 
 void slide(Pose& p, double dx) {
     const QPointF by(dx, 0);

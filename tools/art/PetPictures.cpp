@@ -15,8 +15,8 @@ constexpr QSize kFallSize(256, 300);
 constexpr int kIconSize = 32;
 constexpr int kIconSupersample = 8;
 
-void addClip(std::vector<Picture>& pictures, const QString& state, const QString& folder,
-             int count, const std::function<Pose(int)>& frame) {
+void addClip(std::vector<Picture>& pictures, const QString& state, const QString& folder, int count,
+             const std::function<Pose(int)>& frame) {
     for (int i = 0; i < count; ++i) {
         pictures.push_back({state,
                             QStringLiteral("media/Pomi/%1/frame_%2.png")
@@ -45,7 +45,9 @@ QImage drawPicture(const Picture& picture) {
     return reduceColors(painter.render(picture.pose, picture.size), 256);
 }
 
-QString iconPath() { return QStringLiteral("icons/pomi.png"); }
+QString iconPath() {
+    return QStringLiteral("icons/pomi.png");
+}
 
 QImage drawIcon() {
     // Drawn large with lines that stay about a pixel wide once shrunk.

@@ -4,7 +4,9 @@ namespace pomi::art {
 namespace {
 
 // Written as a weighted sum so that t = 1 lands on b exactly.
-double mixValue(double a, double b, double t) { return a * (1 - t) + b * t; }
+double mixValue(double a, double b, double t) {
+    return a * (1 - t) + b * t;
+}
 
 QPointF mixPoint(QPointF a, QPointF b, double t) {
     return {mixValue(a.x(), b.x(), t), mixValue(a.y(), b.y(), t)};
@@ -16,9 +18,8 @@ Oval mixOval(const Oval& a, const Oval& b, double t) {
 }
 
 Leg mixLeg(const Leg& a, const Leg& b, double t) {
-    return {mixPoint(a.hip, b.hip, t),          mixPoint(a.foot, b.foot, t),
-            mixValue(a.width, b.width, t),      mixValue(a.pawRx, b.pawRx, t),
-            mixValue(a.pawRy, b.pawRy, t)};
+    return {mixPoint(a.hip, b.hip, t), mixPoint(a.foot, b.foot, t), mixValue(a.width, b.width, t),
+            mixValue(a.pawRx, b.pawRx, t), mixValue(a.pawRy, b.pawRy, t)};
 }
 
 Ear mixEar(const Ear& a, const Ear& b, double t) {

@@ -17,9 +17,9 @@ struct Oval {
 
 struct Leg {
     QPointF hip;
-    QPointF foot;          // centre of the paw
-    double width = 22;     // thickness of the leg
-    double pawRx = 15;     // 0 hides the paw and the leg
+    QPointF foot;       // centre of the paw
+    double width = 22;  // thickness of the leg
+    double pawRx = 15;  // 0 hides the paw and the leg
     double pawRy = 10;
 };
 
@@ -36,33 +36,33 @@ struct Tail {
     double curl = 0;         // total turn from base to tip, clockwise
     double length = 100;
     double thickness = 30;
-    bool inFront = false;    // drawn over the body (curled up asleep)
+    bool inFront = false;  // drawn over the body (curled up asleep)
 };
 
 struct Face {
-    double turn = 1;        // 0 looks at the viewer, 1 looks three-quarters right
-    double eyeOpen = 1;     // 0 closed, 1 open
-    double happy = 0;       // 1 squints into happy arcs
-    double startle = 0;     // 1 wide, small pupils
-    double lookX = 0;       // pupil shift, fraction of the eye size
+    double turn = 1;     // 0 looks at the viewer, 1 looks three-quarters right
+    double eyeOpen = 1;  // 0 closed, 1 open
+    double happy = 0;    // 1 squints into happy arcs
+    double startle = 0;  // 1 wide, small pupils
+    double lookX = 0;    // pupil shift, fraction of the eye size
     double lookY = 0;
     double mouthOpen = 0;   // 0 a closed little mouth, 1 wide open
     double mouthWidth = 1;  // shape of the open mouth: below 1 round and tall, above 1 a grin
     double blush = 0.5;
-    double eyeSize = 1;     // larger eyes still read as eyes on a tiny icon
+    double eyeSize = 1;  // larger eyes still read as eyes on a tiny icon
 };
 
 struct Effects {
-    double sleepZ = 0;                   // 0..1 how visible the "z" is
+    double sleepZ = 0;                     // 0..1 how visible the "z" is
     std::array<double, 2> hearts{-1, -1};  // rise progress 0..1 of each heart, below 0 hidden
-    double startleMarks = 0;             // 0..1 the little shock lines by the head
+    double startleMarks = 0;               // 0..1 the little shock lines by the head
 };
 
 // One drawing of Pomi.
 struct Pose {
     Oval body;
-    Oval belly;   // cream chest and tummy, clipped to the body
-    Oval thigh;   // near hind thigh, drawn over the body
+    Oval belly;  // cream chest and tummy, clipped to the body
+    Oval thigh;  // near hind thigh, drawn over the body
     Leg farHind;
     Leg farFront;
     Leg nearHind;

@@ -13,9 +13,13 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double radians(double degrees) { return degrees * kPi / 180.0; }
+double radians(double degrees) {
+    return degrees * kPi / 180.0;
+}
 
-QPointF unit(double degrees) { return {std::cos(radians(degrees)), std::sin(radians(degrees))}; }
+QPointF unit(double degrees) {
+    return {std::cos(radians(degrees)), std::sin(radians(degrees))};
+}
 
 // A soft point: 0 in the dips between tufts, 1 at their tips.
 double tuftProfile(double phase) {
@@ -115,7 +119,9 @@ QPainterPath tailShape(const Tail& tail) {
     return path;
 }
 
-QPointF tailTip(const Tail& tail) { return tailLine(tail).points.back(); }
+QPointF tailTip(const Tail& tail) {
+    return tailLine(tail).points.back();
+}
 
 QPainterPath legShape(const Leg& leg) {
     QPainterPath bone;

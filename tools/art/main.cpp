@@ -69,7 +69,8 @@ int main(int argc, char* argv[]) {
     const double sheetScale = number(scale);
     const int sheetColumns = static_cast<int>(number(columns));
     if (!numbersOk || sheetStep < 1 || sheetColumns < 1) {
-        std::fprintf(stderr, "--sheet-step, --sheet-scale and --sheet-columns need positive numbers\n");
+        std::fprintf(stderr,
+                     "--sheet-step, --sheet-scale and --sheet-columns need positive numbers\n");
         return 2;
     }
 

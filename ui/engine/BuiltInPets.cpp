@@ -53,6 +53,8 @@ PetDefinition pomi() {
 
 }  // namespace
 
-std::vector<PetDefinition> builtInPets() { return {pomi()}; }
+std::vector<PetDefinition> builtInPets() {
+    return {pomi()};
+}
 
 }  // namespace pomi::engine

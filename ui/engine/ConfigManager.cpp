@@ -12,7 +12,8 @@ namespace pomi::engine {
 
 namespace {
 
-std::string frameTextureKey(const PetDefinition& definition, const std::string& state, std::size_t index) {
+std::string frameTextureKey(const PetDefinition& definition, const std::string& state,
+                            std::size_t index) {
     return definition.name + "-" + state + "-" + std::to_string(index);
 }
 
@@ -24,7 +25,8 @@ std::string pictureAddress(const PetDefinition& definition, const std::string& p
 // A sheet frame's edge as the loader takes it, or nothing when the definition's numbers
 // make it too large for a picture (a division by a tiny frames-per-row, for example).
 std::optional<int> frameEdge(double pixels) {
-    if (!(std::abs(pixels) <= PetDefinition::kLargestNumber)) return std::nullopt;
+    if (!(std::abs(pixels) <= PetDefinition::kLargestNumber))
+        return std::nullopt;
     return static_cast<int>(pixels);
 }
 
@@ -44,9 +46,11 @@ void ConfigManager::setSpriteConfig(std::vector<PetDefinition> spriteConfig) {
 }
 
 void ConfigManager::loadAllSpriteSheet() {
-    if (!m_spriteConfig) return;
+    if (!m_spriteConfig)
+        return;
     try {
-        for (PetDefinition& definition : *m_spriteConfig) loadSpriteSheet(definition);
+        for (PetDefinition& definition : *m_spriteConfig)
+            loadSpriteSheet(definition);
     } catch (const std::exception& error) {
         std::cerr << "Error in ConfigManager loadAllSpriteSheet() " << error.what() << std::endl;
     }
@@ -59,8 +63,10 @@ void ConfigManager::loadSpriteSheet(PetDefinition& definition) {
     }
     definition.lowerStateNames();
     // The claim comes first, so an invalid definition keeps its name claimed.
-    if (checkDuplicateName(definition.name)) return;
-    if (!validatePetSprite(definition)) return;
+    if (checkDuplicateName(definition.name))
+        return;
+    if (!validatePetSprite(definition))
+        return;
     if (definition.useIndividualFrames) {
         loadIndividualFrames(definition);
         return;
@@ -70,20 +76,26 @@ void ConfigManager::loadSpriteSheet(PetDefinition& definition) {
     const std::optional<int> height = frameEdge(size.frameHeight);
     if (!width || !height) {
         std::cerr << "[pets] " << definition.name << ": a frame of " << size.frameWidth << " x "
-                  << size.frameHeight << " pixels is out of range; the sheet is not loaded" << std::endl;
+                  << size.frameHeight << " pixels is out of range; the sheet is not loaded"
+                  << std::endl;
         return;
     }
-    m_load->spriteSheet(definition.name, pictureAddress(definition, definition.imageSrc), {*width, *height});
+    m_load->spriteSheet(definition.name, pictureAddress(definition, definition.imageSrc),
+                        {*width, *height});
 }
 
 void ConfigManager::loadIndividualFrames(const PetDefinition& definition) {
-    if (!m_load) return;
+    if (!m_load)
+        return;
     for (const auto& [state, stateDefinition] : definition.states) {
-        if (!stateDefinition.frames) continue;
+        if (!stateDefinition.frames)
+            continue;
         const std::vector<std::string>& frames = *stateDefinition.frames;
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            if (frames[i].empty()) continue;  // nothing to load: left out of the animation
-            m_load->image(frameTextureKey(definition, state, i), pictureAddress(definition, frames[i]));
+            if (frames[i].empty())
+                continue;  // nothing to load: left out of the animation
+            m_load->image(frameTextureKey(definition, state, i),
+                          pictureAddress(definition, frames[i]));
         }
     }
 }
@@ -98,11 +110,13 @@ void ConfigManager::registerSpriteStateAnimation(PetDefinition& definition) {
         return;
     }
     definition.lowerStateNames();
-    if (!validatePetSprite(definition)) return;
+    if (!validatePetSprite(definition))
+        return;
 
     if (!picturesLoaded(definition) && !m_settledName.contains(definition.name)) {
         loadSpriteSheet(definition);
-        std::erase_if(m_waits, [](const engine2d::CompletionWait& wait) { return !wait.pending(); });
+        std::erase_if(m_waits,
+                      [](const engine2d::CompletionWait& wait) { return !wait.pending(); });
         m_waits.push_back(m_load->onceComplete([this, waiting = definition]() mutable {
             // Every picture queued for the name has been tried by now: the ones that failed
             // are left out, and are not queued again.
@@ -115,32 +129,39 @@ void ConfigManager::registerSpriteStateAnimation(PetDefinition& definition) {
     }
     for (const engine2d::AnimationDef& animation : getAnimationConfigPerSprite(definition)) {
         // An existing key is never replaced: the first definition under a name wins.
-        if (!m_anims->exists(animation.key)) m_anims->create(animation);
+        if (!m_anims->exists(animation.key))
+            m_anims->create(animation);
     }
 }
 
 bool ConfigManager::picturesLoaded(const PetDefinition& definition) const {
-    if (definition.useIndividualFrames) return areIndividualFramesLoaded(definition);
+    if (definition.useIndividualFrames)
+        return areIndividualFramesLoaded(definition);
     return m_textures && m_textures->exists(definition.name);
 }
 
 bool ConfigManager::areIndividualFramesLoaded(const PetDefinition& definition) const {
-    if (!m_textures) return false;
+    if (!m_textures)
+        return false;
     return std::all_of(definition.states.begin(), definition.states.end(), [&](const auto& state) {
         const auto& frames = state.second.frames;
-        return !frames || frames->empty() || m_textures->exists(frameTextureKey(definition, state.first, 0));
+        return !frames || frames->empty() ||
+               m_textures->exists(frameTextureKey(definition, state.first, 0));
     });
 }
 
 std::vector<engine2d::AnimationDef> ConfigManager::getAnimationConfigPerSprite(
     const PetDefinition& definition) const {
-    if (definition.states.empty() || !m_anims) return {};
-    if (definition.useIndividualFrames) return getAnimationConfigForIndividualFrames(definition);
+    if (definition.states.empty() || !m_anims)
+        return {};
+    if (definition.useIndividualFrames)
+        return getAnimationConfigForIndividualFrames(definition);
 
     std::vector<engine2d::AnimationDef> animations;
     const int rowLength = getHighestFrameMax(definition);
     for (const auto& [state, sheetState] : definition.states) {
-        const int first = sheetState.start != 0 ? sheetState.start - 1 : (sheetState.spriteLine - 1) * rowLength;
+        const int first =
+            sheetState.start != 0 ? sheetState.start - 1 : (sheetState.spriteLine - 1) * rowLength;
         const int last = sheetState.end != 0 ? sheetState.end - 1 : first + sheetState.frameMax - 1;
         engine2d::AnimationDef animation{getStateName(state, definition), {}, m_frameRate, REPEAT};
         if (m_textures) {
@@ -157,7 +178,8 @@ std::vector<engine2d::AnimationDef> ConfigManager::getAnimationConfigForIndividu
     const PetDefinition& definition) const {
     std::vector<engine2d::AnimationDef> animations;
     for (const auto& [state, stateDefinition] : definition.states) {
-        if (!stateDefinition.frames) continue;
+        if (!stateDefinition.frames)
+            continue;
         engine2d::AnimationDef animation{getStateName(state, definition), {}, m_frameRate, REPEAT};
         for (std::size_t i = 0; i < stateDefinition.frames->size(); ++i) {
             animation.frames.push_back({frameTextureKey(definition, state, i), 0});
@@ -172,19 +194,24 @@ std::string ConfigManager::getStateName(std::string_view state, const PetDefinit
 }
 
 int ConfigManager::getHighestFrameMax(const PetDefinition& definition) {
-    if (definition.highestFrameMax != 0) return static_cast<int>(definition.highestFrameMax);
+    if (definition.highestFrameMax != 0)
+        return static_cast<int>(definition.highestFrameMax);
     int highest = 0;
     for (const auto& state : definition.states) {
-        if (state.second.frameMax == 0) return 0;
+        if (state.second.frameMax == 0)
+            return 0;
         highest = std::max(highest, state.second.frameMax);
     }
     return highest;
 }
 
 FrameSize ConfigManager::getFrameSize(const PetDefinition& definition) {
-    if (definition.useIndividualFrames) return {64, 64};
-    if (definition.frameSize != 0) return {definition.frameSize, definition.frameSize};
-    return {definition.width / definition.highestFrameMax, definition.height / definition.totalSpriteLine};
+    if (definition.useIndividualFrames)
+        return {64, 64};
+    if (definition.frameSize != 0)
+        return {definition.frameSize, definition.frameSize};
+    return {definition.width / definition.highestFrameMax,
+            definition.height / definition.totalSpriteLine};
 }
 
 bool ConfigManager::checkDuplicateName(const std::string& name) {
@@ -192,18 +219,21 @@ bool ConfigManager::checkDuplicateName(const std::string& name) {
 }
 
 bool ConfigManager::validatePetSprite(const PetDefinition& definition) {
-    if (definition.name.empty() || !definition.hasStates) return false;
+    if (definition.name.empty() || !definition.hasStates)
+        return false;
     const auto& states = definition.states;
     if (definition.useIndividualFrames) {
         return std::all_of(states.begin(), states.end(), [](const auto& state) {
             return state.second.frames && !state.second.frames->empty();
         });
     }
-    if (definition.imageSrc.empty()) return false;
+    if (definition.imageSrc.empty())
+        return false;
     const bool sheetSize = definition.frameSize != 0 ||
                            (definition.width != 0 && definition.height != 0 &&
                             definition.highestFrameMax != 0 && definition.totalSpriteLine != 0);
-    if (!sheetSize) return false;
+    if (!sheetSize)
+        return false;
     return std::all_of(states.begin(), states.end(), [](const auto& state) {
         const StateDefinition& s = state.second;
         return (s.spriteLine != 0 && s.frameMax != 0) || (s.start != 0 && s.end != 0);

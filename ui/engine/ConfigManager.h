@@ -35,7 +35,9 @@ public:
     void setConfigManager(engine2d::Loader* load, engine2d::TextureStore* textures,
                           engine2d::AnimationStore* anims);
     void setSpriteConfig(std::vector<PetDefinition> spriteConfig);
-    const std::optional<std::vector<PetDefinition>>& getSpriteConfig() const { return m_spriteConfig; }
+    const std::optional<std::vector<PetDefinition>>& getSpriteConfig() const {
+        return m_spriteConfig;
+    }
 
     void loadAllSpriteSheet();
     void loadSpriteSheet(PetDefinition& definition);
@@ -46,7 +48,8 @@ public:
     void registerSpriteStateAnimation(PetDefinition& definition);
 
     bool areIndividualFramesLoaded(const PetDefinition& definition) const;
-    std::vector<engine2d::AnimationDef> getAnimationConfigPerSprite(const PetDefinition& definition) const;
+    std::vector<engine2d::AnimationDef> getAnimationConfigPerSprite(
+        const PetDefinition& definition) const;
     std::vector<engine2d::AnimationDef> getAnimationConfigForIndividualFrames(
         const PetDefinition& definition) const;
 

@@ -21,11 +21,13 @@ std::string stringMember(const Json& json, const char* key) {
 // Numbers beyond the limit would overflow the frame arithmetic once they become integers.
 double numberMember(const Json& json, const char* key) {
     const auto it = json.find(key);
-    if (it == json.end() || !it->is_number()) return 0.0;
+    if (it == json.end() || !it->is_number())
+        return 0.0;
     const double value = it->get<double>();
     if (std::abs(value) > PetDefinition::kLargestNumber) {
         std::cerr << "[pets] \"" << key << "\" " << it->dump() << " is out of range (at most "
-                  << PetDefinition::kLargestNumber << " either way); read as not given" << std::endl;
+                  << PetDefinition::kLargestNumber << " either way); read as not given"
+                  << std::endl;
         return 0.0;
     }
     return value;
@@ -35,7 +37,8 @@ double numberMember(const Json& json, const char* key) {
 
 StateDefinition StateDefinition::fromJson(const Json& json) {
     StateDefinition state;
-    if (!json.is_object()) return state;
+    if (!json.is_object())
+        return state;
     if (const auto frames = json.find("frames"); frames != json.end() && frames->is_array()) {
         state.frames.emplace();
         // A picture keeps its position whatever its entry holds, so the keys of the ones
@@ -53,17 +56,19 @@ StateDefinition StateDefinition::fromJson(const Json& json) {
 
 PetDefinition PetDefinition::fromJson(const Json& json) {
     PetDefinition pet;
-    if (!json.is_object()) return pet;
+    if (!json.is_object())
+        return pet;
     if (pomi::json::valueNestedTooDeep(json)) {
-        std::cerr << "[pets] A pet definition is " << pomi::json::nestingError() << "; it is not read"
-                  << std::endl;
+        std::cerr << "[pets] A pet definition is " << pomi::json::nestingError()
+                  << "; it is not read" << std::endl;
         return pet;
     }
     pet.name = stringMember(json, "name");
     pet.id = stringMember(json, "id");
     pet.type = stringMember(json, "type");
     const auto individual = json.find("useIndividualFrames");
-    pet.useIndividualFrames = individual != json.end() && individual->is_boolean() && individual->get<bool>();
+    pet.useIndividualFrames =
+        individual != json.end() && individual->is_boolean() && individual->get<bool>();
     pet.imageSrc = stringMember(json, "imageSrc");
     pet.frameSize = numberMember(json, "frameSize");
     pet.width = numberMember(json, "width");
@@ -76,7 +81,8 @@ PetDefinition PetDefinition::fromJson(const Json& json) {
             pet.states.emplace_back(name, StateDefinition::fromJson(state));
         }
     }
-    if (const auto behavior = json.find("behavior"); behavior != json.end()) pet.behavior = *behavior;
+    if (const auto behavior = json.find("behavior"); behavior != json.end())
+        pet.behavior = *behavior;
     if (const auto credit = json.find("credit"); credit != json.end() && credit->is_object()) {
         pet.creditSocialMedia = stringMember(*credit, "socialMedia");
     }

@@ -32,7 +32,7 @@ struct PetDefinition {
     double totalSpriteLine = 0;        // sheet rows
     bool hasStates = false;            // `states` is given (it may still be empty)
     std::vector<State> states;
-    nlohmann::ordered_json behavior;   // per-pet behaviour overrides, carried as given
+    nlohmann::ordered_json behavior;  // per-pet behaviour overrides, carried as given
     std::string creditSocialMedia;
 
     static PetDefinition fromJson(const nlohmann::ordered_json& json);

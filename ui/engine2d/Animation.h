@@ -30,7 +30,10 @@ struct AnimationFrame {
 class Animation {
 public:
     Animation(std::string key, std::vector<AnimationFrame> frames, double frameRate, int repeat)
-        : m_key(std::move(key)), m_frames(std::move(frames)), m_frameRate(frameRate), m_repeat(repeat) {}
+        : m_key(std::move(key)),
+          m_frames(std::move(frames)),
+          m_frameRate(frameRate),
+          m_repeat(repeat) {}
 
     const std::string& key() const { return m_key; }
     const std::vector<AnimationFrame>& frames() const { return m_frames; }

@@ -3,8 +3,10 @@
 namespace pomi::engine2d {
 
 bool AnimationPlayer::play(const Animation& animation, const PlayOptions& options) {
-    if (options.ignoreIfPlaying && m_playing && m_animation == &animation) return false;
-    if (animation.frames().empty()) return false;
+    if (options.ignoreIfPlaying && m_playing && m_animation == &animation)
+        return false;
+    if (animation.frames().empty())
+        return false;
     m_animation = &animation;
     m_index = 0;
     m_repeatsLeft = options.repeat.value_or(animation.repeat());
@@ -15,21 +17,26 @@ bool AnimationPlayer::play(const Animation& animation, const PlayOptions& option
 }
 
 const AnimationFrame* AnimationPlayer::currentFrame() const {
-    if (!m_animation) return nullptr;
+    if (!m_animation)
+        return nullptr;
     return &m_animation->frames()[static_cast<std::size_t>(m_index)];
 }
 
 std::optional<double> AnimationPlayer::msUntilNextFrame() const {
-    if (!m_playing || m_paused || m_timeScale <= 0) return std::nullopt;
+    if (!m_playing || m_paused || m_timeScale <= 0)
+        return std::nullopt;
     const double frameMs = m_animation->frameDurationMs();
-    if (frameMs <= 0) return std::nullopt;
+    if (frameMs <= 0)
+        return std::nullopt;
     return (frameMs - m_elapsedMs) / m_timeScale;
 }
 
 bool AnimationPlayer::update(double deltaMs) {
-    if (!m_playing || m_paused) return false;
+    if (!m_playing || m_paused)
+        return false;
     const double frameMs = m_animation->frameDurationMs();
-    if (frameMs <= 0) return false;
+    if (frameMs <= 0)
+        return false;
     m_elapsedMs += deltaMs * m_timeScale;
     const int count = static_cast<int>(m_animation->frames().size());
     while (m_elapsedMs >= frameMs) {
@@ -37,7 +44,8 @@ bool AnimationPlayer::update(double deltaMs) {
         if (m_index + 1 < count) {
             ++m_index;
         } else if (m_repeatsLeft != 0) {
-            if (m_repeatsLeft > 0) --m_repeatsLeft;
+            if (m_repeatsLeft > 0)
+                --m_repeatsLeft;
             m_index = 0;
         } else {
             m_playing = false;

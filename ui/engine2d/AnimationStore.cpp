@@ -5,16 +5,18 @@
 namespace pomi::engine2d {
 
 bool AnimationStore::create(const AnimationDef& def) {
-    if (exists(def.key)) return false;
+    if (exists(def.key))
+        return false;
     std::vector<AnimationFrame> frames;
     frames.reserve(def.frames.size());
     for (const AnimationFrameRef& ref : def.frames) {
         const Texture* texture = m_textures.find(ref.textureKey);
-        if (!texture || !texture->hasFrame(ref.frame)) continue;
+        if (!texture || !texture->hasFrame(ref.frame))
+            continue;
         frames.push_back({texture, ref.frame});
     }
-    m_animations.emplace(def.key,
-                         std::make_unique<Animation>(def.key, std::move(frames), def.frameRate, def.repeat));
+    m_animations.emplace(def.key, std::make_unique<Animation>(def.key, std::move(frames),
+                                                              def.frameRate, def.repeat));
     return true;
 }
 

@@ -29,7 +29,8 @@ private:
     };
 
     const TextureStore& m_textures;
-    std::unordered_map<std::string, std::unique_ptr<Animation>, KeyHash, std::equal_to<>> m_animations;
+    std::unordered_map<std::string, std::unique_ptr<Animation>, KeyHash, std::equal_to<>>
+        m_animations;
 };
 
 }  // namespace pomi::engine2d

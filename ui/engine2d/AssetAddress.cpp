@@ -8,14 +8,18 @@ constexpr std::string_view fileScheme = "asset://localhost/";
 
 bool keptAsIs(char c) {
     // The characters a URI component may carry unencoded.
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return true;
     return std::string_view("-_.!~*'()").find(c) != std::string_view::npos;
 }
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -27,10 +31,12 @@ std::optional<std::string> percentDecoded(std::string_view text) {
             decoded.push_back(text[i]);
             continue;
         }
-        if (i + 2 >= text.size()) return std::nullopt;
+        if (i + 2 >= text.size())
+            return std::nullopt;
         const int high = hexValue(text[i + 1]);
         const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
+        if (high < 0 || low < 0)
+            return std::nullopt;
         decoded.push_back(static_cast<char>(high * 16 + low));
         i += 2;
     }
@@ -55,15 +61,19 @@ std::string assetAddressForFile(std::string_view path) {
     return address;
 }
 
-std::optional<std::string> filePathForAddress(std::string_view address, std::string_view assetRoot) {
+std::optional<std::string> filePathForAddress(std::string_view address,
+                                              std::string_view assetRoot) {
     if (address.starts_with(fileScheme)) {
         auto path = percentDecoded(address.substr(fileScheme.size()));
-        if (!path || path->empty()) return std::nullopt;
+        if (!path || path->empty())
+            return std::nullopt;
         return path;
     }
-    if (address.empty() || address.find("://") != std::string_view::npos) return std::nullopt;
+    if (address.empty() || address.find("://") != std::string_view::npos)
+        return std::nullopt;
     std::string path(assetRoot);
-    if (!address.starts_with('/')) path.push_back('/');
+    if (!address.starts_with('/'))
+        path.push_back('/');
     path.append(address);
     return path;
 }

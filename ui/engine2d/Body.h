@@ -8,9 +8,9 @@
 namespace pomi::engine2d {
 
 struct BodyDef {
-    bool allowGravity = true;           // world and extra gravity act on the body
-    Vec2 gravity{0, 0};                 // extra gravity on this body, canvas units per s²
-    Vec2 maxVelocity{1000, 2000};       // speed limit per axis, canvas units per s
+    bool allowGravity = true;      // world and extra gravity act on the body
+    Vec2 gravity{0, 0};            // extra gravity on this body, canvas units per s²
+    Vec2 maxVelocity{1000, 2000};  // speed limit per axis, canvas units per s
 };
 
 // An axis-aligned box that moves its sprite. Its size is the sprite's first picture
@@ -18,8 +18,11 @@ struct BodyDef {
 class Body {
 public:
     Body(const BodyDef& def, double sourceWidth, double sourceHeight)
-        : m_allowGravity(def.allowGravity), m_gravity(def.gravity), m_maxVelocity(def.maxVelocity),
-          m_sourceWidth(sourceWidth), m_sourceHeight(sourceHeight) {
+        : m_allowGravity(def.allowGravity),
+          m_gravity(def.gravity),
+          m_maxVelocity(def.maxVelocity),
+          m_sourceWidth(sourceWidth),
+          m_sourceHeight(sourceHeight) {
         m_touching.reserve(8);
         m_touchingNow.reserve(8);
     }

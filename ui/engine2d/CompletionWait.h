@@ -38,17 +38,21 @@ public:
     // True while the callback has neither run nor been cancelled.
     bool pending() const {
         const auto listeners = m_listeners.lock();
-        if (!listeners || m_id == 0) return false;
+        if (!listeners || m_id == 0)
+            return false;
         for (const auto& entry : listeners->waiting) {
-            if (entry.first == m_id) return true;
+            if (entry.first == m_id)
+                return true;
         }
         return false;
     }
 
     void cancel() {
         const auto listeners = m_listeners.lock();
-        if (!listeners || m_id == 0) return;
-        std::erase_if(listeners->waiting, [this](const auto& entry) { return entry.first == m_id; });
+        if (!listeners || m_id == 0)
+            return;
+        std::erase_if(listeners->waiting,
+                      [this](const auto& entry) { return entry.first == m_id; });
         m_id = 0;
     }
 

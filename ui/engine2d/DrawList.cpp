@@ -11,7 +11,8 @@ void DrawList::update(std::span<const std::unique_ptr<Sprite>> sprites) {
     m_erased.clear();
 
     for (const auto& sprite : sprites) {
-        if (sprite->destroyed()) continue;
+        if (sprite->destroyed())
+            continue;
         DrawnState now;
         const Picture& picture = sprite->frame().picture;
         if (sprite->visible() && !picture.pixels.empty()) {
@@ -22,16 +23,19 @@ void DrawList::update(std::span<const std::unique_ptr<Sprite>> sprites) {
             m_items.push_back({now.picture, now.target, now.mirrored});
         }
         DrawnState& before = sprite->drawn();
-        if (before.picture != now.picture || before.target != now.target || before.mirrored != now.mirrored) {
+        if (before.picture != now.picture || before.target != now.target ||
+            before.mirrored != now.mirrored) {
             const PixelRect dirty = before.pixels.united(now.pixels);
-            if (!dirty.empty()) m_changed.push_back(dirty);
+            if (!dirty.empty())
+                m_changed.push_back(dirty);
         }
         before = now;
     }
 }
 
 void DrawList::erase(Sprite& sprite) {
-    if (!sprite.drawn().pixels.empty()) m_erased.push_back(sprite.drawn().pixels);
+    if (!sprite.drawn().pixels.empty())
+        m_erased.push_back(sprite.drawn().pixels);
     sprite.drawn() = {};
 }
 

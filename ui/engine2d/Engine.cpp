@@ -2,7 +2,8 @@
 
 namespace pomi::engine2d {
 
-Engine::Engine(EngineDef def, const ImageDecoder& decoder, RandomSource& random, WallClock& wallClock)
+Engine::Engine(EngineDef def, const ImageDecoder& decoder, RandomSource& random,
+               WallClock& wallClock)
     : m_def(def),
       m_random(random),
       m_wallClock(wallClock),
@@ -28,7 +29,8 @@ void Engine::step(double nowMs) {
     if (m_phase == Phase::Running) {
         // Index loops: handlers may add sprites while these run.
         for (std::size_t i = 0; i < m_sprites.size(); ++i) {
-            if (!m_sprites[i]->destroyed()) m_sprites[i]->updateAnimation(deltaMs);
+            if (!m_sprites[i]->destroyed())
+                m_sprites[i]->updateAnimation(deltaMs);
         }
         m_physics.advance(deltaMs, m_sprites);
         m_input.endFrame();
@@ -45,7 +47,8 @@ Sprite& Engine::addSprite(Vec2 position, std::string_view textureKey, int frame)
 }
 
 void Engine::destroySprite(Sprite& sprite) {
-    if (sprite.destroyed()) return;
+    if (sprite.destroyed())
+        return;
     sprite.markDestroyed();
     m_input.forget(sprite);
     m_drawList.erase(sprite);
@@ -58,8 +61,10 @@ bool Engine::play(Sprite& sprite, std::string_view animationKey, const PlayOptio
 }
 
 void Engine::removeDestroyed() {
-    if (!m_anyDestroyed) return;
-    std::erase_if(m_sprites, [](const std::unique_ptr<Sprite>& sprite) { return sprite->destroyed(); });
+    if (!m_anyDestroyed)
+        return;
+    std::erase_if(m_sprites,
+                  [](const std::unique_ptr<Sprite>& sprite) { return sprite->destroyed(); });
     m_anyDestroyed = false;
 }
 

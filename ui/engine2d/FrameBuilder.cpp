@@ -18,14 +18,16 @@ PixelRect visibleBounds(const Picture& picture, const PixelRect& area) {
     int bottom = area.y;
     for (int y = area.y; y < area.bottom(); ++y) {
         for (int x = area.x; x < area.right(); ++x) {
-            if (alphaOf(picture.at(x, y)) == 0) continue;
+            if (alphaOf(picture.at(x, y)) == 0)
+                continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
             top = std::min(top, y);
             bottom = std::max(bottom, y + 1);
         }
     }
-    if (right <= left) return {};
+    if (right <= left)
+        return {};
     return {left, top, right - left, bottom - top};
 }
 
@@ -33,7 +35,8 @@ Picture copyArea(const Picture& source, const PixelRect& area) {
     Picture copy;
     copy.width = area.width;
     copy.height = area.height;
-    copy.pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    copy.pixels.reserve(static_cast<std::size_t>(area.width) *
+                        static_cast<std::size_t>(area.height));
     for (int y = area.y; y < area.bottom(); ++y) {
         const auto* row = &source.pixels[static_cast<std::size_t>(y) * source.width];
         copy.pixels.insert(copy.pixels.end(), row + area.x, row + area.right());
@@ -50,7 +53,8 @@ Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale) {
     frame.scaledHeight = std::max(1, static_cast<int>(std::lround(area.height * scale)));
 
     const PixelRect visible = visibleBounds(decoded, area);
-    if (visible.empty()) return frame;
+    if (visible.empty())
+        return frame;
 
     if (frame.scaledWidth == area.width && frame.scaledHeight == area.height) {
         frame.kept = {visible.x - area.x, visible.y - area.y, visible.width, visible.height};
@@ -85,7 +89,8 @@ FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& gri
         }
         return frames;
     }
-    if (grid->frameWidth <= 0 || grid->frameHeight <= 0) return frames;
+    if (grid->frameWidth <= 0 || grid->frameHeight <= 0)
+        return frames;
     const int columns = decoded.width / grid->frameWidth;
     const int rows = decoded.height / grid->frameHeight;
     frames.reserve(static_cast<std::size_t>(std::max(0, columns * rows)));

@@ -37,8 +37,10 @@ struct PixelRect {
     int bottom() const { return y + height; }
 
     PixelRect united(const PixelRect& other) const {
-        if (empty()) return other;
-        if (other.empty()) return *this;
+        if (empty())
+            return other;
+        if (other.empty())
+            return *this;
         const int left = std::min(x, other.x);
         const int top = std::min(y, other.y);
         return {left, top, std::max(right(), other.right()) - left,

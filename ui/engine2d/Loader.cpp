@@ -9,7 +9,8 @@ Loader::Loader(TextureStore& textures, const ImageDecoder& decoder, LoaderDef de
     : m_textures(textures), m_decoder(decoder), m_scale(def.renderScale) {
     const int threads = std::max(1, def.decodeThreads);
     m_threads.reserve(static_cast<std::size_t>(threads));
-    for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { work(); });
+    for (int i = 0; i < threads; ++i)
+        m_threads.emplace_back([this] { work(); });
 }
 
 Loader::~Loader() {
@@ -18,7 +19,8 @@ Loader::~Loader() {
         m_stopping = true;
     }
     m_jobReady.notify_all();
-    for (std::thread& thread : m_threads) thread.join();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
 void Loader::image(const std::string& key, const std::string& address) {
@@ -30,7 +32,8 @@ void Loader::spriteSheet(const std::string& key, const std::string& address, She
 }
 
 void Loader::queue(const std::string& key, Source source) {
-    if (m_textures.exists(key) || !m_pendingKeys.insert(key).second) return;
+    if (m_textures.exists(key) || !m_pendingKeys.insert(key).second)
+        return;
     if (m_running) {
         dispatch(key, source);
     } else {
@@ -39,13 +42,15 @@ void Loader::queue(const std::string& key, Source source) {
 }
 
 void Loader::start() {
-    if (m_running) return;
+    if (m_running)
+        return;
     if (m_queued.empty()) {
         complete();
         return;
     }
     m_running = true;
-    for (const auto& [key, source] : std::exchange(m_queued, {})) dispatch(key, source);
+    for (const auto& [key, source] : std::exchange(m_queued, {}))
+        dispatch(key, source);
 }
 
 void Loader::dispatch(const std::string& key, const Source& source) {
@@ -81,7 +86,8 @@ void Loader::poll() {
         const std::lock_guard lock(m_mutex);
         finished.swap(m_finished);
     }
-    for (Finished& item : finished) deliver(std::move(item));
+    for (Finished& item : finished)
+        deliver(std::move(item));
     if (m_running && m_pending.empty()) {
         m_running = false;
         complete();
@@ -100,13 +106,16 @@ void Loader::finish() {
 
 void Loader::deliver(Finished finished) {
     const auto it = m_pending.find(finished.id);
-    if (it == m_pending.end()) return;  // made at a scale no longer in use
+    if (it == m_pending.end())
+        return;  // made at a scale no longer in use
     PendingJob job = std::move(it->second);
     m_pending.erase(it);
-    for (const std::string& key : job.keys) m_pendingKeys.erase(key);
+    for (const std::string& key : job.keys)
+        m_pendingKeys.erase(key);
 
     if (auto* error = std::get_if<std::string>(&finished.outcome)) {
-        if (!m_errorHandler) return;
+        if (!m_errorHandler)
+            return;
         for (const std::string& key : job.keys) {
             m_errorHandler("Texture \"" + key + "\" not loaded: " + *error);
         }
@@ -127,12 +136,14 @@ void Loader::complete() {
     const std::shared_ptr<CompletionListeners> listeners = m_listeners;
     std::vector<std::uint64_t> batch;
     batch.reserve(listeners->waiting.size());
-    for (const auto& entry : listeners->waiting) batch.push_back(entry.first);
+    for (const auto& entry : listeners->waiting)
+        batch.push_back(entry.first);
     for (const std::uint64_t id : batch) {
         auto& waiting = listeners->waiting;
         const auto found = std::find_if(waiting.begin(), waiting.end(),
                                         [id](const auto& entry) { return entry.first == id; });
-        if (found == waiting.end()) continue;  // cancelled by an earlier callback
+        if (found == waiting.end())
+            continue;  // cancelled by an earlier callback
         std::function<void()> callback = std::move(found->second);
         waiting.erase(found);
         callback();
@@ -140,18 +151,22 @@ void Loader::complete() {
 }
 
 void Loader::setRenderScale(double scale) {
-    if (scale == m_scale || scale <= 0) return;
+    if (scale == m_scale || scale <= 0)
+        return;
     m_scale = scale;
     {
         const std::lock_guard lock(m_mutex);
         m_jobs.clear();
     }
     std::vector<std::pair<std::string, Source>> again;
-    for (const auto& [key, source] : m_loaded) again.emplace_back(key, source);
+    for (const auto& [key, source] : m_loaded)
+        again.emplace_back(key, source);
     for (const auto& [id, pending] : std::exchange(m_pending, {})) {
-        for (const std::string& key : pending.keys) again.emplace_back(key, pending.source);
+        for (const std::string& key : pending.keys)
+            again.emplace_back(key, pending.source);
     }
-    if (again.empty()) return;
+    if (again.empty())
+        return;
     m_running = true;
     for (const auto& [key, source] : again) {
         m_pendingKeys.insert(key);
@@ -165,7 +180,8 @@ void Loader::work() {
         {
             std::unique_lock lock(m_mutex);
             m_jobReady.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping) return;
+            if (m_stopping)
+                return;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
@@ -178,10 +194,11 @@ void Loader::work() {
             decoded = DecodeError{};  // the decoded picture is not kept beside its frames
             if (frames.empty()) {
                 const auto& grid = job.source.grid;
-                finished.outcome = job.source.address +
-                                   (grid ? " holds no whole frame of " + std::to_string(grid->frameWidth) +
-                                               " x " + std::to_string(grid->frameHeight)
-                                         : std::string(" is an empty picture"));
+                finished.outcome =
+                    job.source.address +
+                    (grid ? " holds no whole frame of " + std::to_string(grid->frameWidth) + " x " +
+                                std::to_string(grid->frameHeight)
+                          : std::string(" is an empty picture"));
             } else {
                 finished.outcome = std::move(frames);
             }

@@ -41,7 +41,8 @@ void PhysicsWorld::step(std::span<const std::unique_ptr<Sprite>> sprites) {
     const double dt = m_def.stepSeconds;
     for (const auto& sprite : sprites) {
         Body* body = sprite->body();
-        if (!body || !body->enabled() || sprite->destroyed()) continue;
+        if (!body || !body->enabled() || sprite->destroyed())
+            continue;
 
         Vec2 velocity = body->velocity();
         if (body->allowGravity()) {
@@ -63,7 +64,8 @@ void PhysicsWorld::collide(Sprite& sprite, Body& body, const Rect& before) {
     body.m_touchingNow.clear();
     for (const StaticBody& wall : m_statics) {
         const Rect now = sprite.bodyRect();
-        if (!overlaps(now, wall.rect)) continue;
+        if (!overlaps(now, wall.rect))
+            continue;
         Vec2 position = sprite.position();
         Vec2 velocity = body.velocity();
         if (before.bottom() <= wall.rect.y + overlapBias) {
@@ -86,14 +88,17 @@ void PhysicsWorld::collide(Sprite& sprite, Body& body, const Rect& before) {
         body.setVelocity(velocity);
     }
     body.m_touching.swap(body.m_touchingNow);
-    if (!m_onTouchFromAbove) return;
+    if (!m_onTouchFromAbove)
+        return;
     for (const std::uint32_t id : body.m_touching) {
-        if (std::find(body.m_touchingNow.begin(), body.m_touchingNow.end(), id) != body.m_touchingNow.end()) {
+        if (std::find(body.m_touchingNow.begin(), body.m_touchingNow.end(), id) !=
+            body.m_touchingNow.end()) {
             continue;  // still resting there from the last step
         }
         const auto wall = std::find_if(m_statics.begin(), m_statics.end(),
                                        [id](const StaticBody& b) { return b.id == id; });
-        if (wall == m_statics.end()) continue;
+        if (wall == m_statics.end())
+            continue;
         const StaticBody touched = *wall;  // the handler may change the static bodies
         m_onTouchFromAbove(sprite, touched);
     }

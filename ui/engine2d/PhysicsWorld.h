@@ -12,8 +12,8 @@
 namespace pomi::engine2d {
 
 struct WorldDef {
-    Vec2 gravity{0, 1000};         // canvas units per s², downwards positive
-    double stepSeconds = 1.0 / 60; // fixed step, s
+    Vec2 gravity{0, 1000};          // canvas units per s², downwards positive
+    double stepSeconds = 1.0 / 60;  // fixed step, s
 };
 
 struct StaticBody {

@@ -21,6 +21,8 @@ struct Picture {
     std::size_t byteSize() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 
-inline int alphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
+inline int alphaOf(std::uint32_t pixel) {
+    return static_cast<int>(pixel >> 24);
+}
 
 }  // namespace pomi::engine2d

@@ -23,7 +23,8 @@ std::vector<Span> coverage(double start, double length, int sourceSize, int targ
         const double to = from + step;
         Span& span = spans[static_cast<std::size_t>(i)];
         span.first = std::clamp(static_cast<int>(std::floor(from)), 0, sourceSize - 1);
-        const int last = std::clamp(static_cast<int>(std::ceil(to)) - 1, span.first, sourceSize - 1);
+        const int last =
+            std::clamp(static_cast<int>(std::ceil(to)) - 1, span.first, sourceSize - 1);
         double total = 0;
         for (int s = span.first; s <= last; ++s) {
             const double w = std::max(0.0, std::min<double>(to, s + 1) - std::max<double>(from, s));
@@ -34,7 +35,8 @@ std::vector<Span> coverage(double start, double length, int sourceSize, int targ
             span.weights.assign(1, 1.0);
             continue;
         }
-        for (double& w : span.weights) w /= total;
+        for (double& w : span.weights)
+            w /= total;
     }
     return spans;
 }
@@ -42,7 +44,8 @@ std::vector<Span> coverage(double start, double length, int sourceSize, int targ
 std::uint32_t packChannels(const double* channels) {
     std::uint32_t pixel = 0;
     for (int c = 0; c < 4; ++c) {
-        const auto value = static_cast<std::uint32_t>(std::clamp(std::lround(channels[c]), 0L, 255L));
+        const auto value =
+            static_cast<std::uint32_t>(std::clamp(std::lround(channels[c]), 0L, 255L));
         pixel |= value << (24 - 8 * c);
     }
     return pixel;
@@ -52,7 +55,8 @@ std::uint32_t packChannels(const double* channels) {
 
 Picture scaleArea(const Picture& source, SourceArea area, int width, int height) {
     Picture target;
-    if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return target;
+    if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0)
+        return target;
     target.width = width;
     target.height = height;
     target.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -64,7 +68,8 @@ Picture scaleArea(const Picture& source, SourceArea area, int width, int height)
     const int firstRow = rows.front().first;
     const int lastRow = rows.back().first + static_cast<int>(rows.back().weights.size()) - 1;
     const auto rowStride = static_cast<std::size_t>(width) * 4;
-    std::vector<double> horizontal(static_cast<std::size_t>(lastRow - firstRow + 1) * rowStride, 0.0);
+    std::vector<double> horizontal(static_cast<std::size_t>(lastRow - firstRow + 1) * rowStride,
+                                   0.0);
     for (int y = firstRow; y <= lastRow; ++y) {
         double* out = &horizontal[static_cast<std::size_t>(y - firstRow) * rowStride];
         for (int x = 0; x < width; ++x) {
@@ -84,7 +89,8 @@ Picture scaleArea(const Picture& source, SourceArea area, int width, int height)
             for (std::size_t k = 0; k < span.weights.size(); ++k) {
                 const double* in =
                     &horizontal[(static_cast<std::size_t>(span.first - firstRow) + k) * rowStride];
-                for (int c = 0; c < 4; ++c) channels[c] += span.weights[k] * in[x * 4 + c];
+                for (int c = 0; c < 4; ++c)
+                    channels[c] += span.weights[k] * in[x * 4 + c];
             }
             target.pixels[static_cast<std::size_t>(y) * width + x] = packChannels(channels);
         }

@@ -12,8 +12,8 @@ Rect pictureTarget(const Sprite& sprite) {
     const double perPixelX = std::abs(sprite.scale().x) / frame.pictureScale;
     const double perPixelY = std::abs(sprite.scale().y) / frame.pictureScale;
     const int keptLeft = sprite.mirrored() ? frame.scaledWidth - frame.kept.right() : frame.kept.x;
-    return {left + keptLeft * perPixelX, top + frame.kept.y * perPixelY, frame.kept.width * perPixelX,
-            frame.kept.height * perPixelY};
+    return {left + keptLeft * perPixelX, top + frame.kept.y * perPixelY,
+            frame.kept.width * perPixelX, frame.kept.height * perPixelY};
 }
 
 }  // namespace pomi::engine2d

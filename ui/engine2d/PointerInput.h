@@ -37,7 +37,8 @@ public:
     // Closer than this on an axis, the trailing point snaps onto the pointer.
     static constexpr double snapDistance = 0.1;
 
-    explicit PointerInput(const std::vector<std::unique_ptr<Sprite>>& sprites) : m_sprites(sprites) {}
+    explicit PointerInput(const std::vector<std::unique_ptr<Sprite>>& sprites)
+        : m_sprites(sprites) {}
 
     void setHandler(PointerHandler* handler) { m_handler = handler; }
 

@@ -22,7 +22,8 @@ Rect Sprite::drawnRect() const {
 }
 
 bool Sprite::play(const Animation& animation, const PlayOptions& options) {
-    if (!m_player.play(animation, options)) return false;
+    if (!m_player.play(animation, options))
+        return false;
     showCurrentAnimationFrame();
     return true;
 }
@@ -30,7 +31,8 @@ bool Sprite::play(const Animation& animation, const PlayOptions& options) {
 void Sprite::updateAnimation(double deltaMs) {
     const bool completed = m_player.update(deltaMs);
     showCurrentAnimationFrame();
-    if (completed && m_onComplete) m_onComplete(*this, *m_player.current());
+    if (completed && m_onComplete)
+        m_onComplete(*this, *m_player.current());
 }
 
 void Sprite::showCurrentAnimationFrame() {

@@ -54,7 +54,9 @@ public:
     bool play(const Animation& animation, const PlayOptions& options = {});
     AnimationPlayer& animation() { return m_player; }
     const AnimationPlayer& animation() const { return m_player; }
-    void setAnimationCompleteHandler(AnimationCompleteHandler handler) { m_onComplete = std::move(handler); }
+    void setAnimationCompleteHandler(AnimationCompleteHandler handler) {
+        m_onComplete = std::move(handler);
+    }
     void updateAnimation(double deltaMs);
 
     // Physics. The body takes the size of the current frame.

@@ -63,7 +63,8 @@ const Texture& TextureStore::getOrMissing(std::string_view key) const {
 std::vector<int> TextureStore::frameRange(std::string_view key, int first, int last) const {
     std::vector<int> numbers;
     const Texture* texture = find(key);
-    if (!texture) return numbers;
+    if (!texture)
+        return numbers;
     for (int n = std::max(first, 0); n <= last && n < texture->frameCount(); ++n) {
         numbers.push_back(n);
     }
@@ -75,8 +76,10 @@ std::size_t TextureStore::pixelBytes() const {
     std::size_t bytes = 0;
     for (const auto& entry : m_textures) {
         const FrameSet* frames = entry.second->frames().get();
-        if (!counted.insert(frames).second) continue;
-        for (const Frame& frame : *frames) bytes += frame.picture.byteSize();
+        if (!counted.insert(frames).second)
+            continue;
+        for (const Frame& frame : *frames)
+            bytes += frame.picture.byteSize();
     }
     return bytes;
 }

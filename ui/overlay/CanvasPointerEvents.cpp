@@ -11,10 +11,14 @@ namespace {
 
 std::optional<engine2d::PointerButton> buttonOf(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return engine2d::PointerButton::Primary;
-        case Qt::MiddleButton: return engine2d::PointerButton::Middle;
-        case Qt::RightButton: return engine2d::PointerButton::Secondary;
-        default: return std::nullopt;
+        case Qt::LeftButton:
+            return engine2d::PointerButton::Primary;
+        case Qt::MiddleButton:
+            return engine2d::PointerButton::Middle;
+        case Qt::RightButton:
+            return engine2d::PointerButton::Secondary;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -23,7 +27,11 @@ std::optional<engine2d::PointerButton> buttonOf(Qt::MouseButton button) {
 CanvasPointerEvents::CanvasPointerEvents(QWidget& canvas, engine2d::PointerInput& pointer,
                                          engine::LayoutMapping mapping, PetContextMenuWidget& menu,
                                          std::function<void()> afterEvent)
-    : m_canvas(canvas), m_pointer(pointer), m_mapping(mapping), m_menu(menu), m_afterEvent(std::move(afterEvent)) {
+    : m_canvas(canvas),
+      m_pointer(pointer),
+      m_mapping(mapping),
+      m_menu(menu),
+      m_afterEvent(std::move(afterEvent)) {
     // Moves without a button keep the pointer's trailing point current, so a throw
     // follows the last moments of the pointer only.
     m_canvas.setMouseTracking(true);
@@ -32,14 +40,17 @@ CanvasPointerEvents::CanvasPointerEvents(QWidget& canvas, engine2d::PointerInput
 }
 
 bool CanvasPointerEvents::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_canvas) return false;
+    if (watched != &m_canvas)
+        return false;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {  // Qt sends the second press of a double click as this
             auto* mouse = static_cast<QMouseEvent*>(event);
             const auto button = buttonOf(mouse->button());
-            if (!button) return true;
-            if (*button == engine2d::PointerButton::Primary) m_menu.menu().onOutsideClick();
+            if (!button)
+                return true;
+            if (*button == engine2d::PointerButton::Primary)
+                m_menu.menu().onOutsideClick();
             m_pointer.press(toCanvas(mouse->position()), *button);
             break;
         }
@@ -49,7 +60,8 @@ bool CanvasPointerEvents::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const auto button = buttonOf(mouse->button());
-            if (!button) return true;
+            if (!button)
+                return true;
             m_pointer.release(toCanvas(mouse->position()), *button);
             break;
         }
@@ -61,15 +73,19 @@ bool CanvasPointerEvents::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
-    if (m_afterEvent) m_afterEvent();
+    if (m_afterEvent)
+        m_afterEvent();
     return true;
 }
 
 engine2d::Vec2 CanvasPointerEvents::toCanvas(QPointF position) const {
-    return engine::windowToCanvas(position.x(), position.y(), m_canvas.devicePixelRatioF(), m_mapping);
+    return engine::windowToCanvas(position.x(), position.y(), m_canvas.devicePixelRatioF(),
+                                  m_mapping);
 }
 
-double CanvasPointerEvents::canvasUnitsPerPixel() const { return m_canvas.devicePixelRatioF() / m_mapping.layoutScale; }
+double CanvasPointerEvents::canvasUnitsPerPixel() const {
+    return m_canvas.devicePixelRatioF() / m_mapping.layoutScale;
+}
 
 void CanvasPointerEvents::followCanvasSize() {
     const double units = canvasUnitsPerPixel();

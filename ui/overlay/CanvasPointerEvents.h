@@ -15,8 +15,9 @@ namespace pomi::overlay {
 // The window sees the mouse only while it takes input (cursor on a pet, or the menu open).
 class CanvasPointerEvents final : public QObject {
 public:
-    CanvasPointerEvents(QWidget& canvas, engine2d::PointerInput& pointer, engine::LayoutMapping mapping,
-                        PetContextMenuWidget& menu, std::function<void()> afterEvent);
+    CanvasPointerEvents(QWidget& canvas, engine2d::PointerInput& pointer,
+                        engine::LayoutMapping mapping, PetContextMenuWidget& menu,
+                        std::function<void()> afterEvent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -56,10 +56,11 @@ PetContextMenuWidget::PetContextMenuWidget(engine::PageEvents& events, QWidget* 
     const QFontMetricsF metrics(m_font);
     double widest = 0;
     for (const engine::PetMenuItem& item : engine::PetContextMenu::kItems) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(item.label.data(),
-                                                                              static_cast<int>(item.label.size()))));
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(
+                                      item.label.data(), static_cast<int>(item.label.size()))));
     }
-    const int width = std::max(kMinimumWidth, static_cast<int>(std::ceil(widest)) + 2 * (kItemSidePadding + kBorderWidth));
+    const int width = std::max(
+        kMinimumWidth, static_cast<int>(std::ceil(widest)) + 2 * (kItemSidePadding + kBorderWidth));
     const int height = static_cast<int>(engine::PetContextMenu::kItems.size()) * kItemHeight +
                        2 * (kVerticalPadding + kBorderWidth);
     setFixedSize(width, height);
@@ -80,7 +81,9 @@ PetContextMenuWidget::PetContextMenuWidget(engine::PageEvents& events, QWidget* 
     hide();
 }
 
-PetContextMenuWidget::~PetContextMenuWidget() { m_menu.setChangeHandler(nullptr); }
+PetContextMenuWidget::~PetContextMenuWidget() {
+    m_menu.setChangeHandler(nullptr);
+}
 
 void PetContextMenuWidget::follow() {
     if (!m_menu.visible()) {
@@ -100,19 +103,21 @@ void PetContextMenuWidget::follow() {
 }
 
 QRectF PetContextMenuWidget::itemRect(int item) const {
-    return QRectF(kBorderWidth, kBorderWidth + kVerticalPadding + item * kItemHeight, width() - 2 * kBorderWidth,
-                  kItemHeight);
+    return QRectF(kBorderWidth, kBorderWidth + kVerticalPadding + item * kItemHeight,
+                  width() - 2 * kBorderWidth, kItemHeight);
 }
 
 int PetContextMenuWidget::itemAt(QPointF position) const {
     for (int i = 0; i < static_cast<int>(engine::PetContextMenu::kItems.size()); ++i) {
-        if (itemRect(i).contains(position)) return i;
+        if (itemRect(i).contains(position))
+            return i;
     }
     return -1;
 }
 
 void PetContextMenuWidget::setHovered(int item) {
-    if (item == m_hovered) return;
+    if (item == m_hovered)
+        return;
     m_hovered = item;
     m_fadeFrom = m_highlight;
     m_fade.stop();
@@ -137,9 +142,11 @@ void PetContextMenuWidget::paintEvent(QPaintEvent*) {
             hover.setAlphaF(static_cast<float>(m_highlight[static_cast<std::size_t>(i)]));
             painter.fillRect(row, hover);
         }
-        const std::string_view label = engine::PetContextMenu::kItems[static_cast<std::size_t>(i)].label;
+        const std::string_view label =
+            engine::PetContextMenu::kItems[static_cast<std::size_t>(i)].label;
         painter.setPen(kText);
-        painter.drawText(row.adjusted(kItemSidePadding, 0, -kItemSidePadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(row.adjusted(kItemSidePadding, 0, -kItemSidePadding, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(label.data(), static_cast<int>(label.size())));
     }
     painter.restore();
@@ -149,9 +156,13 @@ void PetContextMenuWidget::paintEvent(QPaintEvent*) {
     painter.drawPath(outline);
 }
 
-void PetContextMenuWidget::mouseMoveEvent(QMouseEvent* event) { setHovered(itemAt(event->position())); }
+void PetContextMenuWidget::mouseMoveEvent(QMouseEvent* event) {
+    setHovered(itemAt(event->position()));
+}
 
-void PetContextMenuWidget::leaveEvent(QEvent*) { setHovered(-1); }
+void PetContextMenuWidget::leaveEvent(QEvent*) {
+    setHovered(-1);
+}
 
 void PetContextMenuWidget::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton ? itemAt(event->position()) : -1;
@@ -161,7 +172,8 @@ void PetContextMenuWidget::mousePressEvent(QMouseEvent* event) {
 void PetContextMenuWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int item = event->button() == Qt::LeftButton ? itemAt(event->position()) : -1;
     const int pressed = std::exchange(m_pressed, -1);
-    if (item < 0 || item != pressed) return;
+    if (item < 0 || item != pressed)
+        return;
     m_menu.choose(engine::PetContextMenu::kItems[static_cast<std::size_t>(item)].action);
 }
 

@@ -24,20 +24,26 @@ double canvasDimension(int windowSize, double desktopSize) {
 }
 
 std::int64_t framesFor(double ms) {
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(ms / FramePacer::kFrameMs - 1e-9)));
+    return std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(std::ceil(ms / FramePacer::kFrameMs - 1e-9)));
 }
 
 }  // namespace
 
 PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError)
-    : QWidget(parent), m_onError(std::move(onError)), m_decoder(kAssetRoot), m_random(std::random_device{}()) {
+    : QWidget(parent),
+      m_onError(std::move(onError)),
+      m_decoder(kAssetRoot),
+      m_random(std::random_device{}()) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
-    if (parent != nullptr) setGeometry(parent->rect());
+    if (parent != nullptr)
+        setGeometry(parent->rect());
 
-    const double effectiveScale = setup.settings.allowOverridePetScale && engine::isUsablePetScale(setup.settings.petScale)
-                                      ? setup.settings.petScale
-                                      : engine::DEFAULT_PET_SCALE;
+    const double effectiveScale =
+        setup.settings.allowOverridePetScale && engine::isUsablePetScale(setup.settings.petScale)
+            ? setup.settings.petScale
+            : engine::DEFAULT_PET_SCALE;
     engine2d::EngineDef def;
     def.canvasSize = {canvasDimension(width(), setup.virtualDesktop.global_width),
                       canvasDimension(height(), setup.virtualDesktop.global_height)};
@@ -45,16 +51,15 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     def.loading.renderScale = effectiveScale * devicePixelRatioF();
     m_engine = std::make_unique<engine2d::Engine>(def, m_decoder, m_random, m_wallClock);
     m_input = std::make_unique<engine::PollingInputManager>(setup.host, m_wallClock, setup.mapping,
-                                                             setup.virtualDesktop);
-    m_scene = std::make_unique<engine::Pets>(engine::Pets::Setup{setup.host, setup.mood,
-                                                                  std::move(setup.virtualDesktop),
-                                                                  std::move(setup.settings), std::move(setup.pets),
-                                                                  *m_input});
-    m_interaction = std::make_unique<engine::PetInteraction>(*m_scene, m_engine->input(), *m_input, m_pageEvents,
-                                                             setup.host);
+                                                            setup.virtualDesktop);
+    m_scene = std::make_unique<engine::Pets>(
+        engine::Pets::Setup{setup.host, setup.mood, std::move(setup.virtualDesktop),
+                            std::move(setup.settings), std::move(setup.pets), *m_input});
+    m_interaction = std::make_unique<engine::PetInteraction>(*m_scene, m_engine->input(), *m_input,
+                                                             m_pageEvents, setup.host);
     m_menu = new PetContextMenuWidget(m_pageEvents, this);
-    m_pointerEvents = std::make_unique<CanvasPointerEvents>(*this, m_engine->input(), setup.mapping, *m_menu,
-                                                            [this] { scheduleNextWake(); });
+    m_pointerEvents = std::make_unique<CanvasPointerEvents>(
+        *this, m_engine->input(), setup.mapping, *m_menu, [this] { scheduleNextWake(); });
 
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -79,7 +84,8 @@ PetOverlayView::~PetOverlayView() {
 }
 
 void PetOverlayView::wake() {
-    if (m_failed) return;
+    if (m_failed)
+        return;
     try {
         const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
         m_pacer.runDue(now, [this](double frameTimeMs) { runFrame(frameTimeMs); });
@@ -97,7 +103,8 @@ void PetOverlayView::wake() {
 // Several frames may run in one wake-up: what any of them changed is repainted together.
 void PetOverlayView::runFrame(double frameTimeMs) {
     m_engine->step(frameTimeMs);
-    for (const engine2d::PixelRect& rect : m_engine->drawList().changed()) m_dirty = m_dirty.united(rect);
+    for (const engine2d::PixelRect& rect : m_engine->drawList().changed())
+        m_dirty = m_dirty.united(rect);
 }
 
 void PetOverlayView::scheduleNextWake() {
@@ -109,15 +116,19 @@ void PetOverlayView::scheduleNextWake() {
 // Frames from the last one run to the next in which the picture, its place or the pet's
 // behaviour can change.
 std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
-    if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr) return 1;
+    if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr)
+        return 1;
     std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->frameCount());
     for (const auto& sprite : m_engine->sprites()) {
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
             const engine2d::Vec2 velocity = body->velocity();
-            if (body->allowGravity() || velocity.y != 0) return 1;
-            if (velocity.x != 0) frames = std::min(frames, kWalkingFrameStride);
+            if (body->allowGravity() || velocity.y != 0)
+                return 1;
+            if (velocity.x != 0)
+                frames = std::min(frames, kWalkingFrameStride);
         }
-        if (const auto ms = sprite->animation().msUntilNextFrame()) frames = std::min(frames, framesFor(*ms));
+        if (const auto ms = sprite->animation().msUntilNextFrame())
+            frames = std::min(frames, framesFor(*ms));
     }
     return frames;
 }
@@ -126,7 +137,8 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
 // again once it has settled.
 void PetOverlayView::followPetScale() {
     const auto pets = m_scene->pets();
-    if (pets.empty()) return;
+    if (pets.empty())
+        return;
     const double wanted = std::abs(pets.front()->sprite.scale().y) * devicePixelRatioF();
     engine2d::Loader& loader = m_engine->loader();
     if (wanted > 0 && std::abs(wanted - loader.renderScale()) > 1e-6 && !loader.isLoading()) {
@@ -135,17 +147,20 @@ void PetOverlayView::followPetScale() {
 }
 
 void PetOverlayView::paintEvent(QPaintEvent* event) {
-    if (m_failed) return;
+    if (m_failed)
+        return;
     try {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect area = event->rect();
         for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
-            const QRectF target(item.target.x, item.target.y, item.target.width, item.target.height);
-            if (!target.intersects(area)) continue;
+            const QRectF target(item.target.x, item.target.y, item.target.width,
+                                item.target.height);
+            if (!target.intersects(area))
+                continue;
             const engine2d::Picture& picture = *item.picture;
-            const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width, picture.height,
-                               QImage::Format_ARGB32_Premultiplied);
+            const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                               picture.height, QImage::Format_ARGB32_Premultiplied);
             if (item.mirrored) {
                 painter.save();
                 painter.translate(target.right(), target.top());
@@ -166,7 +181,8 @@ void PetOverlayView::fail(const std::exception& error) {
     m_timer.stop();
     // Told later: whoever handles it may well delete this view.
     QTimer::singleShot(0, this, [this, message = std::string(error.what())] {
-        if (m_onError) m_onError(message);
+        if (m_onError)
+            m_onError(message);
     });
 }
 

@@ -13,7 +13,8 @@ QtImageDecoder::QtImageDecoder(std::string assetRoot) : m_assetRoot(std::move(as
 
 engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const {
     const auto path = engine2d::filePathForAddress(address, m_assetRoot);
-    if (!path) return engine2d::DecodeError{"Unsupported picture address " + address};
+    if (!path)
+        return engine2d::DecodeError{"Unsupported picture address " + address};
 
     QImageReader reader(QString::fromStdString(*path));
     QImage image = reader.read();
@@ -26,11 +27,13 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const 
     engine2d::Picture picture;
     picture.width = image.width();
     picture.height = image.height();
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) *
+                          static_cast<std::size_t>(picture.height));
     const auto rowBytes = static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t);
     for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width)],
-                    image.constScanLine(y), rowBytes);
+        std::memcpy(
+            &picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width)],
+            image.constScanLine(y), rowBytes);
     }
     return picture;
 }

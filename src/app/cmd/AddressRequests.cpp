@@ -10,17 +10,18 @@ bool isOpenableAddress(const std::string& address) {
 }
 
 void registerAddressRequests(CommandSurface& surface, platform::Desktop& desktop) {
-    surface.add("shell:open",
-                CommandSpec{{{"address", ArgType::String}}, RunsOn::UiThread,
-                            [&desktop](const CommandCall& call) {
-                                const auto address = call.args.at("address").get<std::string>();
-                                if (!isOpenableAddress(address)) {
-                                    return CommandResult::failure("address not allowed: " + address);
-                                }
-                                const Status status = desktop.openAddress(address);
-                                return status ? CommandResult(Json(nullptr))
-                                              : CommandResult::failure(status.error());
-                            }});
+    surface.add(
+        "shell:open",
+        CommandSpec{
+            {{"address", ArgType::String}}, RunsOn::UiThread, [&desktop](const CommandCall& call) {
+                const auto address = call.args.at("address").get<std::string>();
+                if (!isOpenableAddress(address)) {
+                    return CommandResult::failure("address not allowed: " + address);
+                }
+                const Status status = desktop.openAddress(address);
+                return status ? CommandResult(Json(nullptr))
+                              : CommandResult::failure(status.error());
+            }});
 }
 
 }  // namespace pomi::app

@@ -9,7 +9,8 @@ void registerAutostartRequests(CommandSurface& surface, platform::Desktop& deskt
     auto shared = std::make_shared<AutostartEntry>(std::move(entry));
     surface.add("plugin:autostart|is_enabled",
                 CommandSpec{{}, RunsOn::UiThread, [&desktop, shared](const CommandCall&) {
-                                const Result<bool> enabled = desktop.isAutostartEnabled(shared->name);
+                                const Result<bool> enabled =
+                                    desktop.isAutostartEnabled(shared->name);
                                 return enabled ? CommandResult(Json(enabled.value()))
                                                : CommandResult::failure(enabled.error());
                             }});

@@ -15,15 +15,22 @@ namespace {
 // Reads a value as its declared type; the JSON reader's own message says what mismatched.
 void readAs(const Json& value, ArgType type) {
     switch (type) {
-        case ArgType::String: (void)value.get<std::string>(); break;
-        case ArgType::Boolean: (void)value.get<bool>(); break;
-        case ArgType::Number: (void)value.get<double>(); break;
+        case ArgType::String:
+            (void)value.get<std::string>();
+            break;
+        case ArgType::Boolean:
+            (void)value.get<bool>();
+            break;
+        case ArgType::Number:
+            (void)value.get<double>();
+            break;
         case ArgType::Object:
             if (!value.is_object()) {
                 (void)value.get<std::map<std::string, Json>>();
             }
             break;
-        case ArgType::Any: break;
+        case ArgType::Any:
+            break;
     }
 }
 

@@ -56,7 +56,7 @@ private:
 
 // Checks the declared arguments of a call; an empty result means they are all there, of
 // the declared types and not nested too deep to handle.
-std::optional<std::string> checkArguments(const std::string& name, const std::vector<ArgSpec>& declared,
-                                          const Json& args);
+std::optional<std::string> checkArguments(const std::string& name,
+                                          const std::vector<ArgSpec>& declared, const Json& args);
 
 }  // namespace pomi::app

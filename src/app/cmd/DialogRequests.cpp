@@ -15,10 +15,14 @@ const std::map<std::string, MessageButtons> kButtons{{"ok", MessageButtons::Ok},
 
 std::string answerText(MessageAnswer answer) {
     switch (answer) {
-        case MessageAnswer::Cancel: return "cancel";
-        case MessageAnswer::Yes: return "yes";
-        case MessageAnswer::No: return "no";
-        case MessageAnswer::Ok: break;
+        case MessageAnswer::Cancel:
+            return "cancel";
+        case MessageAnswer::Yes:
+            return "yes";
+        case MessageAnswer::No:
+            return "no";
+        case MessageAnswer::Ok:
+            break;
     }
     return "ok";
 }
@@ -28,26 +32,25 @@ std::string answerText(MessageAnswer answer) {
 void registerDialogRequests(CommandSurface& surface, MessageBox& messageBox) {
     surface.add(
         "dialog:message",
-        CommandSpec{{{"title", ArgType::String},
-                     {"message", ArgType::String},
-                     {"kind", ArgType::String},
-                     {"buttons", ArgType::String}},
-                    RunsOn::UiThread,
-                    [&messageBox](const CommandCall& call) {
-                        const auto kind = kKinds.find(call.args.at("kind").get<std::string>());
-                        const auto buttons =
-                            kButtons.find(call.args.at("buttons").get<std::string>());
-                        if (kind == kKinds.end() || buttons == kButtons.end()) {
-                            return CommandResult::failure(
-                                "invalid message box: kind must be info, warning or error and "
-                                "buttons ok, ok_cancel or yes_no");
-                        }
-                        const MessageAnswer answer = messageBox.ask(
-                            MessageRequest{call.args.at("title").get<std::string>(),
-                                           call.args.at("message").get<std::string>(),
-                                           kind->second, buttons->second});
-                        return CommandResult(Json(answerText(answer)));
-                    }});
+        CommandSpec{
+            {{"title", ArgType::String},
+             {"message", ArgType::String},
+             {"kind", ArgType::String},
+             {"buttons", ArgType::String}},
+            RunsOn::UiThread,
+            [&messageBox](const CommandCall& call) {
+                const auto kind = kKinds.find(call.args.at("kind").get<std::string>());
+                const auto buttons = kButtons.find(call.args.at("buttons").get<std::string>());
+                if (kind == kKinds.end() || buttons == kButtons.end()) {
+                    return CommandResult::failure(
+                        "invalid message box: kind must be info, warning or error and "
+                        "buttons ok, ok_cancel or yes_no");
+                }
+                const MessageAnswer answer = messageBox.ask(MessageRequest{
+                    call.args.at("title").get<std::string>(),
+                    call.args.at("message").get<std::string>(), kind->second, buttons->second});
+                return CommandResult(Json(answerText(answer)));
+            }});
 }
 
 }  // namespace pomi::app

@@ -34,7 +34,9 @@ EventBus::Handle& EventBus::Handle::operator=(Handle&& other) noexcept {
     return *this;
 }
 
-EventBus::Handle::~Handle() { release(); }
+EventBus::Handle::~Handle() {
+    release();
+}
 
 void EventBus::Handle::release() {
     if (const auto registry = m_registry.lock(); registry && m_id != 0) {
@@ -50,8 +52,7 @@ EventBus::Handle EventBus::listen(const std::string& event, const std::string& w
                                   Listener listener) {
     const std::lock_guard lock(m_registry->mutex);
     const std::uint64_t id = m_registry->nextId++;
-    m_registry->entries[id] = {event, windowLabel,
-                               std::make_shared<Listener>(std::move(listener))};
+    m_registry->entries[id] = {event, windowLabel, std::make_shared<Listener>(std::move(listener))};
     return Handle(m_registry, id);
 }
 

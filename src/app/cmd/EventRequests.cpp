@@ -15,9 +15,9 @@ void registerEventRequests(CommandSurface& surface, EventBus& bus) {
                                 } else if (target->is_string()) {
                                     bus.emitTo(target->get<std::string>(), event, payload);
                                 } else {
-                                    return CommandResult::failure(
-                                        "invalid event target " + target->dump() +
-                                        ": expected a window label");
+                                    return CommandResult::failure("invalid event target " +
+                                                                  target->dump() +
+                                                                  ": expected a window label");
                                 }
                                 return CommandResult(Json(nullptr));
                             }});

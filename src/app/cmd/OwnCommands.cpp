@@ -33,10 +33,12 @@ CommandSpec onPool(std::function<CommandResult(const CommandCall&)> handler) {
 void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
     auto s = std::make_shared<OwnCommandServices>(std::move(services));
 
-    surface.add("show_pet_window",
-                onUi([s](const CommandCall&) { return fromBool(s->windowControl.showPetWindow()); }));
-    surface.add("hide_pet_window",
-                onUi([s](const CommandCall&) { return fromBool(s->windowControl.hidePetWindow()); }));
+    surface.add("show_pet_window", onUi([s](const CommandCall&) {
+                    return fromBool(s->windowControl.showPetWindow());
+                }));
+    surface.add("hide_pet_window", onUi([s](const CommandCall&) {
+                    return fromBool(s->windowControl.hidePetWindow());
+                }));
     surface.add("toggle_pet_window_visibility", onUi([s](const CommandCall&) {
                     return fromBool(s->windowControl.togglePetWindowVisibility());
                 }));
@@ -53,7 +55,8 @@ void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
                     return CommandResult(std::move(records));
                 }));
     surface.add("get_window_logical_size", onUi([s](const CommandCall& call) {
-                    const Result<WindowSize> size = readWindowSize(s->windows.find(call.callerLabel));
+                    const Result<WindowSize> size =
+                        readWindowSize(s->windows.find(call.callerLabel));
                     if (!size) {
                         s->logger.error(log::target::kCmd,
                                         "get_window_logical_size failed: " + size.error());
@@ -61,10 +64,12 @@ void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
                     }
                     return CommandResult(toJson(size.value()));
                 }));
-    surface.add("reposition_main_window",
-                onPool([s](const CommandCall&) { return fromStatus(s->overlayPlacement.reposition()); }));
-    surface.add("reopen_main_window",
-                onPool([s](const CommandCall&) { return fromStatus(s->overlayPlacement.reopen()); }));
+    surface.add("reposition_main_window", onPool([s](const CommandCall&) {
+                    return fromStatus(s->overlayPlacement.reposition());
+                }));
+    surface.add("reopen_main_window", onPool([s](const CommandCall&) {
+                    return fromStatus(s->overlayPlacement.reopen());
+                }));
 
     surface.add("get_mouse_position", onUi([s](const CommandCall&) {
                     return CommandResult(mousePosition(s->desktop, s->logger));
@@ -75,8 +80,8 @@ void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
 
     surface.add("convert_path", onUi(
                                     [](const CommandCall& call) {
-                                        return CommandResult(Json(
-                                            convertPath(call.args.at("path_str").get<std::string>())));
+                                        return CommandResult(Json(convertPath(
+                                            call.args.at("path_str").get<std::string>())));
                                     },
                                     {{"path_str", ArgType::String}}));
     surface.add("combine_config_path",

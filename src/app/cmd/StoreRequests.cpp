@@ -29,8 +29,8 @@ void registerStoreRequests(CommandSurface& surface, conf::FileStoreRegistry& sto
         surface.add("plugin:store|" + op,
                     CommandSpec{std::move(args), RunsOn::WorkerPool,
                                 [&stores, body](const CommandCall& call) {
-                                    const auto path = conf::pathFromText(
-                                        call.args.at("path").get<std::string>());
+                                    const auto path =
+                                        conf::pathFromText(call.args.at("path").get<std::string>());
                                     return body(*stores.storeFor(path), call.args);
                                 }});
     };
@@ -46,8 +46,9 @@ void registerStoreRequests(CommandSurface& surface, conf::FileStoreRegistry& sto
         }
         return CommandResult(value.value().value_or(Json(nullptr)));
     });
-    add("has", {key},
-        [](Store& store, const Json& args) { return reply(store.has(args.at("key").get<std::string>())); });
+    add("has", {key}, [](Store& store, const Json& args) {
+        return reply(store.has(args.at("key").get<std::string>()));
+    });
     add("delete", {key}, [](Store& store, const Json& args) {
         return reply(store.remove(args.at("key").get<std::string>()));
     });

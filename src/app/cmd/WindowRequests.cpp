@@ -8,37 +8,43 @@ namespace pomi::app {
 
 void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows) {
     const ArgSpec label{"label", ArgType::String};
-    const auto withWindow = [&windows](const std::function<CommandResult(QWidget&, const Json&)>& body) {
-        return [&windows, body](const CommandCall& call) {
-            const auto name = call.args.at("label").get<std::string>();
-            QWidget* window = windows.find(name);
-            if (window == nullptr) {
-                return CommandResult::failure("window " + name + " not found");
-            }
-            return body(*window, call.args);
+    const auto withWindow =
+        [&windows](const std::function<CommandResult(QWidget&, const Json&)>& body) {
+            return [&windows, body](const CommandCall& call) {
+                const auto name = call.args.at("label").get<std::string>();
+                QWidget* window = windows.find(name);
+                if (window == nullptr) {
+                    return CommandResult::failure("window " + name + " not found");
+                }
+                return body(*window, call.args);
+            };
         };
-    };
 
-    surface.add("window:exists", CommandSpec{{label}, RunsOn::UiThread, [&windows](const CommandCall& call) {
-                                                 return CommandResult(Json(
-                                                     windows.find(call.args.at("label").get<std::string>()) !=
-                                                     nullptr));
-                                             }});
-    surface.add("window:show", CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
-                                               w.show();
-                                               return CommandResult(Json(nullptr));
-                                           })});
-    surface.add("window:hide", CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
-                                               w.hide();
-                                               return CommandResult(Json(nullptr));
-                                           })});
-    surface.add("window:focus", CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
-                                                w.raise();
-                                                w.activateWindow();
-                                                return CommandResult(Json(nullptr));
-                                            })});
+    surface.add(
+        "window:exists",
+        CommandSpec{{label}, RunsOn::UiThread, [&windows](const CommandCall& call) {
+                        return CommandResult(Json(
+                            windows.find(call.args.at("label").get<std::string>()) != nullptr));
+                    }});
+    surface.add("window:show",
+                CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
+                                w.show();
+                                return CommandResult(Json(nullptr));
+                            })});
+    surface.add("window:hide",
+                CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
+                                w.hide();
+                                return CommandResult(Json(nullptr));
+                            })});
+    surface.add("window:focus",
+                CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
+                                w.raise();
+                                w.activateWindow();
+                                return CommandResult(Json(nullptr));
+                            })});
     surface.add("window:set_click_through",
-                CommandSpec{{label, {"on", ArgType::Boolean}}, RunsOn::UiThread,
+                CommandSpec{{label, {"on", ArgType::Boolean}},
+                            RunsOn::UiThread,
                             withWindow([](QWidget& w, const Json& args) {
                                 const Status status = setClickThrough(w, args.at("on").get<bool>());
                                 return status ? CommandResult(Json(nullptr))

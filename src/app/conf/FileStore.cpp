@@ -24,15 +24,15 @@ Status FileStore::loadLocked() {
         return Status::failure(text.error());
     }
     if (json::textNestedTooDeep(text.value())) {
-        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " + json::nestingError());
+        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " +
+                               json::nestingError());
     }
     Json parsed;
     try {
         parsed = Json::parse(text.value());
     } catch (const Json::exception& parseError) {
         // Not only syntax: a number too large for a double is an out-of-range error.
-        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " +
-                               parseError.what());
+        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " + parseError.what());
     }
     if (!parsed.is_object()) {
         return Status::failure("cannot load " + pathForMessage(m_path) +
@@ -110,9 +110,8 @@ Result<std::vector<std::string>> FileStore::keys() {
 }
 
 Result<std::vector<FileStore::Json>> FileStore::values() {
-    return readLocked<std::vector<Json>>([](const Json& contents) {
-        return std::vector<Json>(contents.begin(), contents.end());
-    });
+    return readLocked<std::vector<Json>>(
+        [](const Json& contents) { return std::vector<Json>(contents.begin(), contents.end()); });
 }
 
 Result<std::vector<FileStore::Entry>> FileStore::entries() {
@@ -147,8 +146,7 @@ Status FileStore::save() {
     try {
         bytes = m_contents->dump();
     } catch (const Json::type_error& dumpError) {
-        return Status::failure("cannot write " + pathForMessage(m_path) + ": " +
-                               dumpError.what());
+        return Status::failure("cannot write " + pathForMessage(m_path) + ": " + dumpError.what());
     }
     // Written under the lock, so saves land in the order they were asked for and the
     // file ends with the latest content.

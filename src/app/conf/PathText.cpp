@@ -10,8 +10,7 @@ Result<std::string> pathToText(const std::filesystem::path& path) {
         const std::u8string text = path.u8string();
         return std::string(text.begin(), text.end());
     } catch (const std::system_error& error) {
-        return Result<std::string>::failure("path is not valid text: " +
-                                            std::string(error.what()));
+        return Result<std::string>::failure("path is not valid text: " + std::string(error.what()));
     }
 }
 

@@ -7,9 +7,12 @@ namespace pomi::app::conf {
 
 bool hasSettingType(const nlohmann::ordered_json& value, SettingType type) {
     switch (type) {
-        case SettingType::String: return value.is_string();
-        case SettingType::Boolean: return value.is_boolean();
-        case SettingType::Number: return value.is_number();
+        case SettingType::String:
+            return value.is_string();
+        case SettingType::Boolean:
+            return value.is_boolean();
+        case SettingType::Number:
+            return value.is_number();
         case SettingType::NumberMap:
             return value.is_object() &&
                    std::all_of(value.begin(), value.end(),

@@ -36,8 +36,7 @@ inline constexpr SettingKey kAllowOverridePetScale{"allowOverridePetScale", Sett
 inline constexpr SettingKey kPetScale{"petScale", SettingType::Number, "0.6"};
 inline constexpr SettingKey kMonitorWalkSpeedMultipliers{"monitorWalkSpeedMultipliers",
                                                          SettingType::NumberMap, "{}"};
-inline constexpr SettingKey kSelectedPetName{"selectedPetName", SettingType::String,
-                                             R"("Pomi")"};
+inline constexpr SettingKey kSelectedPetName{"selectedPetName", SettingType::String, R"("Pomi")"};
 }  // namespace setting
 
 // Every setting, in the order of the default file.

@@ -15,8 +15,7 @@ std::string formatLine(std::chrono::system_clock::time_point time, std::string_v
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "[%04d-%02u-%02u][%02lld:%02lld:%02lld]",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                  static_cast<unsigned>(date.day()),
-                  static_cast<long long>(clock.hours().count()),
+                  static_cast<unsigned>(date.day()), static_cast<long long>(clock.hours().count()),
                   static_cast<long long>(clock.minutes().count()),
                   static_cast<long long>(clock.seconds().count()));
 

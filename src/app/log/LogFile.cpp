@@ -23,7 +23,9 @@ Result<std::shared_ptr<LogFile>> LogFile::open(const std::filesystem::path& path
     return std::shared_ptr<LogFile>(new LogFile(file));
 }
 
-LogFile::~LogFile() { std::fclose(m_file); }
+LogFile::~LogFile() {
+    std::fclose(m_file);
+}
 
 void LogFile::write(Level, const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), m_file);

@@ -17,7 +17,8 @@ bool statusNotifierHostPresent() {
     if (registry == nullptr || !registry->isServiceRegistered(watcherService)) {
         return false;
     }
-    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService, bus);
+    QDBusInterface watcher(watcherService, QStringLiteral("/StatusNotifierWatcher"), watcherService,
+                           bus);
     return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 #else
     return false;

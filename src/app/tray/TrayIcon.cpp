@@ -36,14 +36,18 @@ void TrayIcon::addItem(const std::string& id, const QString& title) {
     m_items[id] = action;
 }
 
-void TrayIcon::setHandlers(Handlers handlers) { m_handlers = std::move(handlers); }
+void TrayIcon::setHandlers(Handlers handlers) {
+    m_handlers = std::move(handlers);
+}
 
 void TrayIcon::show() {
     m_activationOnly = statusNotifierHostPresent();
     m_icon.show();
 }
 
-void TrayIcon::remove() { m_icon.hide(); }
+void TrayIcon::remove() {
+    m_icon.hide();
+}
 
 Status TrayIcon::setItemTitle(const std::string& id, const std::string& title) {
     const auto it = m_items.find(id);

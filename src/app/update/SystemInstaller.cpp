@@ -61,8 +61,7 @@ Status SystemInstaller::install(const fs::path& package) {
         }
         return startDetached({utf8Text(m_appImage), {}});
     }
-    const auto command =
-        installCommandFor(kThisSystem, package, systemRoot());
+    const auto command = installCommandFor(kThisSystem, package, systemRoot());
     if (!command) {
         return Status::failure(command.error());
     }

@@ -64,8 +64,7 @@ void UpdateCheck::start() {
     QThreadPool::globalInstance()->start(
         [channel = m_channel, url = QUrl(QString::fromStdString(m_settings.endpoint)),
          timeoutMs = m_settings.transferTimeoutMs, maxBytes = m_settings.maxManifestBytes,
-         platformKey = m_settings.platformKey,
-         running = m_settings.currentVersion, this] {
+         platformKey = m_settings.platformKey, running = m_settings.currentVersion, this] {
             const auto body = fetchManifest(url, timeoutMs, maxBytes, *channel);
             auto offer = body ? newerOffer(body.value().toStdString(), platformKey, running)
                               : Result<std::optional<Manifest>>::failure(body.error());

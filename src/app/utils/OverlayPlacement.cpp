@@ -68,10 +68,10 @@ Status OverlayPlacement::reposition() {
         return Status::success();
     }
     m_desktop.placeOverlay(*handle, *bounds);
-    m_logger.info(log::target::kUtils,
-                  "repositioned window to (" + std::to_string(bounds->x) + "," +
-                      std::to_string(bounds->y) + ") " + std::to_string(bounds->width) + "x" +
-                      std::to_string(bounds->height));
+    m_logger.info(log::target::kUtils, "repositioned window to (" + std::to_string(bounds->x) +
+                                           "," + std::to_string(bounds->y) + ") " +
+                                           std::to_string(bounds->width) + "x" +
+                                           std::to_string(bounds->height));
     return Status::success();
 }
 

@@ -16,11 +16,15 @@ thread_local bool t_writing = false;
 
 log::Level levelOf(QtMsgType type) {
     switch (type) {
-        case QtDebugMsg: return log::Level::Debug;
-        case QtInfoMsg: return log::Level::Info;
-        case QtWarningMsg: return log::Level::Warn;
+        case QtDebugMsg:
+            return log::Level::Debug;
+        case QtInfoMsg:
+            return log::Level::Info;
+        case QtWarningMsg:
+            return log::Level::Warn;
         case QtCriticalMsg:
-        case QtFatalMsg: return log::Level::Error;
+        case QtFatalMsg:
+            return log::Level::Error;
     }
     return log::Level::Error;
 }

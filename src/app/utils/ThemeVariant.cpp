@@ -17,7 +17,8 @@ namespace {
 #ifdef __linux__
 xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
         nullptr);
     xcb_atom_t atom = XCB_ATOM_NONE;
     if (reply != nullptr) {
@@ -46,8 +47,9 @@ void applyThemeVariant(QWidget& window, WindowTheme theme) {
         return;
     }
     const std::string_view variant = theme == WindowTheme::Dark ? "dark" : "light";
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        property, type, 8, static_cast<std::uint32_t>(variant.size()), variant.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), property, type, 8,
+                        static_cast<std::uint32_t>(variant.size()), variant.data());
     xcb_flush(connection);
 #else
     (void)window;

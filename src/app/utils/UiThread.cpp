@@ -8,8 +8,7 @@
 namespace pomi::app {
 
 void postToUiThread(std::function<void()> task) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task),
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
 }
 
 void runOnUiThreadAndWait(const std::function<void()>& task) {
@@ -17,8 +16,7 @@ void runOnUiThreadAndWait(const std::function<void()>& task) {
         task();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), task,
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), task, Qt::BlockingQueuedConnection);
 }
 
 bool isUiThread() {

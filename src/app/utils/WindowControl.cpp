@@ -59,8 +59,7 @@ void WindowControl::openSettingsWindow() {
         window->activateWindow();
         return;
     }
-    m_factory.createSettingsWindow(theme == "dark" ? WindowTheme::Dark : WindowTheme::Light,
-                                   true);
+    m_factory.createSettingsWindow(theme == "dark" ? WindowTheme::Dark : WindowTheme::Light, true);
     m_logger.info(log::target::kUtils, "open setting window");
 }
 
@@ -71,9 +70,13 @@ Result<bool> WindowControl::labelled(Result<bool> result) {
     return result;
 }
 
-Result<bool> WindowControl::showPetWindow() { return labelled(setPetVisibility(true)); }
+Result<bool> WindowControl::showPetWindow() {
+    return labelled(setPetVisibility(true));
+}
 
-Result<bool> WindowControl::hidePetWindow() { return labelled(setPetVisibility(false)); }
+Result<bool> WindowControl::hidePetWindow() {
+    return labelled(setPetVisibility(false));
+}
 
 Result<bool> WindowControl::togglePetWindowVisibility() {
     return labelled(togglePetVisibility());

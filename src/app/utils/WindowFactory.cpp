@@ -23,9 +23,12 @@ const QColor kSettingsBackground(0x14, 0x14, 0x15);
 
 QString themeName(WindowTheme theme) {
     switch (theme) {
-        case WindowTheme::Dark: return QStringLiteral("dark");
-        case WindowTheme::Light: return QStringLiteral("light");
-        case WindowTheme::System: break;
+        case WindowTheme::Dark:
+            return QStringLiteral("dark");
+        case WindowTheme::Light:
+            return QStringLiteral("light");
+        case WindowTheme::System:
+            break;
     }
     return QStringLiteral("system");
 }
@@ -36,9 +39,9 @@ WindowFactory::WindowFactory(WindowRegistry& registry, platform::Desktop& deskto
     : m_registry(registry), m_desktop(desktop) {}
 
 QWidget* WindowFactory::buildPetOverlayWindow() {
-    auto* window = new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                            Qt::Tool | Qt::WindowDoesNotAcceptFocus |
-                                            Qt::NoDropShadowWindowHint);
+    auto* window =
+        new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                                 Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
     window->setObjectName(kPetOverlayLabel);
     window->setWindowTitle(QStringLiteral("Pomi"));
     window->setAttribute(Qt::WA_TranslucentBackground);

@@ -8,7 +8,8 @@
 
 namespace pomi::platform {
 
-FakeMonitor& FakeDesktop::addMonitor(Rect rect, bool primary, std::optional<Rect> workArea, double scale) {
+FakeMonitor& FakeDesktop::addMonitor(Rect rect, bool primary, std::optional<Rect> workArea,
+                                     double scale) {
     FakeMonitor screen;
     screen.monitor = DisplayMonitor{rect, scale};
     screen.workArea = workArea.value_or(rect);
@@ -47,7 +48,8 @@ std::optional<Point> FakeDesktop::primaryMonitorOrigin() {
     if (primaryFails) {
         return std::nullopt;
     }
-    const auto primary = std::find_if(screens.begin(), screens.end(), [](const FakeMonitor& s) { return s.primary; });
+    const auto primary = std::find_if(screens.begin(), screens.end(),
+                                      [](const FakeMonitor& s) { return s.primary; });
     if (primary == screens.end()) {
         return std::nullopt;
     }
@@ -114,7 +116,8 @@ Result<bool> FakeDesktop::isAutostartEnabled(const std::string& appName) {
     return autostartEntries.contains(appName);
 }
 
-Status FakeDesktop::enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+Status FakeDesktop::enableAutostart(const std::string& appName,
+                                    const std::filesystem::path& executable,
                                     const std::vector<std::string>& args) {
     if (autostartError) {
         return Status::failure(*autostartError);

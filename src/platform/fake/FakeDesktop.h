@@ -14,8 +14,8 @@ namespace pomi::platform {
 
 // One scripted monitor of the fake desktop.
 struct FakeMonitor {
-    DisplayMonitor monitor;                 // as monitors() lists it
-    std::optional<Rect> workArea;           // nullopt: reading the work area fails
+    DisplayMonitor monitor;                         // as monitors() lists it
+    std::optional<Rect> workArea;                   // nullopt: reading the work area fails
     std::optional<RawDpi> rawDpi = RawDpi{96, 96};  // nullopt: reading the raw DPI fails
     bool primary = false;
 };
@@ -47,7 +47,7 @@ public:
     std::chrono::system_clock::time_point now{};
 
     Status openPathResult = Status::success();
-    std::vector<std::string> openedPaths;  // every path asked for, opened or not
+    std::vector<std::string> openedPaths;      // every path asked for, opened or not
     std::vector<std::string> openedAddresses;  // every address asked for
 
     Result<std::filesystem::path> roamingFolder = std::filesystem::path("/home/pomi/.config");
@@ -56,8 +56,8 @@ public:
     std::optional<std::string> autostartError;  // when set, every autostart call fails with it
 
     // Adds a monitor whose work area is `workArea` (the whole monitor when omitted).
-    FakeMonitor& addMonitor(Rect rect, bool primary = false, std::optional<Rect> workArea = std::nullopt,
-                            double scale = 1);
+    FakeMonitor& addMonitor(Rect rect, bool primary = false,
+                            std::optional<Rect> workArea = std::nullopt, double scale = 1);
 
     std::vector<NativeWindow> markedWindows() const;
     std::vector<OverlayPlacement> placements() const;

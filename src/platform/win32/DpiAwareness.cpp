@@ -1,6 +1,7 @@
 #include "platform/win32/DpiAwareness.h"
 
 #include <windows.h>
+
 #include <shellscalingapi.h>
 
 #include <initializer_list>
@@ -28,8 +29,8 @@ SetContextFunction setProcessDpiAwarenessContext() {
 void becomePerMonitorDpiAware() {
     if (const SetContextFunction setContext = setProcessDpiAwarenessContext()) {
         // Systems before 1703 reject the version 2 context as an invalid parameter.
-        for (const DPI_AWARENESS_CONTEXT context :
-             {DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE}) {
+        for (const DPI_AWARENESS_CONTEXT context : {DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2,
+                                                    DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE}) {
             if (setContext(context) || GetLastError() == ERROR_ACCESS_DENIED) {
                 return;
             }

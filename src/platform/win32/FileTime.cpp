@@ -24,7 +24,8 @@ std::chrono::system_clock::time_point timePointFromFileTime(std::uint64_t ticks)
     if (sinceUnixEpoch < earliest) {
         return system_clock::time_point::min();
     }
-    return system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(sinceUnixEpoch));
+    return system_clock::time_point(
+        std::chrono::duration_cast<system_clock::duration>(sinceUnixEpoch));
 }
 
 }  // namespace pomi::platform::win32

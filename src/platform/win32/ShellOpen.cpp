@@ -1,6 +1,7 @@
 #include "platform/win32/ShellOpen.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include "platform/win32/SystemErrorText.h"
@@ -30,7 +31,8 @@ Status shellOpen(const std::string& target) {
     // found" where the return value only says "file not found"); the return value's small
     // codes are system error codes too.
     const DWORD lastError = GetLastError();
-    return Status::failure(systemErrorText(lastError != ERROR_SUCCESS ? lastError : static_cast<DWORD>(result)));
+    return Status::failure(
+        systemErrorText(lastError != ERROR_SUCCESS ? lastError : static_cast<DWORD>(result)));
 }
 
 }  // namespace pomi::platform::win32

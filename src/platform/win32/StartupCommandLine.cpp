@@ -13,7 +13,8 @@ std::wstring quotedWhenSpaced(const std::wstring& part) {
 
 }  // namespace
 
-std::wstring startupCommandLine(const std::wstring& executable, const std::vector<std::wstring>& args) {
+std::wstring startupCommandLine(const std::wstring& executable,
+                                const std::vector<std::wstring>& args) {
     std::wstring line = quotedWhenSpaced(executable);
     for (const std::wstring& arg : args) {
         line += L' ';

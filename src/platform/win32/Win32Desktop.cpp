@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Desktop.h"
 
 #include <windows.h>
+
 #include <shellscalingapi.h>
 #include <shlobj.h>
 
@@ -21,8 +22,8 @@ namespace {
 constexpr double baseDpi = 96;
 
 // SetWindowPos flags of the overlay placement.
-constexpr UINT moveOnly = SWP_NOSIZE | SWP_NOACTIVATE;                 // 0x11
-constexpr UINT sizeOnly = SWP_NOMOVE | SWP_NOACTIVATE;                 // 0x12
+constexpr UINT moveOnly = SWP_NOSIZE | SWP_NOACTIVATE;                // 0x11
+constexpr UINT sizeOnly = SWP_NOMOVE | SWP_NOACTIVATE;                // 0x12
 constexpr UINT stackOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;  // 0x13
 
 // Shell-hook codes (not in the SDK headers) that tell the shell the window is not a
@@ -92,11 +93,13 @@ std::optional<std::vector<DisplayMonitor>> Win32Desktop::monitors() {
 
 std::optional<Point> Win32Desktop::primaryMonitorOrigin() {
     // Windows puts the primary monitor's corner at 0, 0: no shift.
-    const std::optional<MONITORINFO> info = monitorInfo(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    const std::optional<MONITORINFO> info =
+        monitorInfo(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
     if (!info) {
         return std::nullopt;
     }
-    return Point{static_cast<std::int32_t>(info->rcMonitor.left), static_cast<std::int32_t>(info->rcMonitor.top)};
+    return Point{static_cast<std::int32_t>(info->rcMonitor.left),
+                 static_cast<std::int32_t>(info->rcMonitor.top)};
 }
 
 std::optional<RawDpi> Win32Desktop::rawDpiNear(Point point) {
@@ -134,15 +137,16 @@ void Win32Desktop::markOverlayWindow(NativeWindow window) {
     // A tool window has no taskbar button; a no-activate window never takes the focus.
     const HWND hwnd = windowOf(window);
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
-    SetWindowLongPtrW(hwnd, GWL_EXSTYLE, (style & ~LONG_PTR{WS_EX_APPWINDOW}) | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+    SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                      (style & ~LONG_PTR{WS_EX_APPWINDOW}) | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
 }
 
 void Win32Desktop::placeOverlay(NativeWindow window, Rect bounds) {
     // Every result is ignored: a step that fails leaves the others worth doing.
     const HWND hwnd = windowOf(window);
     SetWindowPos(hwnd, HWND_TOPMOST, bounds.x, bounds.y, 0, 0, moveOnly);
-    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, static_cast<int>(bounds.width), static_cast<int>(bounds.height),
-                 sizeOnly);
+    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, static_cast<int>(bounds.width),
+                 static_cast<int>(bounds.height), sizeOnly);
 
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
     SetWindowLongPtrW(hwnd, GWL_EXSTYLE, (style & ~LONG_PTR{WS_EX_APPWINDOW}) | WS_EX_NOACTIVATE);
@@ -151,7 +155,8 @@ void Win32Desktop::placeOverlay(NativeWindow window, Rect bounds) {
     // full-screen application, and keeps the taskbar.
     SetPropW(hwnd, L"NonRudeHWND", reinterpret_cast<HANDLE>(1));
     const UINT shellHook = RegisterWindowMessageW(L"SHELLHOOK");
-    PostMessageW(HWND_BROADCAST, shellHook, shellHookRudeAppActivated, reinterpret_cast<LPARAM>(hwnd));
+    PostMessageW(HWND_BROADCAST, shellHook, shellHookRudeAppActivated,
+                 reinterpret_cast<LPARAM>(hwnd));
     PostMessageW(HWND_BROADCAST, shellHook, shellHookWindowActivated, 0);
 }
 
@@ -169,12 +174,14 @@ Status Win32Desktop::openAddress(const std::string& address) {
 
 Result<std::filesystem::path> Win32Desktop::roamingAppDataFolder() {
     wchar_t* folder = nullptr;
-    const HRESULT result = SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder);
+    const HRESULT result =
+        SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder);
     // The buffer is the caller's to free, even after a failure.
     const std::unique_ptr<wchar_t, decltype(&CoTaskMemFree)> owned(folder, &CoTaskMemFree);
     if (FAILED(result) || folder == nullptr) {
-        return Result<std::filesystem::path>::failure("Cannot find the roaming application-data folder: " +
-                                                      systemErrorText(static_cast<std::uint32_t>(result)));
+        return Result<std::filesystem::path>::failure(
+            "Cannot find the roaming application-data folder: " +
+            systemErrorText(static_cast<std::uint32_t>(result)));
     }
     return std::filesystem::path(folder);
 }
@@ -187,7 +194,8 @@ Result<bool> Win32Desktop::isAutostartEnabled(const std::string& appName) {
     return StartupRegistration(name.value(), appName).isEnabled();
 }
 
-Status Win32Desktop::enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+Status Win32Desktop::enableAutostart(const std::string& appName,
+                                     const std::filesystem::path& executable,
                                      const std::vector<std::string>& args) {
     const Result<std::wstring> name = toWide(appName);
     if (!name) {

@@ -27,7 +27,8 @@ std::optional<EwmhAtoms> internEwmhAtoms(xcb_connection_t* connection) {
     std::array<xcb_intern_atom_cookie_t, wanted.size()> cookies{};
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const char* name = wanted[i].first;
-        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        cookies[i] =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     }
     bool complete = true;
     for (std::size_t i = 0; i < wanted.size(); ++i) {

@@ -23,7 +23,8 @@ std::optional<std::size_t> primaryIndex(const std::vector<XMonitor>& monitors) {
     if (monitors.empty()) {
         return std::nullopt;
     }
-    const auto primary = std::find_if(monitors.begin(), monitors.end(), [](const XMonitor& m) { return m.primary; });
+    const auto primary =
+        std::find_if(monitors.begin(), monitors.end(), [](const XMonitor& m) { return m.primary; });
     return primary == monitors.end() ? 0 : static_cast<std::size_t>(primary - monitors.begin());
 }
 
@@ -49,7 +50,8 @@ Point toRoot(Point desktopPoint, Point origin) {
 }
 
 Rect toRoot(Rect desktopRect, Point origin) {
-    return Rect{desktopRect.x + origin.x, desktopRect.y + origin.y, desktopRect.width, desktopRect.height};
+    return Rect{desktopRect.x + origin.x, desktopRect.y + origin.y, desktopRect.width,
+                desktopRect.height};
 }
 
 std::optional<std::size_t> nearestMonitor(const std::vector<XMonitor>& monitors, Point point) {
@@ -57,7 +59,8 @@ std::optional<std::size_t> nearestMonitor(const std::vector<XMonitor>& monitors,
 }
 
 RawDpi rawDpiOf(const XMonitor& monitor) {
-    return RawDpi{dotsPerInch(monitor.rect.width, monitor.widthMm), dotsPerInch(monitor.rect.height, monitor.heightMm)};
+    return RawDpi{dotsPerInch(monitor.rect.width, monitor.widthMm),
+                  dotsPerInch(monitor.rect.height, monitor.heightMm)};
 }
 
 }  // namespace pomi::platform::x11

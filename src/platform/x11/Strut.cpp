@@ -17,7 +17,8 @@ std::optional<Strut> strutFromFull(std::span<const std::uint32_t> values, std::u
     }
     const std::uint32_t lastRow = rootHeight - 1;
     const std::uint32_t lastColumn = rootWidth - 1;
-    return Strut{values[0], values[1], values[2], values[3], 0, lastRow, 0, lastRow, 0, lastColumn, 0, lastColumn};
+    return Strut{values[0], values[1], values[2], values[3],  0, lastRow,
+                 0,         lastRow,   0,         lastColumn, 0, lastColumn};
 }
 
 }  // namespace pomi::platform::x11

@@ -7,7 +7,8 @@ namespace pomi::platform::x11 {
 namespace {
 
 // Half-open ranges [begin, end) on one axis.
-bool overlaps(std::int64_t begin, std::int64_t end, std::int64_t otherBegin, std::int64_t otherEnd) {
+bool overlaps(std::int64_t begin, std::int64_t end, std::int64_t otherBegin,
+              std::int64_t otherEnd) {
     return begin < otherEnd && otherBegin < end;
 }
 
@@ -27,12 +28,14 @@ Rect workAreaOf(const Rect& monitor, const std::vector<Strut>& struts, std::uint
     for (const Strut& strut : struts) {
         // Each band: the reserved thickness at one root edge, over its inclusive range.
         if (strut.left > 0 && overlaps(0, strut.left, monitorLeft, monitorRight) &&
-            overlaps(strut.leftStartY, std::int64_t{strut.leftEndY} + 1, monitorTop, monitorBottom)) {
+            overlaps(strut.leftStartY, std::int64_t{strut.leftEndY} + 1, monitorTop,
+                     monitorBottom)) {
             left = std::max<std::int64_t>(left, strut.left);
         }
         const std::int64_t rightEdge = std::int64_t{rootWidth} - strut.right;
         if (strut.right > 0 && overlaps(rightEdge, rootWidth, monitorLeft, monitorRight) &&
-            overlaps(strut.rightStartY, std::int64_t{strut.rightEndY} + 1, monitorTop, monitorBottom)) {
+            overlaps(strut.rightStartY, std::int64_t{strut.rightEndY} + 1, monitorTop,
+                     monitorBottom)) {
             right = std::min(right, rightEdge);
         }
         if (strut.top > 0 && overlaps(0, strut.top, monitorTop, monitorBottom) &&
@@ -41,7 +44,8 @@ Rect workAreaOf(const Rect& monitor, const std::vector<Strut>& struts, std::uint
         }
         const std::int64_t bottomEdge = std::int64_t{rootHeight} - strut.bottom;
         if (strut.bottom > 0 && overlaps(bottomEdge, rootHeight, monitorTop, monitorBottom) &&
-            overlaps(strut.bottomStartX, std::int64_t{strut.bottomEndX} + 1, monitorLeft, monitorRight)) {
+            overlaps(strut.bottomStartX, std::int64_t{strut.bottomEndX} + 1, monitorLeft,
+                     monitorRight)) {
             bottom = std::min(bottom, bottomEdge);
         }
     }
@@ -50,8 +54,8 @@ Rect workAreaOf(const Rect& monitor, const std::vector<Strut>& struts, std::uint
     top = std::min(top, monitorBottom);
     right = std::max(right, left);
     bottom = std::max(bottom, top);
-    return Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::uint32_t>(right - left),
-                static_cast<std::uint32_t>(bottom - top)};
+    return Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)};
 }
 
 }  // namespace pomi::platform::x11

@@ -44,14 +44,16 @@ constexpr std::uint32_t wmHintsInputFlag = 1;
 Result<std::unique_ptr<X11Desktop>> X11Desktop::connect() {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') {
-        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot connect to the X display: DISPLAY is not set");
+        return Result<std::unique_ptr<X11Desktop>>::failure(
+            "Cannot connect to the X display: DISPLAY is not set");
     }
     const std::string displayName = display;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
-        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot connect to the X display '" + displayName + "'");
+        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot connect to the X display '" +
+                                                            displayName + "'");
     }
 
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
@@ -60,15 +62,16 @@ Result<std::unique_ptr<X11Desktop>> X11Desktop::connect() {
     }
     if (screens.rem == 0) {
         xcb_disconnect(connection);
-        return Result<std::unique_ptr<X11Desktop>>::failure("The X display '" + displayName + "' has no screen " +
-                                                            std::to_string(screenNumber));
+        return Result<std::unique_ptr<X11Desktop>>::failure(
+            "The X display '" + displayName + "' has no screen " + std::to_string(screenNumber));
     }
     const xcb_window_t root = screens.data->root;
 
     // Monitors need RandR 1.5, and the server wants to hear which version we speak.
-    const XcbReply<xcb_randr_query_version_reply_t> version(
-        xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
-    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5)) {
+    const XcbReply<xcb_randr_query_version_reply_t> version(xcb_randr_query_version_reply(
+        connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+    if (!version || version->major_version < 1 ||
+        (version->major_version == 1 && version->minor_version < 5)) {
         xcb_disconnect(connection);
         return Result<std::unique_ptr<X11Desktop>>::failure("The X display '" + displayName +
                                                             "' does not offer RandR 1.5 monitors");
@@ -77,8 +80,8 @@ Result<std::unique_ptr<X11Desktop>> X11Desktop::connect() {
     const std::optional<EwmhAtoms> atoms = internEwmhAtoms(connection);
     if (!atoms) {
         xcb_disconnect(connection);
-        return Result<std::unique_ptr<X11Desktop>>::failure("Cannot intern the window-manager atoms on '" +
-                                                            displayName + "'");
+        return Result<std::unique_ptr<X11Desktop>>::failure(
+            "Cannot intern the window-manager atoms on '" + displayName + "'");
     }
     return std::unique_ptr<X11Desktop>(new X11Desktop(connection, root, *atoms));
 }
@@ -91,8 +94,8 @@ X11Desktop::~X11Desktop() {
 }
 
 std::optional<std::vector<XMonitor>> X11Desktop::readMonitors() const {
-    const XcbReply<xcb_randr_get_monitors_reply_t> reply(
-        xcb_randr_get_monitors_reply(m_connection, xcb_randr_get_monitors(m_connection, m_root, 1), nullptr));
+    const XcbReply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
+        m_connection, xcb_randr_get_monitors(m_connection, m_root, 1), nullptr));
     if (!reply) {
         return std::nullopt;
     }
@@ -100,29 +103,36 @@ std::optional<std::vector<XMonitor>> X11Desktop::readMonitors() const {
     for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
          xcb_randr_monitor_info_next(&it)) {
         const xcb_randr_monitor_info_t& info = *it.data;
-        monitors.push_back(XMonitor{Rect{info.x, info.y, info.width, info.height}, info.primary != 0,
-                                    info.width_in_millimeters, info.height_in_millimeters});
+        monitors.push_back(XMonitor{Rect{info.x, info.y, info.width, info.height},
+                                    info.primary != 0, info.width_in_millimeters,
+                                    info.height_in_millimeters});
     }
     return monitors;
 }
 
-std::vector<std::uint32_t> X11Desktop::wordsOf(xcb_get_property_cookie_t cookie, xcb_atom_t type) const {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(m_connection, cookie, nullptr));
+std::vector<std::uint32_t> X11Desktop::wordsOf(xcb_get_property_cookie_t cookie,
+                                               xcb_atom_t type) const {
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(m_connection, cookie, nullptr));
     if (!reply || reply->format != 32 || reply->type != type) {
         return {};
     }
     const auto* words = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<std::uint32_t>(words, words + xcb_get_property_value_length(reply.get()) / 4);
+    return std::vector<std::uint32_t>(words,
+                                      words + xcb_get_property_value_length(reply.get()) / 4);
 }
 
-std::vector<std::uint32_t> X11Desktop::readWords(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
-    return wordsOf(xcb_get_property(m_connection, 0, window, property, type, 0, maxPropertyWords), type);
+std::vector<std::uint32_t> X11Desktop::readWords(xcb_window_t window, xcb_atom_t property,
+                                                 xcb_atom_t type) const {
+    return wordsOf(xcb_get_property(m_connection, 0, window, property, type, 0, maxPropertyWords),
+                   type);
 }
 
 std::vector<Strut> X11Desktop::readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const {
     // Every managed window may reserve space, not only docks: the window manager honours
     // them all when it computes its own work area, so do the same.
-    const std::vector<std::uint32_t> clients = readWords(m_root, m_atoms.clientList, XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> clients =
+        readWords(m_root, m_atoms.clientList, XCB_ATOM_WINDOW);
 
     struct Cookies {
         xcb_get_property_cookie_t partial;
@@ -131,8 +141,10 @@ std::vector<Strut> X11Desktop::readStruts(std::uint32_t rootWidth, std::uint32_t
     std::vector<Cookies> cookies;
     cookies.reserve(clients.size());
     for (const xcb_window_t client : clients) {
-        cookies.push_back({xcb_get_property(m_connection, 0, client, m_atoms.strutPartial, XCB_ATOM_CARDINAL, 0, 12),
-                           xcb_get_property(m_connection, 0, client, m_atoms.strut, XCB_ATOM_CARDINAL, 0, 4)});
+        cookies.push_back(
+            {xcb_get_property(m_connection, 0, client, m_atoms.strutPartial, XCB_ATOM_CARDINAL, 0,
+                              12),
+             xcb_get_property(m_connection, 0, client, m_atoms.strut, XCB_ATOM_CARDINAL, 0, 4)});
     }
 
     std::vector<Strut> struts;
@@ -154,8 +166,8 @@ std::vector<Strut> X11Desktop::readStruts(std::uint32_t rootWidth, std::uint32_t
 std::string X11Desktop::readResources() const {
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(m_connection,
-                               xcb_get_property(m_connection, 0, m_root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0,
-                                                maxPropertyWords),
+                               xcb_get_property(m_connection, 0, m_root, XCB_ATOM_RESOURCE_MANAGER,
+                                                XCB_ATOM_STRING, 0, maxPropertyWords),
                                nullptr));
     if (!reply || reply->format != 8) {
         return {};
@@ -207,7 +219,8 @@ std::optional<RawDpi> X11Desktop::rawDpiNear(Point point) {
 std::optional<Rect> X11Desktop::workAreaNear(Point point) {
     const auto geometryCookie = xcb_get_geometry(m_connection, m_root);
     const auto monitors = readMonitors();
-    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(m_connection, geometryCookie, nullptr));
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, geometryCookie, nullptr));
     if (!monitors || !geometry) {
         return std::nullopt;
     }
@@ -217,13 +230,15 @@ std::optional<Rect> X11Desktop::workAreaNear(Point point) {
         return std::nullopt;
     }
     const std::vector<Strut> struts = readStruts(geometry->width, geometry->height);
-    return toDesktop(workAreaOf((*monitors)[*nearest].rect, struts, geometry->width, geometry->height), origin);
+    return toDesktop(
+        workAreaOf((*monitors)[*nearest].rect, struts, geometry->width, geometry->height), origin);
 }
 
 std::optional<Point> X11Desktop::cursorPosition() {
     const auto pointerCookie = xcb_query_pointer(m_connection, m_root);
     const auto monitors = readMonitors();
-    const XcbReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(m_connection, pointerCookie, nullptr));
+    const XcbReply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(m_connection, pointerCookie, nullptr));
     if (!monitors || !pointer) {
         return std::nullopt;
     }
@@ -245,16 +260,17 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
     } else {
         // Add to whatever states are already asked for; the toolkit adds its own at map time.
         std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
-        for (const xcb_atom_t state :
-             {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar, m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
+        for (const xcb_atom_t state : {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar,
+                                       m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
             if (std::find(states.begin(), states.end(), state) == states.end()) {
                 states.push_back(state);
             }
         }
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState, XCB_ATOM_ATOM, 32,
-                            static_cast<std::uint32_t>(states.size()), states.data());
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL, 32,
-                            1, &allDesktops);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState,
+                            XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
+                            states.data());
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop,
+                            XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     }
 
     // Never take the keyboard focus: input hint set, and false.
@@ -262,12 +278,14 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
     hints.resize(std::max(hints.size(), wmHintsWords), 0);
     hints[0] |= wmHintsInputFlag;
     hints[1] = 0;
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
-                        static_cast<std::uint32_t>(hints.size()), hints.data());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                        XCB_ATOM_WM_HINTS, 32, static_cast<std::uint32_t>(hints.size()),
+                        hints.data());
     xcb_flush(m_connection);
 }
 
-void X11Desktop::sendToRoot(xcb_window_t window, xcb_atom_t type, std::span<const std::uint32_t, 5> data) const {
+void X11Desktop::sendToRoot(xcb_window_t window, xcb_atom_t type,
+                            std::span<const std::uint32_t, 5> data) const {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -288,13 +306,15 @@ void X11Desktop::placeOverlay(NativeWindow nativeWindow, Rect bounds) {
     // Ask the window manager (EWMH) and the server (a configure request, which applies
     // at once to a window nobody manages yet). Neither fullscreen state is set: a panel
     // would take that for a full-screen application and hide.
-    const std::array<std::uint32_t, 5> moveResize{
-        moveResizeStaticGravity | moveResizeAllFields | (sourceApplication << moveResizeSourceShift),
-        static_cast<std::uint32_t>(target.x), static_cast<std::uint32_t>(target.y), target.width, target.height};
+    const std::array<std::uint32_t, 5> moveResize{moveResizeStaticGravity | moveResizeAllFields |
+                                                      (sourceApplication << moveResizeSourceShift),
+                                                  static_cast<std::uint32_t>(target.x),
+                                                  static_cast<std::uint32_t>(target.y),
+                                                  target.width, target.height};
     sendToRoot(window, m_atoms.moveResizeWindow, moveResize);
     const std::array<std::uint32_t, 5> configure{static_cast<std::uint32_t>(target.x),
-                                                 static_cast<std::uint32_t>(target.y), target.width, target.height,
-                                                 XCB_STACK_MODE_ABOVE};
+                                                 static_cast<std::uint32_t>(target.y), target.width,
+                                                 target.height, XCB_STACK_MODE_ABOVE};
     xcb_configure_window(m_connection, window,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                              XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,
@@ -305,10 +325,10 @@ void X11Desktop::placeOverlay(NativeWindow nativeWindow, Rect bounds) {
 }
 
 void X11Desktop::requestOverlayStates(xcb_window_t window) const {
-    const std::array<std::uint32_t, 5> aboveAndSkipTaskbar{netWmStateAdd, m_atoms.wmStateAbove,
-                                                           m_atoms.wmStateSkipTaskbar, sourceApplication, 0};
-    const std::array<std::uint32_t, 5> skipPagerAndSticky{netWmStateAdd, m_atoms.wmStateSkipPager,
-                                                          m_atoms.wmStateSticky, sourceApplication, 0};
+    const std::array<std::uint32_t, 5> aboveAndSkipTaskbar{
+        netWmStateAdd, m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar, sourceApplication, 0};
+    const std::array<std::uint32_t, 5> skipPagerAndSticky{
+        netWmStateAdd, m_atoms.wmStateSkipPager, m_atoms.wmStateSticky, sourceApplication, 0};
     sendToRoot(window, m_atoms.wmState, aboveAndSkipTaskbar);
     sendToRoot(window, m_atoms.wmState, skipPagerAndSticky);
     const std::array<std::uint32_t, 5> everyDesktop{allDesktops, sourceApplication, 0, 0, 0};
@@ -317,8 +337,8 @@ void X11Desktop::requestOverlayStates(xcb_window_t window) const {
 
 void X11Desktop::raiseOverlay(NativeWindow nativeWindow) {
     const std::uint32_t stackMode = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(m_connection, static_cast<xcb_window_t>(nativeWindow), XCB_CONFIG_WINDOW_STACK_MODE,
-                         &stackMode);
+    xcb_configure_window(m_connection, static_cast<xcb_window_t>(nativeWindow),
+                         XCB_CONFIG_WINDOW_STACK_MODE, &stackMode);
     xcb_flush(m_connection);
 }
 
@@ -342,7 +362,8 @@ Result<bool> X11Desktop::isAutostartEnabled(const std::string& appName) {
     return XdgAutostart(home.value()).isEnabled(appName);
 }
 
-Status X11Desktop::enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+Status X11Desktop::enableAutostart(const std::string& appName,
+                                   const std::filesystem::path& executable,
                                    const std::vector<std::string>& args) {
     const auto home = configHome();
     if (!home) {

@@ -52,8 +52,10 @@ private:
     std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
     std::string readResources() const;
     std::vector<std::uint32_t> wordsOf(xcb_get_property_cookie_t cookie, xcb_atom_t type) const;
-    std::vector<std::uint32_t> readWords(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const;
-    void sendToRoot(xcb_window_t window, xcb_atom_t type, std::span<const std::uint32_t, 5> data) const;
+    std::vector<std::uint32_t> readWords(xcb_window_t window, xcb_atom_t property,
+                                         xcb_atom_t type) const;
+    void sendToRoot(xcb_window_t window, xcb_atom_t type,
+                    std::span<const std::uint32_t, 5> data) const;
     // Asks the window manager for the overlay's states on a window it manages.
     void requestOverlayStates(xcb_window_t window) const;
 

@@ -27,7 +27,7 @@ Status writeAtomically(const std::filesystem::path& target, const std::string& t
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         return Status::failure("Cannot create a temporary file beside '" + target.string() +
-                                "': " + systemError(errno));
+                               "': " + systemError(errno));
     }
     std::size_t written = 0;
     while (written < text.size()) {
@@ -60,7 +60,8 @@ Status writeAtomically(const std::filesystem::path& target, const std::string& t
 
 }  // namespace
 
-XdgAutostart::XdgAutostart(std::filesystem::path configHome) : m_configHome(std::move(configHome)) {}
+XdgAutostart::XdgAutostart(std::filesystem::path configHome)
+    : m_configHome(std::move(configHome)) {}
 
 std::filesystem::path XdgAutostart::entryPath(const std::string& appName) const {
     return m_configHome / "autostart" / (appName + ".desktop");
@@ -82,7 +83,8 @@ Status XdgAutostart::enable(const std::string& appName, const std::filesystem::p
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
-        return Status::failure("Cannot create '" + path.parent_path().string() + "': " + error.message());
+        return Status::failure("Cannot create '" + path.parent_path().string() +
+                               "': " + error.message());
     }
     return writeAtomically(path, entryText(appName, executable, args));
 }
@@ -97,12 +99,16 @@ Status XdgAutostart::disable(const std::string& appName) const {
     return Status::success();
 }
 
-std::string XdgAutostart::entryText(const std::string& appName, const std::filesystem::path& executable,
+std::string XdgAutostart::entryText(const std::string& appName,
+                                    const std::filesystem::path& executable,
                                     const std::vector<std::string>& args) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=" + appName + "\n"
-           "Exec=" + desktopEntryExec(executable.string(), args) + "\n";
+           "Name=" +
+           appName +
+           "\n"
+           "Exec=" +
+           desktopEntryExec(executable.string(), args) + "\n";
 }
 
 }  // namespace pomi::platform::x11

@@ -23,7 +23,8 @@ public:
     Status disable(const std::string& appName) const;
 
     // The text of the entry file.
-    static std::string entryText(const std::string& appName, const std::filesystem::path& executable,
+    static std::string entryText(const std::string& appName,
+                                 const std::filesystem::path& executable,
                                  const std::vector<std::string>& args);
 
 private:

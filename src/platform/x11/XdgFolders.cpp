@@ -21,7 +21,8 @@ Result<std::filesystem::path> configHomeFrom(const char* xdgConfigHome, const ch
         return std::filesystem::path(home) / ".config";
     }
     return Result<std::filesystem::path>::failure(
-        "Cannot determine the configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an absolute path");
+        "Cannot determine the configuration folder: neither XDG_CONFIG_HOME nor HOME is set to an "
+        "absolute path");
 }
 
 Result<std::filesystem::path> configHome() {

@@ -42,6 +42,8 @@ Status openWithXdgOpen(const std::string& path) {
     return startXdgOpen(path);
 }
 
-Status openAddressWithXdgOpen(const std::string& address) { return startXdgOpen(address); }
+Status openAddressWithXdgOpen(const std::string& address) {
+    return startXdgOpen(address);
+}
 
 }  // namespace pomi::platform::x11

@@ -21,7 +21,8 @@ std::string_view trimmed(std::string_view text) {
 std::optional<double> parsePositive(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0) {
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0) {
         return std::nullopt;
     }
     return value;
@@ -34,7 +35,8 @@ std::optional<double> xftDpi(std::string_view resources) {
     while (!resources.empty()) {
         const auto lineEnd = resources.find('\n');
         const std::string_view line = resources.substr(0, lineEnd);
-        resources = lineEnd == std::string_view::npos ? std::string_view{} : resources.substr(lineEnd + 1);
+        resources =
+            lineEnd == std::string_view::npos ? std::string_view{} : resources.substr(lineEnd + 1);
 
         const auto colon = line.find(':');
         if (colon != std::string_view::npos && trimmed(line.substr(0, colon)) == "Xft.dpi") {

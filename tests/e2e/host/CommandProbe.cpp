@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
                 std::cout << reply.value().dump() << '\n';
                 status = 0;
             } else {
-                std::cerr << "host_command_probe: " << command << " failed: " << reply.error() << '\n';
+                std::cerr << "host_command_probe: " << command << " failed: " << reply.error()
+                          << '\n';
             }
             QCoreApplication::quit();
         },

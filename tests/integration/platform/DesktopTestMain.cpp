@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     }
     pomi::platform::testing::HeadlessDesktop desktop(POMI_TEST_DISPLAY, POMI_TEST_LAYOUT);
     if (!desktop.started()) {
-        std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder() << "\n";
+        std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder()
+                  << "\n";
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");

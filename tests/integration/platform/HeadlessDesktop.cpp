@@ -15,7 +15,8 @@ std::filesystem::path scriptPath() {
 }  // namespace
 
 HeadlessDesktop::HeadlessDesktop(int displayNumber, const std::string& layout) {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "pomi-platform-XXXXXX").string();
+    std::string folderTemplate =
+        (std::filesystem::temp_directory_path() / "pomi-platform-XXXXXX").string();
     m_folder = ::mkdtemp(folderTemplate.data());
     const std::filesystem::path home = m_folder / "home";
     std::filesystem::create_directories(home / ".config");
@@ -24,8 +25,8 @@ HeadlessDesktop::HeadlessDesktop(int displayNumber, const std::string& layout) {
     ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
 
-    const std::string command = scriptPath().string() + " start " + std::to_string(displayNumber) + " " +
-                                (m_folder / "desktop").string() + " " + layout;
+    const std::string command = scriptPath().string() + " start " + std::to_string(displayNumber) +
+                                " " + (m_folder / "desktop").string() + " " + layout;
     m_started = std::system(command.c_str()) == 0;
     ::setenv("DISPLAY", (":" + std::to_string(displayNumber)).c_str(), 1);
 }

@@ -64,11 +64,13 @@ Rect rootGeometryOf(NativeWindow window) {
 }
 
 std::string wmStateOf(NativeWindow window) {
-    return commandOutput("xprop -id " + windowId(window) + " _NET_WM_STATE _NET_WM_DESKTOP WM_HINTS");
+    return commandOutput("xprop -id " + windowId(window) +
+                         " _NET_WM_STATE _NET_WM_DESKTOP WM_HINTS");
 }
 
 bool isViewable(NativeWindow window) {
-    return commandOutput("xwininfo -id " + windowId(window)).find("IsViewable") != std::string::npos;
+    return commandOutput("xwininfo -id " + windowId(window)).find("IsViewable") !=
+           std::string::npos;
 }
 
 }  // namespace pomi::platform::testing

@@ -19,7 +19,8 @@ std::unique_ptr<QWindow> createTestWindow(Qt::WindowFlags flags = Qt::FramelessW
 void flushQt();
 
 // Processes Qt events until the condition holds or the time is up; returns the condition.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
 // What the X tools report about a window.
 Rect rootGeometryOf(NativeWindow window);

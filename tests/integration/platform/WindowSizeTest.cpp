@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     }
     pomi::platform::testing::HeadlessDesktop desktop(152, "single");
     if (!desktop.started()) {
-        std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder() << "\n";
+        std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder()
+                  << "\n";
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -19,8 +19,9 @@ using pomi::platform::testing::waitUntil;
 class X11DesktopDualTest : public pomi::platform::testing::X11DesktopFixture {};
 
 TEST_F(X11DesktopDualTest, monitorsComeInRandrOrderMeasuredFromThePrimary) {
-    EXPECT_EQ(desktop->monitors(), (std::vector<DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1.0},
-                                                                {Rect{-1280, 0, 1280, 1024}, 1.0}}));
+    EXPECT_EQ(desktop->monitors(),
+              (std::vector<DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1.0},
+                                           {Rect{-1280, 0, 1280, 1024}, 1.0}}));
     EXPECT_EQ(desktop->primaryMonitorOrigin(), (Point{0, 0}));
 }
 
@@ -30,7 +31,8 @@ struct NearCase {
     Rect workArea;
 };
 
-class X11DesktopDualNearTest : public X11DesktopDualTest, public ::testing::WithParamInterface<NearCase> {};
+class X11DesktopDualNearTest : public X11DesktopDualTest,
+                               public ::testing::WithParamInterface<NearCase> {};
 
 // Each panel reserves its own monitor's bottom; the left panel sits 56 px above the
 // root's bottom edge because that monitor is shorter.
@@ -39,12 +41,13 @@ TEST_P(X11DesktopDualNearTest, workAreaIsThatOfTheNearestMonitor) {
     EXPECT_EQ(desktop->rawDpiNear(GetParam().point), (RawDpi{96, 96}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, X11DesktopDualNearTest,
-                         ::testing::Values(NearCase{"primaryCentre", {960, 540}, Rect{0, 0, 1920, 1040}},
-                                           NearCase{"leftCentre", {-640, 512}, Rect{-1280, 0, 1280, 984}},
-                                           NearCase{"gapBelowLeftMonitor", {-600, 1070}, Rect{-1280, 0, 1280, 984}},
-                                           NearCase{"leftOfEverything", {-3000, 10}, Rect{-1280, 0, 1280, 984}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Points, X11DesktopDualNearTest,
+    ::testing::Values(NearCase{"primaryCentre", {960, 540}, Rect{0, 0, 1920, 1040}},
+                      NearCase{"leftCentre", {-640, 512}, Rect{-1280, 0, 1280, 984}},
+                      NearCase{"gapBelowLeftMonitor", {-600, 1070}, Rect{-1280, 0, 1280, 984}},
+                      NearCase{"leftOfEverything", {-3000, 10}, Rect{-1280, 0, 1280, 984}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(X11DesktopDualTest, cursorOnTheLeftMonitorIsNegative) {
     commandOutput("xdotool mousemove 100 100");
@@ -59,8 +62,9 @@ TEST_F(X11DesktopDualTest, overlayPlacedOverTheUnionCoversBothMonitors) {
     ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
 
     desktop->placeOverlay(id, Rect{-1280, 0, 3200, 1080});
-    EXPECT_TRUE(waitUntil([id] { return rootGeometryOf(id) == Rect{0, 0, 3200, 1080}; }))
-        << commandOutput("xwininfo -id " + std::to_string(id));
+    EXPECT_TRUE(waitUntil([id] {
+        return rootGeometryOf(id) == Rect{0, 0, 3200, 1080};
+    })) << commandOutput("xwininfo -id " + std::to_string(id));
 }
 
 }  // namespace

@@ -73,11 +73,12 @@ TEST_F(X11DesktopSingleTest, placementFromAnotherThreadMovesAndSizesTheWindow) {
     ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
 
     for (const Rect bounds : {Rect{0, 0, 1920, 1080}, Rect{150, 60, 700, 500}}) {
-        SCOPED_TRACE(::testing::Message() << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height);
+        SCOPED_TRACE(::testing::Message()
+                     << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height);
         std::thread([&] { desktop->placeOverlay(id, bounds); }).join();
         EXPECT_TRUE(waitUntil([&] { return rootGeometryOf(id) == bounds; }))
-            << "at " << rootGeometryOf(id).x << "," << rootGeometryOf(id).y << " " << rootGeometryOf(id).width << "x"
-            << rootGeometryOf(id).height;
+            << "at " << rootGeometryOf(id).x << "," << rootGeometryOf(id).y << " "
+            << rootGeometryOf(id).width << "x" << rootGeometryOf(id).height;
     }
     const std::string state = wmStateOf(id);
     EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
@@ -94,7 +95,8 @@ std::ptrdiff_t stackingIndex(NativeWindow window) {
         return hex.str();
     }();
     std::ptrdiff_t index = 0;
-    for (std::size_t at = stacking.find("0x"); at != std::string::npos; at = stacking.find("0x", at + 2), ++index) {
+    for (std::size_t at = stacking.find("0x"); at != std::string::npos;
+         at = stacking.find("0x", at + 2), ++index) {
         const std::size_t end = stacking.find_first_of(", \n", at);
         if (stacking.substr(at, end - at) == needle) {
             return index;

@@ -53,7 +53,8 @@ TEST_F(XdgAutostartTest, enableWritesTheEntryAndDisableRemovesIt) {
               "Type=Application\n"
               "Name=Pomi\n"
               "Exec=/usr/bin/pomi --flag1 --flag2\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator()),
+              1);
 
     ASSERT_TRUE(autostart.disable("Pomi"));
     EXPECT_FALSE(fs::exists(entry));
@@ -68,7 +69,8 @@ TEST_F(XdgAutostartTest, unwritableFolderFailsNamingThePath) {
 
     const Status status = autostart.enable("Pomi", "/usr/bin/pomi", {});
     ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.error().find((configHome() / "autostart").string()), std::string::npos) << status.error();
+    EXPECT_NE(status.error().find((configHome() / "autostart").string()), std::string::npos)
+        << status.error();
 }
 
 }  // namespace

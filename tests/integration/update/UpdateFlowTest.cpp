@@ -306,16 +306,17 @@ constexpr std::int64_t kNoLimit = std::int64_t{1} << 30;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateFlowRefused,
-    testing::Values(RefusedCase{"SignedByAnotherKey", "signed", true, kNoLimit, false,
-                                "[Pomi][ERROR] Update signature check failed: Signature was made with key"},
-                    RefusedCase{"TamperedPackage", "tampered", false, kNoLimit, false,
-                                "[Pomi][ERROR] Update signature check failed: Signature does not match"},
-                    RefusedCase{"PackageMissing", "missing", false, kNoLimit, false,
-                                "Update download failed: Server answered HTTP 404"},
-                    RefusedCase{"PackageOverTheLimit", "signed", false, 1000, false,
-                                "bytes is over the limit of 1000 bytes"},
-                    RefusedCase{"InstallerFails", "signed", false, kNoLimit, true,
-                                "Update install failed: installer refused"}),
+    testing::Values(
+        RefusedCase{"SignedByAnotherKey", "signed", true, kNoLimit, false,
+                    "[Pomi][ERROR] Update signature check failed: Signature was made with key"},
+        RefusedCase{"TamperedPackage", "tampered", false, kNoLimit, false,
+                    "[Pomi][ERROR] Update signature check failed: Signature does not match"},
+        RefusedCase{"PackageMissing", "missing", false, kNoLimit, false,
+                    "Update download failed: Server answered HTTP 404"},
+        RefusedCase{"PackageOverTheLimit", "signed", false, 1000, false,
+                    "bytes is over the limit of 1000 bytes"},
+        RefusedCase{"InstallerFails", "signed", false, kNoLimit, true,
+                    "Update install failed: installer refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFlow, PackageOverPlainHttpFromAnotherHostIsNeverFetched) {
@@ -328,9 +329,11 @@ TEST_F(UpdateFlow, PackageOverPlainHttpFromAnotherHostIsNeverFetched) {
 
     EXPECT_TRUE(m_installer.packages.empty());
     EXPECT_EQ(m_quits, 0);
-    EXPECT_EQ(logLinesWith("Update download refused: Update package "
-                           "\"http://updates.example/downloads/Pomi_1.0.0_amd64.AppImage\" does not use https"),
-              1)
+    EXPECT_EQ(
+        logLinesWith(
+            "Update download refused: Update package "
+            "\"http://updates.example/downloads/Pomi_1.0.0_amd64.AppImage\" does not use https"),
+        1)
         << logText();
 }
 

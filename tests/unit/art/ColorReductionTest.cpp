@@ -14,7 +14,8 @@ QImage gradientWithHole() {
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             const bool hole = x < 8;
-            image.setPixel(x, y, hole ? qRgba(200, 10, 10, 0) : qRgba(x * 4, y * 4, 128, 64 + y * 3));
+            image.setPixel(x, y,
+                           hole ? qRgba(200, 10, 10, 0) : qRgba(x * 4, y * 4, 128, 64 + y * 3));
         }
     }
     return image;

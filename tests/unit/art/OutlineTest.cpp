@@ -16,7 +16,8 @@ TEST(Outline, RimFollowsTheEdgeAtItsWidth) {
         }
     }
 
-    const QImage result = addOutline(picture, 3, QColor(60, 40, 30)).convertToFormat(QImage::Format_ARGB32);
+    const QImage result =
+        addOutline(picture, 3, QColor(60, 40, 30)).convertToFormat(QImage::Format_ARGB32);
 
     struct Probe {
         int x;
@@ -25,12 +26,9 @@ TEST(Outline, RimFollowsTheEdgeAtItsWidth) {
         const char* where;
     };
     const Probe probes[] = {
-        {20, 20, 255, "inside keeps the fill"},
-        {13, 20, 255, "two pixels out is rim"},
-        {12, 20, 255, "three pixels out is rim"},
-        {11, 20, 0, "four pixels out is clear"},
-        {20, 28, 0, "five pixels below is clear"},
-        {0, 0, 0, "corner of the picture is clear"},
+        {20, 20, 255, "inside keeps the fill"},    {13, 20, 255, "two pixels out is rim"},
+        {12, 20, 255, "three pixels out is rim"},  {11, 20, 0, "four pixels out is clear"},
+        {20, 28, 0, "five pixels below is clear"}, {0, 0, 0, "corner of the picture is clear"},
     };
     for (const Probe& probe : probes) {
         SCOPED_TRACE(probe.where);

@@ -18,14 +18,18 @@
 namespace pomi::art {
 namespace {
 
-QString sourcePath(const QString& relative) { return QStringLiteral(POMI_SOURCE_DIR "/") + relative; }
+QString sourcePath(const QString& relative) {
+    return QStringLiteral(POMI_SOURCE_DIR "/") + relative;
+}
 
 QImage load(const QString& relative) {
     return QImage(sourcePath(relative)).convertToFormat(QImage::Format_ARGB32);
 }
 
 QString framePath(const QString& folder, int frame) {
-    return QStringLiteral("media/Pomi/%1/frame_%2.png").arg(folder).arg(frame, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("media/Pomi/%1/frame_%2.png")
+        .arg(folder)
+        .arg(frame, 2, 10, QLatin1Char('0'));
 }
 
 struct Clip {
@@ -34,11 +38,13 @@ struct Clip {
     int height;
 };
 
-std::ostream& operator<<(std::ostream& out, const Clip& clip) { return out << clip.folder; }
+std::ostream& operator<<(std::ostream& out, const Clip& clip) {
+    return out << clip.folder;
+}
 
 const Clip kClips[] = {
-    {"sit", 27, 256},          {"walk", 20, 256},   {"walk-to-sit", 89, 256},
-    {"walk-to-sleep", 65, 256}, {"sleep", 1, 256},   {"petting", 89, 256},
+    {"sit", 27, 256},           {"walk", 20, 256}, {"walk-to-sit", 89, 256},
+    {"walk-to-sleep", 65, 256}, {"sleep", 1, 256}, {"petting", 89, 256},
 };
 
 int opaqueInRow(const QImage& image, int y) {
@@ -79,7 +85,8 @@ int smallestPatch(const QImage& image) {
     int smallest = w * h;
     std::vector<int> stack;
     for (int start = 0; start < w * h; ++start) {
-        if (seen[static_cast<std::size_t>(start)] || qAlpha(image.pixel(start % w, start / w)) == 0) {
+        if (seen[static_cast<std::size_t>(start)] ||
+            qAlpha(image.pixel(start % w, start / w)) == 0) {
             continue;
         }
         int size = 0;
@@ -184,7 +191,9 @@ TEST_P(LoopingClip, WrapsWithoutAJump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pomi, LoopingClip, testing::Values(kClips[0], kClips[1]),
-                         [](const testing::TestParamInfo<Clip>& info) { return std::string(info.param.folder); });
+                         [](const testing::TestParamInfo<Clip>& info) {
+                             return std::string(info.param.folder);
+                         });
 
 // Animations that hand over to another state end (or start) on exactly that state's picture.
 struct Handover {
@@ -192,7 +201,9 @@ struct Handover {
     const char* restingPicture;
 };
 
-std::ostream& operator<<(std::ostream& out, const Handover& h) { return out << h.frame; }
+std::ostream& operator<<(std::ostream& out, const Handover& h) {
+    return out << h.frame;
+}
 
 class HandoverFrame : public testing::TestWithParam<Handover> {};
 
@@ -207,14 +218,17 @@ TEST_P(HandoverFrame, MatchesTheRestingPicture) {
 INSTANTIATE_TEST_SUITE_P(
     Pomi, HandoverFrame,
     testing::Values(Handover{"media/Pomi/walk-to-sit/frame_88.png", "media/Pomi/sit/frame_00.png"},
-                    Handover{"media/Pomi/walk-to-sleep/frame_64.png", "media/Pomi/sleep/frame_00.png"},
+                    Handover{"media/Pomi/walk-to-sleep/frame_64.png",
+                             "media/Pomi/sleep/frame_00.png"},
                     Handover{"media/Pomi/petting/frame_00.png", "media/Pomi/sit/frame_00.png"},
                     Handover{"media/Pomi/petting/frame_88.png", "media/Pomi/sit/frame_00.png"}),
     [](const testing::TestParamInfo<Handover>& info) {
         std::string name = info.param.frame;
         name = name.substr(std::string("media/Pomi/").size());
         name = name.substr(0, name.size() - 4);
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
 
@@ -239,8 +253,9 @@ TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
             for (int x = 0; x < drawn.width(); ++x) {
                 const QRgb a = drawn.pixel(x, y);
                 const QRgb b = shipped.pixel(x, y);
-                const int worst = std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
-                                            std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                const int worst =
+                    std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                              std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
                 differing += worst > 16 ? 1 : 0;
             }
         }

@@ -12,7 +12,9 @@ namespace {
 // by exactly that much per cycle or the pet seems to skate.
 TEST(WalkCycle, PawsOnTheFloorKeepPaceWithTheBody) {
     constexpr double perFrame = 0.31 * 256 / kWalkFrames;
-    const auto paws = [](const Pose& p) { return std::array<Leg, 4>{p.nearFront, p.farFront, p.nearHind, p.farHind}; };
+    const auto paws = [](const Pose& p) {
+        return std::array<Leg, 4>{p.nearFront, p.farFront, p.nearHind, p.farHind};
+    };
     const char* names[] = {"near front", "far front", "near hind", "far hind"};
     for (int frame = 0; frame < kWalkFrames; ++frame) {
         const auto now = paws(walkFrame(frame));

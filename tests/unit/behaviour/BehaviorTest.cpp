@@ -12,7 +12,8 @@ namespace {
 TEST(BehaviorTest, DefinitionOverridesKeysAndNullTakesTheNullColumn) {
     std::vector<std::string> problems;
     const Behavior behavior = Behavior::fromJson(
-        Json::parse(R"({"walkChance":0.3,"energyDrainRate":null,"baseSleepChance":null,"walkSpeedMultiplier":null,
+        Json::parse(
+            R"({"walkChance":0.3,"energyDrainRate":null,"baseSleepChance":null,"walkSpeedMultiplier":null,
                         "monitorWalkSpeedMultipliers":{"main":2}})"),
         &problems);
     EXPECT_DOUBLE_EQ(behavior.walkChance, 0.3);
@@ -37,21 +38,25 @@ TEST(BehaviorTest, NoRecordGivesTheDefaults) {
 TEST(BehaviorTest, ValuesOfTheWrongTypeKeepTheirDefaultAndAreNamedOnTheConsole) {
     testing::PetWorld world;
     PetDefinition pet = testing::petWithStates({"walk"});
-    pet.behavior = Json::parse(R"({"walkChance":"often","monitorWalkSpeedMultipliers":[2],"walkStreakBonus":0.1})");
+    pet.behavior = Json::parse(
+        R"({"walkChance":"often","monitorWalkSpeedMultipliers":[2],"walkStreakBonus":0.1})");
     world.make(pet);
     const Behavior& behavior = world.fsm->context().behavior;
     EXPECT_DOUBLE_EQ(behavior.walkChance, 0.15);
     EXPECT_DOUBLE_EQ(behavior.walkStreakBonus, 0.1);
     EXPECT_TRUE(behavior.monitorWalkSpeedMultipliers.empty());
-    EXPECT_EQ(world.console.warnings,
-              (std::vector<std::string>{R"(Pet "Kit": behavior "walkChance" is not a number; the default is used)",
-                                        R"(Pet "Kit": behavior "monitorWalkSpeedMultipliers" is not a map; the default is used)"}));
+    EXPECT_EQ(
+        world.console.warnings,
+        (std::vector<std::string>{
+            R"(Pet "Kit": behavior "walkChance" is not a number; the default is used)",
+            R"(Pet "Kit": behavior "monitorWalkSpeedMultipliers" is not a map; the default is used)"}));
 }
 
 TEST(BehaviorTest, MultiplierEntriesThatAreNotNumbersAreLeftOut) {
     std::vector<std::string> problems;
-    const Behavior behavior =
-        Behavior::fromJson(Json::parse(R"({"monitorWalkSpeedMultipliers":{"main":1.5,"overlay_1":"fast"}})"), &problems);
+    const Behavior behavior = Behavior::fromJson(
+        Json::parse(R"({"monitorWalkSpeedMultipliers":{"main":1.5,"overlay_1":"fast"}})"),
+        &problems);
     EXPECT_EQ(behavior.monitorWalkSpeedMultipliers, (std::map<std::string, double>{{"main", 1.5}}));
     EXPECT_EQ(problems.size(), 1u);
 }

@@ -34,7 +34,8 @@ public:
         m_physics.setTouchFromAboveHandler([this](engine2d::Sprite&, const engine2d::StaticBody&) {
             body().setVelocityY(0);
             body().setAllowGravity(false);
-            if (airborne()) fsm().onLanded();
+            if (airborne())
+                fsm().onLanded();
         });
         fsm().start("fall");
         seeState();
@@ -43,9 +44,11 @@ public:
     void runFor(double behaviourMs) {
         const double ticks = behaviourMs / PetWorld::TICK_MS;
         for (double tick = 0; tick < ticks; ++tick) {
-            for (int frame = 0; frame < 3; ++frame) runFrame();
+            for (int frame = 0; frame < 3; ++frame)
+                runFrame();
             runTick();
-            if (::testing::Test::HasFatalFailure()) return;
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
     }
 
@@ -89,32 +92,37 @@ private:
             sprite.setPosition(position);
             body().setVelocityY(0);
             body().setAllowGravity(false);
-            if (airborne()) fsm().onLanded();
+            if (airborne())
+                fsm().onLanded();
             return;
         }
         if (position.y - drawn.height <= 0) {
             sprite.setPosition({position.x, drawn.height});
             body().setVelocityY(0);
-            if (!airborne()) fsm().onHitWall(WallSide::Top);
+            if (!airborne())
+                fsm().onHitWall(WallSide::Top);
         }
         position = sprite.position();
         if (position.x <= halfWidth) {
             sprite.setPosition({halfWidth, position.y});
             if (body().velocity().x < 0) {
                 body().setVelocityX(0);
-                if (!airborne()) fsm().onHitWall(WallSide::Left);
+                if (!airborne())
+                    fsm().onHitWall(WallSide::Left);
             }
         } else if (position.x >= WIDTH - halfWidth) {
             sprite.setPosition({WIDTH - halfWidth, position.y});
             if (body().velocity().x > 0) {
                 body().setVelocityX(0);
-                if (!airborne()) fsm().onHitWall(WallSide::Right);
+                if (!airborne())
+                    fsm().onHitWall(WallSide::Right);
             }
         }
     }
 
     void runTick() {
-        if (!body().enabled()) return;
+        if (!body().enabled())
+            return;
         const double x = m_world.sprite->position().x;
         m_world.scene.sleepCornerX = x < WIDTH / 2 ? 77 : WIDTH - 77;  // the nearer corner
         if (airborne() && !body().allowGravity()) {
@@ -123,7 +131,8 @@ private:
             fsm().update(PetWorld::TICK_MS);
         }
         seeState();
-        if (m_user.next() < 1.0 / 20000) actAsUser();  // about every 14 minutes
+        if (m_user.next() < 1.0 / 20000)
+            actAsUser();  // about every 14 minutes
     }
 
     void actAsUser() {
@@ -134,7 +143,8 @@ private:
             fsm().onDragStart(false);
             fsm().onDragStart();
             seeState();
-            m_world.sprite->setPosition({100 + m_user.next() * (WIDTH - 200), 200 + m_user.next() * 800});
+            m_world.sprite->setPosition(
+                {100 + m_user.next() * (WIDTH - 200), 200 + m_user.next() * 800});
             const double vx = (m_user.next() - 0.5) * 600;
             const double vy = (m_user.next() - 0.5) * 600;
             fsm().onDragEnd(vx, vy);
@@ -146,7 +156,8 @@ private:
         } else {
             const bool allow = !fsm().context().allowClimbing;
             fsm().setAllowClimbing(allow);
-            if (!allow) fsm().transition("idle");
+            if (!allow)
+                fsm().transition("idle");
         }
         seeState();
     }
@@ -189,8 +200,9 @@ TEST(BehaviourSoakTest, ADayOfTheBuiltInPetReachesEveryStateAndStaysSane) {
         reached.insert(state);
     }
     // "greet" is never a target of any transition; every other state of Pomi is.
-    const std::set<std::string> reachable{"fall", "jump", "stand", "idle", "sit", "walk", "walk-to-sit",
-                                          "walk_to_sleep", "sleep", "wake", "petting", "drag", "climb", "crawl"};
+    const std::set<std::string> reachable{
+        "fall",          "jump",  "stand", "idle",    "sit",  "walk",  "walk-to-sit",
+        "walk_to_sleep", "sleep", "wake",  "petting", "drag", "climb", "crawl"};
     EXPECT_EQ(reached, reachable);
 }
 

@@ -14,7 +14,8 @@ using testing::PetWorld;
 
 // Ticks until the scripted draws are used up (a decision took them), at most a minute.
 void tickUntilDecided(PetWorld& world) {
-    for (int i = 0; i < 24 * 60 && !world.random.exhausted(); ++i) world.tick();
+    for (int i = 0; i < 24 * 60 && !world.random.exhausted(); ++i)
+        world.tick();
 }
 
 struct SleepChanceCase {
@@ -43,10 +44,11 @@ TEST_P(SleepChanceTest, SleepChanceFollowsEnergy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SleepChanceTest,
-    ::testing::Values(SleepChanceCase{"FullEnergyNeverSleeps", R"({"energyDrainRate":0})", 0, 0.0, "stand"},
-                      SleepChanceCase{"EmptyAfter200sSleepsBelowTwoThirds", "{}", 200, 0.6666, "walk_to_sleep"},
-                      SleepChanceCase{"EmptyAfter200sNotAtTwoThirds", "{}", 200, 0.6667, "stand"},
-                      SleepChanceCase{"HalfEnergyAfter100s", "{}", 100, 0.3, "walk_to_sleep"}),
+    ::testing::Values(
+        SleepChanceCase{"FullEnergyNeverSleeps", R"({"energyDrainRate":0})", 0, 0.0, "stand"},
+        SleepChanceCase{"EmptyAfter200sSleepsBelowTwoThirds", "{}", 200, 0.6666, "walk_to_sleep"},
+        SleepChanceCase{"EmptyAfter200sNotAtTwoThirds", "{}", 200, 0.6667, "stand"},
+        SleepChanceCase{"HalfEnergyAfter100s", "{}", 100, 0.3, "walk_to_sleep"}),
     [](const ::testing::TestParamInfo<SleepChanceCase>& info) { return info.param.name; });
 
 TEST(IdleStateTest, EnergyDrainsToZeroIn200SecondsAndRestlessnessBuildsUp) {
@@ -64,7 +66,8 @@ struct CooldownCase {
     const char* name;
     bool hasSleep;
     double sinceLastSleepMs;  // wall clock
-    const char* expected;     // the first draw, 0, goes to sleep when sleep is decided on, else to walking
+    const char*
+        expected;  // the first draw, 0, goes to sleep when sleep is decided on, else to walking
 };
 
 class SleepCooldownTest : public ::testing::TestWithParam<CooldownCase> {};
@@ -72,7 +75,8 @@ class SleepCooldownTest : public ::testing::TestWithParam<CooldownCase> {};
 TEST_P(SleepCooldownTest, SleepIsDecidedOnlyAfterTheCooldown) {
     PetWorld world;
     std::vector<std::string> states{"stand", "walk"};
-    if (GetParam().hasSleep) states.push_back("sleep");
+    if (GetParam().hasSleep)
+        states.push_back("sleep");
     world.make(petWithStates(states));
     world.mood.energy = 0;
     world.mood.lastSleepTime = world.clock.now - GetParam().sinceLastSleepMs;
@@ -83,11 +87,12 @@ TEST_P(SleepCooldownTest, SleepIsDecidedOnlyAfterTheCooldown) {
     EXPECT_EQ(world.fsm->currentState(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SleepCooldownTest,
-                         ::testing::Values(CooldownCase{"Within30s", true, 30000, "walk"},
-                                           CooldownCase{"After30s", true, 30001, "walk_to_sleep"},
-                                           CooldownCase{"NoSleepStateNeverSleeps", false, 1e9, "walk"}),
-                         [](const ::testing::TestParamInfo<CooldownCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SleepCooldownTest,
+    ::testing::Values(CooldownCase{"Within30s", true, 30000, "walk"},
+                      CooldownCase{"After30s", true, 30001, "walk_to_sleep"},
+                      CooldownCase{"NoSleepStateNeverSleeps", false, 1e9, "walk"}),
+    [](const ::testing::TestParamInfo<CooldownCase>& info) { return info.param.name; });
 
 TEST(IdleStateTest, SleepDecisionStartsTheCooldownHoweverTheSleepEnds) {
     PetWorld world;
@@ -137,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PostLandingTest,
                          ::testing::Values(PostLandingCase{"FirstDecision", 1, "walk"},
                                            PostLandingCase{"SecondDecisionStillInside", 2, "walk"},
                                            PostLandingCase{"ThirdDecisionOutside", 3, "stand"}),
-                         [](const ::testing::TestParamInfo<PostLandingCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<PostLandingCase>& info) {
+                             return info.param.name;
+                         });
 
 struct StreakCase {
     const char* name;
@@ -150,7 +157,8 @@ class WalkStreakTest : public ::testing::TestWithParam<StreakCase> {};
 TEST_P(WalkStreakTest, WalksEndingStraightInIdleBuildAStreak) {
     PetWorld world;
     std::vector<std::string> states{"stand", "walk"};
-    if (GetParam().hasWalkToSit) states.push_back("walk-to-sit");
+    if (GetParam().hasWalkToSit)
+        states.push_back("walk-to-sit");
     world.make(petWithStates(states));
     world.fsm->start("stand");
     for (int walk = 0; walk < 2; ++walk) {
@@ -165,7 +173,9 @@ TEST_P(WalkStreakTest, WalksEndingStraightInIdleBuildAStreak) {
 INSTANTIATE_TEST_SUITE_P(Cases, WalkStreakTest,
                          ::testing::Values(StreakCase{"ThroughWalkToSitStaysZero", true, 0},
                                            StreakCase{"StraightToIdleGrows", false, 2}),
-                         [](const ::testing::TestParamInfo<StreakCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<StreakCase>& info) {
+                             return info.param.name;
+                         });
 
 struct WalkChanceCase {
     const char* name;
@@ -188,11 +198,12 @@ TEST_P(WalkChanceTest, StreakAddsToTheWalkChanceUpTo095) {
     EXPECT_EQ(world.fsm->currentState(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WalkChanceTest,
-                         ::testing::Values(WalkChanceCase{"StreakOfTwoWalksAt018", 1, 0.179, "walk"},
-                                           WalkChanceCase{"StreakOfOneStaysAt018", 0, 0.179, "stand"},
-                                           WalkChanceCase{"CappedAt095", 30, 0.951, "stand"}),
-                         [](const ::testing::TestParamInfo<WalkChanceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WalkChanceTest,
+    ::testing::Values(WalkChanceCase{"StreakOfTwoWalksAt018", 1, 0.179, "walk"},
+                      WalkChanceCase{"StreakOfOneStaysAt018", 0, 0.179, "stand"},
+                      WalkChanceCase{"CappedAt095", 30, 0.951, "stand"}),
+    [](const ::testing::TestParamInfo<WalkChanceCase>& info) { return info.param.name; });
 
 TEST(IdleStateTest, AtASeamDecidesAtTheNextTick) {
     PetWorld world;
@@ -214,7 +225,8 @@ TEST(IdleStateTest, BuiltInPetIdlesAndLandsShowingStand) {
     world.fsm->onLanded();
     EXPECT_EQ(world.fsm->currentState(), "stand");
     EXPECT_EQ(world.animationKey(), "stand-Pomi");
-    for (const char* calm : {"walk", "idle", "walk", "greet", "walk", "sit"}) world.fsm->transition(calm);
+    for (const char* calm : {"walk", "idle", "walk", "greet", "walk", "sit"})
+        world.fsm->transition(calm);
     EXPECT_EQ(world.animationKey(), "sit-Pomi") << "sit shows its own picture";
     world.fsm->transition("idle");
     EXPECT_EQ(world.animationKey(), "stand-Pomi");

@@ -36,12 +36,14 @@ class WalkingSpeedTest : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(WalkingSpeedTest, WalksAtTheSpeedOfItsStride) {
     PetWorld world;
-    PetDefinition pet = *GetParam().definition ? PetDefinition::fromJson(Json::parse(GetParam().definition))
-                                               : builtInPets().front();
+    PetDefinition pet = *GetParam().definition
+                            ? PetDefinition::fromJson(Json::parse(GetParam().definition))
+                            : builtInPets().front();
     pet.behavior = Json::parse(GetParam().behavior);
     world.scene.monitor.reset();
     if (GetParam().monitorScale) {
-        world.scene.monitor = DesktopMonitor{.width = 1920, .height = 1080, .scale = *GetParam().monitorScale, .label = "main"};
+        world.scene.monitor = DesktopMonitor{
+            .width = 1920, .height = 1080, .scale = *GetParam().monitorScale, .label = "main"};
     }
     world.make(pet, {}, GetParam().pictureWidth);
     world.random.script({0.1});  // to the right
@@ -57,15 +59,18 @@ constexpr const char* SHEET_FRAME_MAX =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WalkingSpeedTest,
-    ::testing::Values(
-        SpeedCase{"BuiltInPetAtScale06", "", 256, 1.0, "{}", 57.1392},
-        SpeedCase{"MultiplierTwoOnItsMonitor", "", 256, 1.0, R"({"monitorWalkSpeedMultipliers":{"main":2}})", 114.2784},
-        SpeedCase{"MultiplierOfAnotherMonitor", "", 256, 1.0, R"({"monitorWalkSpeedMultipliers":{"overlay_1":2}})", 57.1392},
-        SpeedCase{"MonitorScale15", "", 256, 1.5, "{}", 85.7088},
-        SpeedCase{"NoMonitor", "", 256, std::nullopt, "{}", 57.1392},
-        SpeedCase{"NullSpeedMultiplierWalksOnTheSpot", "", 256, 1.0, R"({"walkSpeedMultiplier":null})", 0},
-        SpeedCase{"StartEndWithoutFrameMaxCyclesInOneSecond", SHEET_START_END, 128, 1.0, "{}", 23.808},
-        SpeedCase{"FrameMaxCycle", SHEET_FRAME_MAX, 128, 1.0, "{}", 47.616}),
+    ::testing::Values(SpeedCase{"BuiltInPetAtScale06", "", 256, 1.0, "{}", 57.1392},
+                      SpeedCase{"MultiplierTwoOnItsMonitor", "", 256, 1.0,
+                                R"({"monitorWalkSpeedMultipliers":{"main":2}})", 114.2784},
+                      SpeedCase{"MultiplierOfAnotherMonitor", "", 256, 1.0,
+                                R"({"monitorWalkSpeedMultipliers":{"overlay_1":2}})", 57.1392},
+                      SpeedCase{"MonitorScale15", "", 256, 1.5, "{}", 85.7088},
+                      SpeedCase{"NoMonitor", "", 256, std::nullopt, "{}", 57.1392},
+                      SpeedCase{"NullSpeedMultiplierWalksOnTheSpot", "", 256, 1.0,
+                                R"({"walkSpeedMultiplier":null})", 0},
+                      SpeedCase{"StartEndWithoutFrameMaxCyclesInOneSecond", SHEET_START_END, 128,
+                                1.0, "{}", 23.808},
+                      SpeedCase{"FrameMaxCycle", SHEET_FRAME_MAX, 128, 1.0, "{}", 47.616}),
     [](const ::testing::TestParamInfo<SpeedCase>& info) { return info.param.name; });
 
 TEST(WalkTest, SpeedChangesTakeEffectAtTheNextTick) {
@@ -109,7 +114,8 @@ TEST_P(WalkAtWallTest, TurnsOrClimbs) {
     const WallCase& row = GetParam();
     PetWorld world;
     std::vector<std::string> states{"stand", "walk"};
-    if (row.hasClimb) states.push_back("climb");
+    if (row.hasClimb)
+        states.push_back("climb");
     world.make(petWithStates(states), climbing(row.allowClimbing), 200);
     world.random.script({row.walkingRight ? 0.1 : 0.9});
     world.fsm->start("walk");
@@ -123,26 +129,74 @@ TEST_P(WalkAtWallTest, TurnsOrClimbs) {
 
 constexpr double SPEED_200 = 200 * 0.6 * 0.31 / (1.0 / 24);  // one walk frame
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WalkAtWallTest,
-    ::testing::Values(
-        WallCase{"ClimbingOffTurns", false, true, true, WallSide::Right, "walk", Direction::LEFT, {-SPEED_200, 0}, true},
-        WallCase{"NoClimbStateTurns", true, false, true, WallSide::Right, "walk", Direction::LEFT, {-SPEED_200, 0}, true},
-        WallCase{"LeftWallTurnsRight", false, false, false, WallSide::Left, "walk", Direction::RIGHT, {SPEED_200, 0}, false},
-        WallCase{"TopDoesNothing", true, true, true, WallSide::Top, "walk", Direction::RIGHT, {SPEED_200, 0}, false},
-        WallCase{"ClimbsTheRightWallFacingIt", true, true, true, WallSide::Right, "climb", Direction::UP,
-                 {0, -MOVE_VELOCITY}, false},
-        WallCase{"ClimbsTheLeftWallFacingIt", true, true, false, WallSide::Left, "climb", Direction::UP,
-                 {0, -MOVE_VELOCITY}, true}),
-    [](const ::testing::TestParamInfo<WallCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, WalkAtWallTest,
+                         ::testing::Values(WallCase{"ClimbingOffTurns",
+                                                    false,
+                                                    true,
+                                                    true,
+                                                    WallSide::Right,
+                                                    "walk",
+                                                    Direction::LEFT,
+                                                    {-SPEED_200, 0},
+                                                    true},
+                                           WallCase{"NoClimbStateTurns",
+                                                    true,
+                                                    false,
+                                                    true,
+                                                    WallSide::Right,
+                                                    "walk",
+                                                    Direction::LEFT,
+                                                    {-SPEED_200, 0},
+                                                    true},
+                                           WallCase{"LeftWallTurnsRight",
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    WallSide::Left,
+                                                    "walk",
+                                                    Direction::RIGHT,
+                                                    {SPEED_200, 0},
+                                                    false},
+                                           WallCase{"TopDoesNothing",
+                                                    true,
+                                                    true,
+                                                    true,
+                                                    WallSide::Top,
+                                                    "walk",
+                                                    Direction::RIGHT,
+                                                    {SPEED_200, 0},
+                                                    false},
+                                           WallCase{"ClimbsTheRightWallFacingIt",
+                                                    true,
+                                                    true,
+                                                    true,
+                                                    WallSide::Right,
+                                                    "climb",
+                                                    Direction::UP,
+                                                    {0, -MOVE_VELOCITY},
+                                                    false},
+                                           WallCase{"ClimbsTheLeftWallFacingIt",
+                                                    true,
+                                                    true,
+                                                    false,
+                                                    WallSide::Left,
+                                                    "climb",
+                                                    Direction::UP,
+                                                    {0, -MOVE_VELOCITY},
+                                                    true}),
+                         [](const ::testing::TestParamInfo<WallCase>& info) {
+                             return info.param.name;
+                         });
 
 // A climber with a three-picture climb, so a frozen animation shows.
 PetDefinition climber(bool hasCrawl, bool hasClimb = true) {
     Json json = Json::parse(R"({"name":"Gecko","useIndividualFrames":true,"states":{
         "stand":{"frames":["/s.png"]},"walk":{"frames":["/w.png"]},"fall":{"frames":["/f.png"]},
         "jump":{"frames":["/j.png"]}}})");
-    if (hasClimb) json["states"]["climb"] = {{"frames", {"/c0.png", "/c1.png", "/c2.png"}}};
-    if (hasCrawl) json["states"]["crawl"] = {{"frames", {"/r.png"}}};
+    if (hasClimb)
+        json["states"]["climb"] = {{"frames", {"/c0.png", "/c1.png", "/c2.png"}}};
+    if (hasCrawl)
+        json["states"]["crawl"] = {{"frames", {"/r.png"}}};
     return PetDefinition::fromJson(json);
 }
 
@@ -178,8 +232,11 @@ TEST_P(ClimbPauseTest, HangsStillWithTheAnimationFrozen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClimbPauseTest,
-                         ::testing::Values(PauseCase{"Shortest", 0, 2000}, PauseCase{"Longer", 0.75, 5000}),
-                         [](const ::testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
+                         ::testing::Values(PauseCase{"Shortest", 0, 2000},
+                                           PauseCase{"Longer", 0.75, 5000}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(ClimbTest, LeavingDuringAPauseUnfreezesTheAnimation) {
     PetWorld world;
@@ -209,13 +266,15 @@ TEST_P(LetGoTest, LetsGoByChance) {
     EXPECT_EQ(world.fsm->currentState(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LetGoTest,
-                         ::testing::Values(LetGoCase{"ClimbLetsGoBelow00005", "climb", {0.9, 0.00049}, "jump"},
-                                           LetGoCase{"ClimbHoldsAt00005", "climb", {0.9, 0.0005}, "climb"},
-                                           LetGoCase{"ClimbPausesAndLetsGoInOneTick", "climb", {0.0009, 0.5, 0.0001}, "jump"},
-                                           LetGoCase{"CrawlLetsGoBelow00008", "crawl", {0.00079}, "jump"},
-                                           LetGoCase{"CrawlHoldsAt00008", "crawl", {0.0008}, "crawl"}),
-                         [](const ::testing::TestParamInfo<LetGoCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LetGoTest,
+    ::testing::Values(LetGoCase{"ClimbLetsGoBelow00005", "climb", {0.9, 0.00049}, "jump"},
+                      LetGoCase{"ClimbHoldsAt00005", "climb", {0.9, 0.0005}, "climb"},
+                      LetGoCase{
+                          "ClimbPausesAndLetsGoInOneTick", "climb", {0.0009, 0.5, 0.0001}, "jump"},
+                      LetGoCase{"CrawlLetsGoBelow00008", "crawl", {0.00079}, "jump"},
+                      LetGoCase{"CrawlHoldsAt00008", "crawl", {0.0008}, "crawl"}),
+    [](const ::testing::TestParamInfo<LetGoCase>& info) { return info.param.name; });
 
 struct TopCase {
     const char* name;
@@ -247,11 +306,22 @@ TEST_P(ClimbAtTheTopTest, CrawlsAwayFromItsWallOrLetsGo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClimbAtTheTopTest,
-    ::testing::Values(TopCase{"FromTheLeftWallCrawlsRight", true, "left", "crawl", Direction::UPSIDERIGHT,
-                              {MOVE_VELOCITY, -MOVE_VELOCITY / 2}, false},
-                      TopCase{"FromTheRightWallCrawlsLeft", true, "right", "crawl", Direction::UPSIDELEFT,
-                              {-MOVE_VELOCITY, -MOVE_VELOCITY / 2}, true},
-                      TopCase{"WithoutCrawlLetsGo", false, "left", "jump", Direction::DOWN, {0, 0}, true}),
+    ::testing::Values(
+        TopCase{"FromTheLeftWallCrawlsRight",
+                true,
+                "left",
+                "crawl",
+                Direction::UPSIDERIGHT,
+                {MOVE_VELOCITY, -MOVE_VELOCITY / 2},
+                false},
+        TopCase{"FromTheRightWallCrawlsLeft",
+                true,
+                "right",
+                "crawl",
+                Direction::UPSIDELEFT,
+                {-MOVE_VELOCITY, -MOVE_VELOCITY / 2},
+                true},
+        TopCase{"WithoutCrawlLetsGo", false, "left", "jump", Direction::DOWN, {0, 0}, true}),
     [](const ::testing::TestParamInfo<TopCase>& info) { return info.param.name; });
 
 TEST(CrawlTest, ClimbsTheFarWallAndCrawlsBackFromTheTop) {
@@ -347,10 +417,11 @@ TEST_P(ReleaseTest, FlickedUpJumpsOtherwiseFalls) {
     EXPECT_TRUE(world.body().allowGravity());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReleaseTest,
-                         ::testing::Values(ReleaseCase{"FlickedUp", -20.5, "jump"}, ReleaseCase{"GentlyUp", -20, "fall"},
-                                           ReleaseCase{"Dropped", 0, "fall"}, ReleaseCase{"ThrownDown", 300, "fall"}),
-                         [](const ::testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReleaseTest,
+    ::testing::Values(ReleaseCase{"FlickedUp", -20.5, "jump"}, ReleaseCase{"GentlyUp", -20, "fall"},
+                      ReleaseCase{"Dropped", 0, "fall"}, ReleaseCase{"ThrownDown", 300, "fall"}),
+    [](const ::testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
 
 TEST(PettingTest, PetClickedWhileFallingStaysAtItsHeight) {
     PetWorld world;
@@ -360,7 +431,8 @@ TEST(PettingTest, PetClickedWhileFallingStaysAtItsHeight) {
     const auto run = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             physics.step(sprites);
-            if (i % 3 == 2) world.tick();
+            if (i % 3 == 2)
+                world.tick();
         }
     };
 

@@ -33,10 +33,14 @@ TEST_P(FallbackTest, UnknownStateFallsBackOrStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FallbackTest,
-    ::testing::Values(
-        FallbackCase{"FirstRegisteredStateThatIsNotAirborne", {"fall", "jump", "bounce", "sit", "walk"}, "sit",
-                     R"(FSM: unknown state "dance", falling back to "sit")"},
-        FallbackCase{"NoFallbackStays", {"fall", "jump", "bounce"}, "walk", R"(FSM: no valid fallback from "dance")"}),
+    ::testing::Values(FallbackCase{"FirstRegisteredStateThatIsNotAirborne",
+                                   {"fall", "jump", "bounce", "sit", "walk"},
+                                   "sit",
+                                   R"(FSM: unknown state "dance", falling back to "sit")"},
+                      FallbackCase{"NoFallbackStays",
+                                   {"fall", "jump", "bounce"},
+                                   "walk",
+                                   R"(FSM: no valid fallback from "dance")"}),
     [](const ::testing::TestParamInfo<FallbackCase>& info) { return info.param.name; });
 
 TEST(PetStateMachineTest, TransitionToTheCurrentStateDoesNothing) {
@@ -86,11 +90,12 @@ TEST_P(StartTest, StartsInTheRightState) {
     EXPECT_EQ(world.fsm->currentState(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartTest,
-                         ::testing::Values(StartCase{"FallWhenThePetHasIt", {"sit", "fall"}, std::nullopt, "fall"},
-                                           StartCase{"ElseThePetsFirstState", {"sit", "walk"}, std::nullopt, "sit"},
-                                           StartCase{"RegisteredNameThePetLacks", {"sit"}, "climb", "climb"}),
-                         [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartTest,
+    ::testing::Values(StartCase{"FallWhenThePetHasIt", {"sit", "fall"}, std::nullopt, "fall"},
+                      StartCase{"ElseThePetsFirstState", {"sit", "walk"}, std::nullopt, "sit"},
+                      StartCase{"RegisteredNameThePetLacks", {"sit"}, "climb", "climb"}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.name; });
 
 TEST(PetStateMachineTest, UnknownStartStateThrowsWithItsName) {
     PetWorld world;
@@ -112,7 +117,8 @@ TEST(PetStateMachineTest, LeftoverWaitOfAnEarlierStateIsHarmless) {
     world.fsm->transition("petting");
     world.fsm->transition("drag");
     world.tick(3);
-    EXPECT_EQ(world.fsm->currentState(), "drag") << "the old wait does not send a dragged pet to idle";
+    EXPECT_EQ(world.fsm->currentState(), "drag")
+        << "the old wait does not send a dragged pet to idle";
 }
 
 TEST(PetStateMachineTest, MachineGoneBeforeTheAnimationEndsIsNotCalledBack) {
@@ -120,7 +126,7 @@ TEST(PetStateMachineTest, MachineGoneBeforeTheAnimationEndsIsNotCalledBack) {
     world.make(petWithStates({"petting", "stand"}));
     world.fsm->start("petting");
     std::unique_ptr<PetStateMachine> next = world.newMachine();
-    world.fsm.reset();  // after the new one took the sprite's handler
+    world.fsm.reset();                    // after the new one took the sprite's handler
     world.sprite->updateAnimation(1000);  // must not reach the destroyed machine
 
     next->start("stand");
@@ -150,11 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestCase{"IdleFirst", {"sit", "stand", "idle"}, "idle"},
                       RestCase{"ThenStand", {"sit", "stand"}, "stand"},
                       RestCase{"ThenSit", {"walk", "sit"}, "sit"},
-                      RestCase{"ThenFirstNotRestless", {"fall", "jump", "drag", "climb", "crawl", "bounce", "wave"}, "wave"},
+                      RestCase{"ThenFirstNotRestless",
+                               {"fall", "jump", "drag", "climb", "crawl", "bounce", "wave"},
+                               "wave"},
                       RestCase{"ElseIdle", {"fall", "bounce"}, "idle"},
                       RestCase{"BuiltInPetStands",
-                               {"stand", "walk", "sit", "greet", "crawl", "climb", "jump", "fall", "drag", "sleep",
-                                "walk_to_sleep", "walk-to-sit", "petting"},
+                               {"stand", "walk", "sit", "greet", "crawl", "climb", "jump", "fall",
+                                "drag", "sleep", "walk_to_sleep", "walk-to-sit", "petting"},
                                "stand"}),
     [](const ::testing::TestParamInfo<RestCase>& info) { return info.param.name; });
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ConfigManager.h"
+#include "engine/FakeHostLog.h"
 #include "engine/PetDefinition.h"
 #include "engine/behaviour/PetStateMachine.h"
 #include "engine/host/Console.h"
@@ -15,7 +16,6 @@
 #include "engine2d/Sprite.h"
 #include "engine2d/TextureStore.h"
 #include "engine2d/WallClock.h"
-#include "engine/FakeHostLog.h"
 
 namespace pomi::engine::testing {
 
@@ -25,7 +25,8 @@ public:
     void script(std::vector<double> draws) { m_draws.assign(draws.begin(), draws.end()); }
     double next() override {
         ++drawn;
-        if (m_draws.empty()) return rest;
+        if (m_draws.empty())
+            return rest;
         const double draw = m_draws.front();
         m_draws.pop_front();
         return draw;
@@ -60,12 +61,17 @@ public:
 class FakePetScene final : public PetScene {
 public:
     bool isBadSpot(const Pet&) const override { return badSpot; }
-    double getSleepCornerX(const Pet& pet) const override { return sleepCornerX.value_or(pet.sprite.position().x); }
-    const DesktopMonitor* walkingMonitor(const Pet&) const override { return monitor ? &*monitor : nullptr; }
+    double getSleepCornerX(const Pet& pet) const override {
+        return sleepCornerX.value_or(pet.sprite.position().x);
+    }
+    const DesktopMonitor* walkingMonitor(const Pet&) const override {
+        return monitor ? &*monitor : nullptr;
+    }
 
     bool badSpot = false;
     std::optional<double> sleepCornerX;
-    std::optional<DesktopMonitor> monitor = DesktopMonitor{.width = 1920, .height = 1080, .scale = 1, .label = "main"};
+    std::optional<DesktopMonitor> monitor =
+        DesktopMonitor{.width = 1920, .height = 1080, .scale = 1, .label = "main"};
 };
 
 // A pet with its sprite, body, pictures and animations, and a state machine around it.
@@ -75,15 +81,19 @@ public:
     static constexpr double TICK_MS = 1000.0 / 24;
 
     // Image-per-frame definitions get a picture per frame and their animations.
-    void make(PetDefinition definition, PetStateMachineOptions options = {}, int pictureWidth = 256) {
+    void make(PetDefinition definition, PetStateMachineOptions options = {},
+              int pictureWidth = 256) {
         definition.lowerStateNames();
-        if (definition.useIndividualFrames) addPictures(definition, pictureWidth);
-        const engine2d::Texture& first = textures.getOrMissing(firstPictureKey(definition, pictureWidth));
+        if (definition.useIndividualFrames)
+            addPictures(definition, pictureWidth);
+        const engine2d::Texture& first =
+            textures.getOrMissing(firstPictureKey(definition, pictureWidth));
         sprite = std::make_unique<engine2d::Sprite>(engine2d::Vec2{500, 1000}, first, 0);
         sprite->enableBody(engine2d::BodyDef{.allowGravity = false});
         sprite->setScale({options.baseScale, options.baseScale});
         pet = std::make_unique<Pet>(*sprite);
-        for (const auto& state : definition.states) pet->availableStates.push_back(state.first);
+        for (const auto& state : definition.states)
+            pet->availableStates.push_back(state.first);
         pet->id = definition.name;
         options.sprite = std::move(definition);
         m_options = std::move(options);
@@ -93,7 +103,8 @@ public:
     // Another machine for the same pet, as a scene that replaces one would make.
     std::unique_ptr<PetStateMachine> newMachine() {
         return std::make_unique<PetStateMachine>(
-            *pet, scene, m_options, PetEnvironment{registry, animations, chance ? *chance : random, clock, console, mood});
+            *pet, scene, m_options,
+            PetEnvironment{registry, animations, chance ? *chance : random, clock, console, mood});
     }
 
     // Behaviour ticks of 1000/24 ms, the animation moving on with them.
@@ -130,8 +141,10 @@ private:
 
     void addPictures(const PetDefinition& definition, int pictureWidth) {
         for (const auto& [state, stateDefinition] : definition.states) {
-            for (std::size_t i = 0; i < stateDefinition.frames.value_or(std::vector<std::string>{}).size(); ++i) {
-                textures.add(definition.name + "-" + state + "-" + std::to_string(i), frames(pictureWidth));
+            for (std::size_t i = 0;
+                 i < stateDefinition.frames.value_or(std::vector<std::string>{}).size(); ++i) {
+                textures.add(definition.name + "-" + state + "-" + std::to_string(i),
+                             frames(pictureWidth));
             }
         }
         for (const auto& animation : registry.getAnimationConfigForIndividualFrames(definition)) {
@@ -156,9 +169,13 @@ private:
 };
 
 // A pet of the image-per-frame form with one picture per state unless given more.
-inline PetDefinition petWithStates(const std::vector<std::string>& states, const std::string& name = "Kit") {
-    nlohmann::ordered_json json{{"name", name}, {"useIndividualFrames", true}, {"states", nlohmann::ordered_json::object()}};
-    for (const std::string& state : states) json["states"][state] = {{"frames", {"/" + state + ".png"}}};
+inline PetDefinition petWithStates(const std::vector<std::string>& states,
+                                   const std::string& name = "Kit") {
+    nlohmann::ordered_json json{{"name", name},
+                                {"useIndividualFrames", true},
+                                {"states", nlohmann::ordered_json::object()}};
+    for (const std::string& state : states)
+        json["states"][state] = {{"frames", {"/" + state + ".png"}}};
     return PetDefinition::fromJson(json);
 }
 

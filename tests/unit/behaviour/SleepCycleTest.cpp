@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WalkToSleepTest,
                                            BedCase{"FourUnitsRight", 4.9, true, 0},
                                            BedCase{"FiveUnitsLeftWalks", -5, false, -57.1392},
                                            BedCase{"FarRightWalks", 300, false, 57.1392}),
-                         [](const ::testing::TestParamInfo<BedCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<BedCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(WalkToSleepTest, LiesDownWhereItMeetsAWallOrPassesTheCorner) {
     PetWorld world;
@@ -66,7 +68,7 @@ TEST(SleepCycleTest, LiesDownSleepsTwentyMinutesWakesForTwoSecondsThenIdlesReste
     world.mood.energy = 0.1;
     world.fsm->start("stand");
     world.fsm->transition("walk_to_sleep");
-    world.tick();  // the corner is where it stands
+    world.tick();                     // the corner is where it stands
     world.tickFor(65 * 1000.0 / 24);  // the lying-down animation: 65 frames
     ASSERT_EQ(world.fsm->currentState(), "sleep");
     EXPECT_EQ(world.animationKey(), "sleep-Pomi");

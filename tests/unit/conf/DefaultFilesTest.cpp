@@ -62,10 +62,9 @@ TEST_F(DefaultFilesTest, FirstStartWritesBothFilesByteForByte) {
 
     EXPECT_EQ(readBytes(file("settings.json")), kDefaultSettingsFile);
     EXPECT_EQ(readBytes(file("pets.json")), kDefaultPetsFile);
-    EXPECT_EQ(m_log.lines(),
-              (std::vector<std::string>{
-                  epochLine(kConfInfo, "Create default config file: settings.json"),
-                  epochLine(kConfInfo, "Create default config file: pets.json")}));
+    EXPECT_EQ(m_log.lines(), (std::vector<std::string>{
+                                 epochLine(kConfInfo, "Create default config file: settings.json"),
+                                 epochLine(kConfInfo, "Create default config file: pets.json")}));
     EXPECT_EQ(m_standardOutput.str(), "");
 }
 
@@ -99,12 +98,14 @@ TEST_P(ExistingSettingsFileTest, IsLeftExactlyAsItIs) {
     EXPECT_TRUE(m_log.lines().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, ExistingSettingsFileTest,
-    testing::Values(ExistingCase{"Empty", ""}, ExistingCase{"Damaged", R"({"app":{"the)"},
-                    ExistingCase{"LacksKeys", R"({"app":{"language":"de"}})"},
-                    ExistingCase{"Spaced", "{ \"app\" : { } }\n"}),
-    [](const testing::TestParamInfo<ExistingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Contents, ExistingSettingsFileTest,
+                         testing::Values(ExistingCase{"Empty", ""},
+                                         ExistingCase{"Damaged", R"({"app":{"the)"},
+                                         ExistingCase{"LacksKeys", R"({"app":{"language":"de"}})"},
+                                         ExistingCase{"Spaced", "{ \"app\" : { } }\n"}),
+                         [](const testing::TestParamInfo<ExistingCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(DefaultFilesTest, AFolderNamedLikeTheFileIsLeftAlone) {
     std::filesystem::create_directories(file("settings.json"));

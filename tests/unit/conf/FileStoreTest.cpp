@@ -37,9 +37,9 @@ TEST_F(FileStoreTest, KeepsKeysInInsertionOrder) {
 
     EXPECT_EQ(store.keys().value(), (std::vector<std::string>{"zeta", "alpha", "mid"}));
     EXPECT_EQ(store.values().value(), (std::vector<Json>{10, "two", Json::array({3})}));
-    EXPECT_EQ(store.entries().value(),
-              (std::vector<FileStore::Entry>{{"zeta", 10}, {"alpha", "two"},
-                                             {"mid", Json::array({3})}}));
+    EXPECT_EQ(
+        store.entries().value(),
+        (std::vector<FileStore::Entry>{{"zeta", 10}, {"alpha", "two"}, {"mid", Json::array({3})}}));
     EXPECT_EQ(store.get("alpha").value(), Json("two"));
     EXPECT_EQ(store.length().value(), 3u);
 }
@@ -63,7 +63,8 @@ TEST_F(FileStoreTest, RemoveClearAndReset) {
 TEST_F(FileStoreTest, SavesCompactlyIntoNewFolders) {
     const std::filesystem::path nested = m_scratch.path() / "a" / "b" / "settings.json";
     FileStore store(nested);
-    ASSERT_TRUE(store.set("app", Json{{"petScale", 0.6}, {"theme", "dark"}, {"m", Json::object()}}));
+    ASSERT_TRUE(
+        store.set("app", Json{{"petScale", 0.6}, {"theme", "dark"}, {"m", Json::object()}}));
     ASSERT_TRUE(store.set("n", 128));
 
     const Status saved = store.save();
@@ -151,15 +152,14 @@ TEST_P(DamagedFileTest, ClearDiscardsItOnPurpose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
-    testing::Values(DamagedCase{"Empty", "", "parse"},
-                    DamagedCase{"Truncated", R"({"app":{"theme":"da)", "parse"},
-                    DamagedCase{"Array", "[1,2]", "JSON object"},
-                    DamagedCase{"Number", "42", "JSON object"},
-                    DamagedCase{"NumberTooLargeForADouble", R"({"app":{"petScale":1e999}})",
-                                "number overflow"},
-                    DamagedCase{"NestedTooDeep",
-                                R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
-                                "nested deeper than 256 levels"}),
+    testing::Values(
+        DamagedCase{"Empty", "", "parse"},
+        DamagedCase{"Truncated", R"({"app":{"theme":"da)", "parse"},
+        DamagedCase{"Array", "[1,2]", "JSON object"}, DamagedCase{"Number", "42", "JSON object"},
+        DamagedCase{"NumberTooLargeForADouble", R"({"app":{"petScale":1e999}})", "number overflow"},
+        DamagedCase{"NestedTooDeep",
+                    R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                    "nested deeper than 256 levels"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST_F(FileStoreTest, AFixedFileLoadsOnTheNextCall) {

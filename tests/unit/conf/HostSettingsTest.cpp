@@ -16,8 +16,9 @@ const HostSettings kFallbacks{"dark", "en", false, true};
 std::string appNested(std::size_t depth) {
     return R"({"app":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
 }
-constexpr const char* kErrorLinePrefix = "[1970-01-01][00:00:00][Pomi::app::conf][ERROR] "
-                                         "Error reading settings.json: ";
+constexpr const char* kErrorLinePrefix =
+    "[1970-01-01][00:00:00][Pomi::app::conf][ERROR] "
+    "Error reading settings.json: ";
 
 struct ReadCase {
     std::string name;
@@ -57,19 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"AllFour",
                  R"({"app":{"theme":"light","language":"de","allowPetAboveTaskbar":true,)"
                  R"("allowPetInteraction":false,"petScale":2}})",
-                 {"light", "de", true, false}, false, ""},
-        ReadCase{"CapitalDarkIsKeptAsWritten", R"({"app":{"theme":"Dark"}})",
-                 {"Dark", "en", false, true}, false, ""},
-        ReadCase{"MissingThemeSilently", R"({"app":{"language":"fr"}})",
-                 {"dark", "fr", false, true}, false, ""},
+                 {"light", "de", true, false},
+                 false,
+                 ""},
+        ReadCase{"CapitalDarkIsKeptAsWritten",
+                 R"({"app":{"theme":"Dark"}})",
+                 {"Dark", "en", false, true},
+                 false,
+                 ""},
+        ReadCase{"MissingThemeSilently",
+                 R"({"app":{"language":"fr"}})",
+                 {"dark", "fr", false, true},
+                 false,
+                 ""},
         ReadCase{"WrongTypesFallBackOneByOne",
                  R"({"app":{"theme":5,"language":null,"allowPetAboveTaskbar":"true",)"
                  R"("allowPetInteraction":false}})",
-                 {"dark", "en", false, false}, false, ""},
-        ReadCase{"FalseIsAValue", R"({"app":{"allowPetInteraction":false}})",
-                 {"dark", "en", false, false}, false, ""},
-        ReadCase{"SpacedJson", "{\n  \"app\": { \"theme\": \"light\" }\n}\n",
-                 {"light", "en", false, true}, false, ""},
+                 {"dark", "en", false, false},
+                 false,
+                 ""},
+        ReadCase{"FalseIsAValue",
+                 R"({"app":{"allowPetInteraction":false}})",
+                 {"dark", "en", false, false},
+                 false,
+                 ""},
+        ReadCase{"SpacedJson",
+                 "{\n  \"app\": { \"theme\": \"light\" }\n}\n",
+                 {"light", "en", false, true},
+                 false,
+                 ""},
         ReadCase{"NoAppMember", R"({"theme":"light"})", kFallbacks, false, ""},
         ReadCase{"AppNotAnObject", R"({"app":[1]})", kFallbacks, false, ""},
         ReadCase{"NotAnObject", R"("light")", kFallbacks, false, ""},
@@ -98,7 +115,8 @@ TEST(HostSettingsReadErrorTest, UnreadablePathsLogTheReadError) {
     };
     const Case cases[] = {
         {"missing", [](const std::filesystem::path&) {}},
-        {"folder", [](const std::filesystem::path& settings) {
+        {"folder",
+         [](const std::filesystem::path& settings) {
              std::filesystem::create_directories(settings);
          }},
     };

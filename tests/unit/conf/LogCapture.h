@@ -10,9 +10,8 @@
 class LogCapture {
 public:
     LogCapture() : m_logger([] { return std::chrono::system_clock::time_point{}; }) {
-        m_logger.addSink([this](pomi::log::Level, const std::string& line) {
-            m_lines.push_back(line);
-        });
+        m_logger.addSink(
+            [this](pomi::log::Level, const std::string& line) { m_lines.push_back(line); });
     }
 
     pomi::log::Logger& logger() { return m_logger; }

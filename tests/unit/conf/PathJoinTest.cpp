@@ -31,13 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "settings.json", R"(C:\Users\me\AppData\Roaming\Pomi\settings.json)"},
         JoinCase{"WindowsNameWithSlash", PathStyle::Windows, R"(C:\Users\me\AppData\Roaming\Pomi)",
                  "pets/extra.json", R"(C:\Users\me\AppData\Roaming\Pomi\pets\extra.json)"},
-        JoinCase{"WindowsSlashesInFolderToo", PathStyle::Windows, "C:/Users/me/Roaming",
-                 "Pomi", R"(C:\Users\me\Roaming\Pomi)"},
+        JoinCase{"WindowsSlashesInFolderToo", PathStyle::Windows, "C:/Users/me/Roaming", "Pomi",
+                 R"(C:\Users\me\Roaming\Pomi)"},
         JoinCase{"WindowsEmptyName", PathStyle::Windows, R"(C:\Pomi)", "", R"(C:\Pomi\)"},
         JoinCase{"PosixSettings", PathStyle::Posix, "/home/me/.config/Pomi", "settings.json",
                  "/home/me/.config/Pomi/settings.json"},
-        JoinCase{"PosixBackslashIsAFileNameCharacter", PathStyle::Posix, "/home/me",
-                 R"(a\b.json)", R"(/home/me/a\b.json)"}),
+        JoinCase{"PosixBackslashIsAFileNameCharacter", PathStyle::Posix, "/home/me", R"(a\b.json)",
+                 R"(/home/me/a\b.json)"}),
     [](const testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
 
 TEST(ConfigFolderTest, FilesLieDirectlyInTheFolder) {
@@ -61,8 +61,9 @@ TEST(ConfigFolderTest, AnUnknownRoamingFolderIsAFailure) {
         Result<std::filesystem::path>::failure("neither XDG_CONFIG_HOME nor HOME is set");
     const Result<ConfigFolder> folder = ConfigFolder::locate(desktop);
     ASSERT_FALSE(folder);
-    EXPECT_EQ(folder.error(), "cannot determine the configuration folder: neither "
-                              "XDG_CONFIG_HOME nor HOME is set");
+    EXPECT_EQ(folder.error(),
+              "cannot determine the configuration folder: neither "
+              "XDG_CONFIG_HOME nor HOME is set");
 }
 
 }  // namespace

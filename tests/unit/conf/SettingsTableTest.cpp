@@ -27,20 +27,19 @@ TEST_P(SettingTypeTest, ChecksTheJsonType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingTypeTest,
-    testing::Values(
-        TypeCase{"StringTheme", setting::kTheme, "light", true},
-        TypeCase{"NumberIsNoString", setting::kTheme, 1, false},
-        TypeCase{"FalseIsABoolean", setting::kAllowPetInteraction, false, true},
-        TypeCase{"TextIsNoBoolean", setting::kAllowPetInteraction, "false", false},
-        TypeCase{"ZeroIsANumber", setting::kPetScale, 0, true},
-        TypeCase{"BooleanIsNoNumber", setting::kPetScale, true, false},
-        TypeCase{"NullIsMissing", setting::kPetScale, nullptr, false},
-        TypeCase{"MultipliersMap", setting::kMonitorWalkSpeedMultipliers,
-                 Json{{"main", 1.5}, {"overlay_1", 0.25}}, true},
-        TypeCase{"MultiplierThatIsText", setting::kMonitorWalkSpeedMultipliers,
-                 Json{{"main", 1.5}, {"overlay_1", "fast"}}, false},
-        TypeCase{"MultipliersAsArray", setting::kMonitorWalkSpeedMultipliers,
-                 Json::array({1, 2}), false}),
+    testing::Values(TypeCase{"StringTheme", setting::kTheme, "light", true},
+                    TypeCase{"NumberIsNoString", setting::kTheme, 1, false},
+                    TypeCase{"FalseIsABoolean", setting::kAllowPetInteraction, false, true},
+                    TypeCase{"TextIsNoBoolean", setting::kAllowPetInteraction, "false", false},
+                    TypeCase{"ZeroIsANumber", setting::kPetScale, 0, true},
+                    TypeCase{"BooleanIsNoNumber", setting::kPetScale, true, false},
+                    TypeCase{"NullIsMissing", setting::kPetScale, nullptr, false},
+                    TypeCase{"MultipliersMap", setting::kMonitorWalkSpeedMultipliers,
+                             Json{{"main", 1.5}, {"overlay_1", 0.25}}, true},
+                    TypeCase{"MultiplierThatIsText", setting::kMonitorWalkSpeedMultipliers,
+                             Json{{"main", 1.5}, {"overlay_1", "fast"}}, false},
+                    TypeCase{"MultipliersAsArray", setting::kMonitorWalkSpeedMultipliers,
+                             Json::array({1, 2}), false}),
     [](const testing::TestParamInfo<TypeCase>& info) { return info.param.name; });
 
 TEST(SettingsTableTest, AMissingKeyOrRecordGivesTheDefault) {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "FakeHostLog.h"
 #include "engine/BuiltInPets.h"
 #include "engine/ConfigManager.h"
 #include "engine2d/AssetAddress.h"
 #include "engine2d/Loader.h"
 #include "engine2d/TestPictures.h"
-#include "FakeHostLog.h"
 
 namespace pomi::engine {
 namespace {
@@ -17,7 +17,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 using engine2d::testing::opaquePicture;
 
-PetDefinition parse(const std::string& text) { return PetDefinition::fromJson(Json::parse(text)); }
+PetDefinition parse(const std::string& text) {
+    return PetDefinition::fromJson(Json::parse(text));
+}
 
 // A registry wired to real stores and a loader reading pictures from memory.
 class ConfigManagerTest : public ::testing::Test {
@@ -27,7 +29,8 @@ protected:
     std::vector<int> animationFrames(const std::string& key) const {
         std::vector<int> numbers;
         if (const engine2d::Animation* animation = m_animations.find(key)) {
-            for (const auto& frame : animation->frames()) numbers.push_back(frame.frame);
+            for (const auto& frame : animation->frames())
+                numbers.push_back(frame.frame);
         }
         return numbers;
     }
@@ -50,13 +53,15 @@ struct SheetCase {
     std::vector<int> frames;  // of the state "s"
 };
 
-class SheetFramesTest : public ConfigManagerTest, public ::testing::WithParamInterface<SheetCase> {};
+class SheetFramesTest : public ConfigManagerTest,
+                        public ::testing::WithParamInterface<SheetCase> {};
 
 TEST_P(SheetFramesTest, StatePlaysItsRangeOfTheSheet) {
     // 13 × 4 frames of 8 × 8.
     m_decoder.add("/sheet.png", opaquePicture(104, 32));
-    PetDefinition pet = parse(std::string(R"({"name":"Kestrel","imageSrc":"/sheet.png","frameSize":8,"states":)") +
-                              GetParam().states + "}");
+    PetDefinition pet =
+        parse(std::string(R"({"name":"Kestrel","imageSrc":"/sheet.png","frameSize":8,"states":)") +
+              GetParam().states + "}");
     m_registry.registerSpriteStateAnimation(pet);
     m_loader.finish();
     EXPECT_EQ(animationFrames("s-Kestrel"), GetParam().frames);
@@ -67,15 +72,21 @@ TEST_P(SheetFramesTest, StatePlaysItsRangeOfTheSheet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetFramesTest,
     ::testing::Values(
-        SheetCase{"ThirdRowBeginsAtTwentySix", R"({"a":{"spriteLine":1,"frameMax":1},"b":{"spriteLine":2,"frameMax":4},"s":{"spriteLine":3,"frameMax":13}})",
-                  {26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}},
-        SheetCase{"StartAndEndWinOverSpriteLine", R"({"s":{"spriteLine":3,"frameMax":13,"start":5,"end":8}})", {4, 5, 6, 7}},
-        SheetCase{"NumbersOutsideTheSheetAreLeftOut", R"({"s":{"start":50,"end":60}})", {49, 50, 51}}),
+        SheetCase{
+            "ThirdRowBeginsAtTwentySix",
+            R"({"a":{"spriteLine":1,"frameMax":1},"b":{"spriteLine":2,"frameMax":4},"s":{"spriteLine":3,"frameMax":13}})",
+            {26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38}},
+        SheetCase{"StartAndEndWinOverSpriteLine",
+                  R"({"s":{"spriteLine":3,"frameMax":13,"start":5,"end":8}})",
+                  {4, 5, 6, 7}},
+        SheetCase{
+            "NumbersOutsideTheSheetAreLeftOut", R"({"s":{"start":50,"end":60}})", {49, 50, 51}}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 TEST_F(ConfigManagerTest, StateNamedWalkIsRegisteredAsWalk) {
     m_decoder.add("/w.png", opaquePicture(4, 4));
-    PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"Walk":{"frames":["/w.png"]}}})");
+    PetDefinition pet = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{"Walk":{"frames":["/w.png"]}}})");
     m_registry.registerSpriteStateAnimation(pet);
     m_loader.finish();
     EXPECT_EQ(pet.states[0].first, "walk") << "lowered in the caller's definition";
@@ -104,8 +115,10 @@ TEST_F(ConfigManagerTest, OnlyTheExactTypeCustomNamesFilesOnDisk) {
 
 TEST_F(ConfigManagerTest, InvalidDefinitionKeepsItsNameClaimed) {
     m_decoder.add("/w.png", opaquePicture(4, 4));
-    PetDefinition broken = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":[]}}})");
-    PetDefinition fixed = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/w.png"]}}})");
+    PetDefinition broken =
+        parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":[]}}})");
+    PetDefinition fixed = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/w.png"]}}})");
     m_registry.loadSpriteSheet(broken);
     m_registry.loadSpriteSheet(fixed);
     m_loader.start();
@@ -117,13 +130,15 @@ TEST_F(ConfigManagerTest, InvalidDefinitionKeepsItsNameClaimed) {
 TEST_F(ConfigManagerTest, RegistrationWaitsForItsPicturesAndNeverReplacesAnimations) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     m_decoder.add("/b.png", opaquePicture(4, 4));
-    PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png","/b.png"]}}})");
+    PetDefinition pet = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png","/b.png"]}}})");
     m_registry.registerSpriteStateAnimation(pet);
     EXPECT_FALSE(m_animations.exists("walk-Kit")) << "returns before the pictures are in";
     m_loader.finish();
     EXPECT_EQ(animationLength("walk-Kit"), 2u);
 
-    PetDefinition changed = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
+    PetDefinition changed = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
     m_registry.registerSpriteStateAnimation(changed);
     m_registry.registerSpriteStateAnimation(pet);
     EXPECT_EQ(animationLength("walk-Kit"), 2u);
@@ -136,7 +151,8 @@ TEST_F(ConfigManagerTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
         testing::FakeHostLog log;
         ConfigManager registry(24, log);
         registry.setConfigManager(&m_loader, &m_textures, &m_animations);
-        PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
+        PetDefinition pet = parse(
+            R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
         registry.registerSpriteStateAnimation(pet);
     }
     m_loader.finish();
@@ -151,7 +167,8 @@ TEST_F(ConfigManagerTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack) {
     registry->setConfigManager(&m_loader, &m_textures, &m_animations);
     // Like a scene reloaded from a completion callback that runs before the registry's own.
     const auto teardown = m_loader.onceComplete([&registry] { registry.reset(); });
-    PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
+    PetDefinition pet = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
     registry->registerSpriteStateAnimation(pet);
     m_loader.finish();
     EXPECT_EQ(registry, nullptr);
@@ -172,7 +189,8 @@ TEST_F(ConfigManagerTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesI
     EXPECT_EQ(animationLength("walk-Kit"), 2u);
     EXPECT_EQ(animationLength("sit-Kit"), 1u);
 
-    for (int again = 0; again < 3; ++again) m_registry.registerSpriteStateAnimation(pet);
+    for (int again = 0; again < 3; ++again)
+        m_registry.registerSpriteStateAnimation(pet);
     EXPECT_FALSE(m_loader.isLoading()) << "nothing is queued again";
     m_loader.finish();
     EXPECT_EQ(failures, 1);
@@ -181,7 +199,8 @@ TEST_F(ConfigManagerTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesI
 TEST_F(ConfigManagerTest, FramesThatAreNotTextLeaveTheOthersUnderTheirOwnPositions) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     m_decoder.add("/c.png", opaquePicture(4, 4));
-    PetDefinition pet = parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png",7,"/c.png"]}}})");
+    PetDefinition pet = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png",7,"/c.png"]}}})");
     m_registry.registerSpriteStateAnimation(pet);
     m_loader.finish();
     EXPECT_TRUE(m_textures.exists("Kit-walk-0"));
@@ -210,8 +229,9 @@ TEST_F(ConfigManagerTest, MissingStoresAreReportedToTheHostLog) {
     registry.loadSpriteSheet(pet);
     registry.setConfigManager(nullptr, &m_textures, &m_animations);
     registry.registerSpriteStateAnimation(pet);
-    EXPECT_EQ(m_log.errors, (std::vector<std::string>{"Anims manager is not set", "Loader manager is not set",
-                                                       "Loader manager is not set"}));
+    EXPECT_EQ(m_log.errors,
+              (std::vector<std::string>{"Anims manager is not set", "Loader manager is not set",
+                                        "Loader manager is not set"}));
     EXPECT_FALSE(registry.checkDuplicateName("Pomi")) << "nothing was claimed";
 }
 
@@ -221,8 +241,9 @@ TEST_F(ConfigManagerTest, LoadsEveryConfiguredPetOnceTheListIsSet) {
     m_loader.start();
     EXPECT_FALSE(m_loader.isLoading());
 
-    m_registry.setSpriteConfig({parse(R"({"name":"A","useIndividualFrames":true,"states":{"s":{"frames":["/a.png"]}}})"),
-                                parse(R"({"name":"B","useIndividualFrames":true,"states":{"S":{"frames":["/a.png"]}}})")});
+    m_registry.setSpriteConfig(
+        {parse(R"({"name":"A","useIndividualFrames":true,"states":{"s":{"frames":["/a.png"]}}})"),
+         parse(R"({"name":"B","useIndividualFrames":true,"states":{"S":{"frames":["/a.png"]}}})")});
     m_registry.loadAllSpriteSheet();
     m_loader.start();
     m_loader.finish();
@@ -235,7 +256,8 @@ TEST_F(ConfigManagerTest, BuiltInPetPlaysWithoutItsMissingPictures) {
     std::vector<PetDefinition> pets = builtInPets();
     for (const auto& state : pets[0].states) {
         for (const std::string& path : *state.second.frames) {
-            if (path != "/media/Pomi/walk/frame_19.png" && path != "/media/Pomi/petting/frame_60.png") {
+            if (path != "/media/Pomi/walk/frame_19.png" &&
+                path != "/media/Pomi/petting/frame_60.png") {
                 m_decoder.add(path, opaquePicture(2, 2));
             }
         }

@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-PetDefinition parse(const char* text) { return PetDefinition::fromJson(Json::parse(text)); }
+PetDefinition parse(const char* text) {
+    return PetDefinition::fromJson(Json::parse(text));
+}
 
 struct ValidityCase {
     const char* name;
@@ -29,26 +31,51 @@ TEST_P(PetValidityTest, ValidatesByTheGivenFields) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PetValidityTest,
     ::testing::Values(
-        ValidityCase{"Frames", R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]}}})", true},
-        ValidityCase{"OneEmptyFramesListSpoilsAll",
-                     R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]},"sit":{"frames":[]}}})",
-                     false},
-        ValidityCase{"StateWithoutFrames", R"({"name":"A","useIndividualFrames":true,"states":{"walk":{}}})", false},
+        ValidityCase{
+            "Frames",
+            R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]}}})",
+            true},
+        ValidityCase{
+            "OneEmptyFramesListSpoilsAll",
+            R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]},"sit":{"frames":[]}}})",
+            false},
+        ValidityCase{"StateWithoutFrames",
+                     R"({"name":"A","useIndividualFrames":true,"states":{"walk":{}}})", false},
         ValidityCase{"EmptyName", R"({"name":"","useIndividualFrames":true,"states":{}})", false},
-        ValidityCase{"NullStates", R"({"name":"A","useIndividualFrames":true,"states":null})", false},
-        ValidityCase{"SheetWithFrameSize", R"({"name":"A","imageSrc":"s.png","frameSize":128,"states":{"walk":{"spriteLine":1,"frameMax":4}}})", true},
-        ValidityCase{"SheetWithAllFourSizes",
-                     R"({"name":"A","imageSrc":"s.png","width":1664,"height":1152,"highestFrameMax":13,"totalSpriteLine":9,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
-                     true},
-        ValidityCase{"SheetMissingOneSize",
-                     R"({"name":"A","imageSrc":"s.png","width":1664,"height":1152,"highestFrameMax":13,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
+        ValidityCase{"NullStates", R"({"name":"A","useIndividualFrames":true,"states":null})",
                      false},
-        ValidityCase{"FrameSizeZeroIsNotGiven", R"({"name":"A","imageSrc":"s.png","frameSize":0,"states":{"walk":{"spriteLine":1,"frameMax":4}}})", false},
-        ValidityCase{"SheetWithoutPicture", R"({"name":"A","frameSize":128,"states":{"walk":{"spriteLine":1,"frameMax":4}}})", false},
-        ValidityCase{"StartAndEndWithoutFrameMax", R"({"name":"A","imageSrc":"s.png","frameSize":128,"states":{"walk":{"start":5,"end":8}}})", true},
-        ValidityCase{"SpriteLineWithoutFrameMax", R"({"name":"A","imageSrc":"s.png","frameSize":128,"states":{"walk":{"spriteLine":2}}})", false},
-        ValidityCase{"UseIndividualFramesOtherThanTrueMeansSheet",
-                     R"({"name":"A","useIndividualFrames":"yes","states":{"walk":{"frames":["a.png"]}}})", false}),
+        ValidityCase{
+            "SheetWithFrameSize",
+            R"({"name":"A","imageSrc":"s.png","frameSize":128,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
+            true},
+        ValidityCase{
+            "SheetWithAllFourSizes",
+            R"({"name":"A","imageSrc":"s.png","width":1664,"height":1152,"highestFrameMax":13,"totalSpriteLine":9,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
+            true},
+        ValidityCase{
+            "SheetMissingOneSize",
+            R"({"name":"A","imageSrc":"s.png","width":1664,"height":1152,"highestFrameMax":13,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
+            false},
+        ValidityCase{
+            "FrameSizeZeroIsNotGiven",
+            R"({"name":"A","imageSrc":"s.png","frameSize":0,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
+            false},
+        ValidityCase{
+            "SheetWithoutPicture",
+            R"({"name":"A","frameSize":128,"states":{"walk":{"spriteLine":1,"frameMax":4}}})",
+            false},
+        ValidityCase{
+            "StartAndEndWithoutFrameMax",
+            R"({"name":"A","imageSrc":"s.png","frameSize":128,"states":{"walk":{"start":5,"end":8}}})",
+            true},
+        ValidityCase{
+            "SpriteLineWithoutFrameMax",
+            R"({"name":"A","imageSrc":"s.png","frameSize":128,"states":{"walk":{"spriteLine":2}}})",
+            false},
+        ValidityCase{
+            "UseIndividualFramesOtherThanTrueMeansSheet",
+            R"({"name":"A","useIndividualFrames":"yes","states":{"walk":{"frames":["a.png"]}}})",
+            false}),
     [](const ::testing::TestParamInfo<ValidityCase>& info) { return info.param.name; });
 
 struct SheetSizeCase {
@@ -72,14 +99,21 @@ TEST_P(SheetSizeTest, RowLengthAndFrameSize) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetSizeTest,
     ::testing::Values(
-        SheetSizeCase{"LargestFrameMaxWithoutHighestFrameMax",
-                      R"({"frameSize":128,"states":{"a":{"frameMax":1},"b":{"frameMax":4},"c":{"frameMax":13}}})", 13, 128, 128},
-        SheetSizeCase{"SizesWithoutFrameSize",
-                      R"({"width":1664,"height":1152,"highestFrameMax":13,"totalSpriteLine":9,"states":{"a":{"frameMax":2}}})", 13, 128, 128},
+        SheetSizeCase{
+            "LargestFrameMaxWithoutHighestFrameMax",
+            R"({"frameSize":128,"states":{"a":{"frameMax":1},"b":{"frameMax":4},"c":{"frameMax":13}}})",
+            13, 128, 128},
+        SheetSizeCase{
+            "SizesWithoutFrameSize",
+            R"({"width":1664,"height":1152,"highestFrameMax":13,"totalSpriteLine":9,"states":{"a":{"frameMax":2}}})",
+            13, 128, 128},
         SheetSizeCase{"NoRowLengthWhenAStateLacksFrameMax",
-                      R"({"frameSize":128,"states":{"a":{"frameMax":4},"b":{"start":5,"end":8}}})", 0, 128, 128},
-        SheetSizeCase{"ImagePerFrameIsNominal",
-                      R"({"useIndividualFrames":true,"frameSize":128,"states":{"a":{"frames":["x.png"]}}})", 0, 64, 64}),
+                      R"({"frameSize":128,"states":{"a":{"frameMax":4},"b":{"start":5,"end":8}}})",
+                      0, 128, 128},
+        SheetSizeCase{
+            "ImagePerFrameIsNominal",
+            R"({"useIndividualFrames":true,"frameSize":128,"states":{"a":{"frames":["x.png"]}}})",
+            0, 64, 64}),
     [](const ::testing::TestParamInfo<SheetSizeCase>& info) { return info.param.name; });
 
 struct RangeCase {
@@ -94,7 +128,9 @@ class NumberRangeTest : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(NumberRangeTest, NumbersBeyondTheLimitAreNotGiven) {
     ::testing::internal::CaptureStderr();
     const PetDefinition pet =
-        parse((std::string(R"({"name":"A","imageSrc":"s.png","frameSize":8,"states":{"s":)") + GetParam().state + "}}").c_str());
+        parse((std::string(R"({"name":"A","imageSrc":"s.png","frameSize":8,"states":{"s":)") +
+               GetParam().state + "}}")
+                  .c_str());
     const std::string console = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(pet.states.size(), 1u);
     const StateDefinition& state = pet.states[0].second;
@@ -110,15 +146,22 @@ TEST_P(NumberRangeTest, NumbersBeyondTheLimitAreNotGiven) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberRangeTest,
     ::testing::Values(
-        RangeCase{"AtTheLimit", R"({"spriteLine":40000,"frameMax":-40000})", {{}, 40000, -40000, 0, 0}, false},
-        RangeCase{"RowTimesLengthWouldOverflow", R"({"spriteLine":1e6,"frameMax":4})", {{}, 0, 4, 0, 0}, true},
+        RangeCase{"AtTheLimit",
+                  R"({"spriteLine":40000,"frameMax":-40000})",
+                  {{}, 40000, -40000, 0, 0},
+                  false},
+        RangeCase{"RowTimesLengthWouldOverflow",
+                  R"({"spriteLine":1e6,"frameMax":4})",
+                  {{}, 0, 4, 0, 0},
+                  true},
         RangeCase{"HugeNegative", R"({"start":-1e300,"end":3})", {{}, 0, 0, 0, 3}, true},
         RangeCase{"BeyondAnInt", R"({"start":1,"end":3000000000})", {{}, 0, 0, 1, 0}, true}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
 TEST(PetDefinition, SheetSizesBeyondTheLimitAreNotGiven) {
     ::testing::internal::CaptureStderr();
-    const PetDefinition pet = parse(R"({"frameSize":1e12,"width":1e300,"height":64,"highestFrameMax":1e20,"totalSpriteLine":2})");
+    const PetDefinition pet = parse(
+        R"({"frameSize":1e12,"width":1e300,"height":64,"highestFrameMax":1e20,"totalSpriteLine":2})");
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("out of range"), std::string::npos);
     EXPECT_EQ(pet.frameSize, 0);
     EXPECT_EQ(pet.width, 0);
@@ -139,11 +182,13 @@ TEST(PetDefinition, DefinitionNestedTooDeepIsNotRead) {
         outer.push_back(std::move(deep));
         deep = std::move(outer);
     }
-    Json json = Json::parse(R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]}}})");
+    Json json = Json::parse(
+        R"({"name":"A","useIndividualFrames":true,"states":{"walk":{"frames":["a.png"]}}})");
     json["behavior"] = std::move(deep);
     ::testing::internal::CaptureStderr();
     const PetDefinition pet = PetDefinition::fromJson(json);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("nested deeper than 256 levels"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("nested deeper than 256 levels"),
+              std::string::npos);
     EXPECT_FALSE(ConfigManager::validatePetSprite(pet));
 }
 
@@ -151,7 +196,8 @@ TEST(PetDefinition, StateNamesAreLoweredInPlaceKeepingTheirOrder) {
     PetDefinition pet = parse(R"({"name":"A","states":{"Walk":{},"sit":{},"SLEEP":{}}})");
     pet.lowerStateNames();
     std::vector<std::string> names;
-    for (const auto& state : pet.states) names.push_back(state.first);
+    for (const auto& state : pet.states)
+        names.push_back(state.first);
     EXPECT_EQ(names, (std::vector<std::string>{"walk", "sit", "sleep"}));
 }
 
@@ -165,8 +211,9 @@ TEST(BuiltInPets, PomiHasItsThirteenStatesInOrder) {
     EXPECT_TRUE(ConfigManager::validatePetSprite(pomi));
 
     const std::vector<std::pair<std::string, std::size_t>> expected = {
-        {"stand", 27}, {"walk", 20}, {"sit", 1},   {"greet", 1}, {"crawl", 1},         {"climb", 1},       {"jump", 1},
-        {"fall", 1},   {"drag", 1},  {"sleep", 1}, {"walk_to_sleep", 65}, {"walk-to-sit", 89}, {"petting", 89}};
+        {"stand", 27},         {"walk", 20},        {"sit", 1},     {"greet", 1}, {"crawl", 1},
+        {"climb", 1},          {"jump", 1},         {"fall", 1},    {"drag", 1},  {"sleep", 1},
+        {"walk_to_sleep", 65}, {"walk-to-sit", 89}, {"petting", 89}};
     ASSERT_EQ(pomi.states.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].first);

@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
+#include "TestPictures.h"
 #include "engine2d/AnimationStore.h"
 #include "engine2d/FrameBuilder.h"
 #include "engine2d/Sprite.h"
 #include "engine2d/TextureStore.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -20,11 +20,13 @@ protected:
         m_textures.add("sheet", std::make_shared<const FrameSet>(
                                     buildFrames(testing::opaquePicture(3, 1), SheetGrid{1, 1}, 1)));
         m_sprite = std::make_unique<Sprite>(Vec2{}, m_textures.getOrMissing("sheet"), 0);
-        m_sprite->setAnimationCompleteHandler([this](Sprite&, const Animation&) { ++m_completions; });
+        m_sprite->setAnimationCompleteHandler(
+            [this](Sprite&, const Animation&) { ++m_completions; });
     }
 
     const Animation& make(const std::string& key, int repeat) {
-        EXPECT_TRUE(m_animations.create({key, {{"sheet", 0}, {"sheet", 1}, {"sheet", 2}}, 10, repeat}));
+        EXPECT_TRUE(
+            m_animations.create({key, {{"sheet", 0}, {"sheet", 1}, {"sheet", 2}}, 10, repeat}));
         return *m_animations.find(key);
     }
 
@@ -32,7 +34,8 @@ protected:
     std::optional<double> runUntilComplete(double limitMs) {
         for (double t = 10; t <= limitMs; t += 10) {
             m_sprite->updateAnimation(10);
-            if (m_completions > 0) return t;
+            if (m_completions > 0)
+                return t;
         }
         return std::nullopt;
     }
@@ -44,12 +47,14 @@ protected:
 };
 
 TEST_F(AnimationTest, FramesOfMissingTexturesAndNumbersOutsideTheSheetAreLeftOut) {
-    ASSERT_TRUE(m_animations.create({"walk", {{"sheet", 0}, {"gone", 0}, {"sheet", 7}, {"sheet", 2}}, 10, -1}));
+    ASSERT_TRUE(m_animations.create(
+        {"walk", {{"sheet", 0}, {"gone", 0}, {"sheet", 7}, {"sheet", 2}}, 10, -1}));
     const Animation* walk = m_animations.find("walk");
     ASSERT_EQ(walk->frames().size(), 2u);
     EXPECT_EQ(walk->frames()[1].frame, 2);
 
-    EXPECT_FALSE(m_animations.create({"walk", {{"sheet", 1}}, 10, -1})) << "an existing key is kept";
+    EXPECT_FALSE(m_animations.create({"walk", {{"sheet", 1}}, 10, -1}))
+        << "an existing key is kept";
     EXPECT_EQ(m_animations.find("walk")->frames().size(), 2u);
 }
 
@@ -60,7 +65,8 @@ struct RepeatCase {
     std::optional<double> completesAtMs;
 };
 
-class AnimationRepeatTest : public AnimationTest, public ::testing::WithParamInterface<RepeatCase> {};
+class AnimationRepeatTest : public AnimationTest,
+                            public ::testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(AnimationRepeatTest, CompletesAfterItsRunsOnce) {
     const RepeatCase& row = GetParam();
@@ -79,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimationRepeatTest,
                                            RepeatCase{"Forever", -1, std::nullopt, std::nullopt},
                                            RepeatCase{"OverrideRunsForeverOnce", -1, 0, 300.0},
                                            RepeatCase{"OverrideRepeatsOnce", 0, 1, 600.0}),
-                         [](const ::testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RepeatCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(AnimationTest, SpeedFactorAndPause) {
     m_sprite->play(make("a", 0));

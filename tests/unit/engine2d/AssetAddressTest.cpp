@@ -31,13 +31,13 @@ TEST_P(AssetAddressTest, ResolvesToAFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AssetAddressTest,
-    ::testing::Values(
-        AddressCase{"AssetPathUnderTheRoot", "/media/Pomi/walk/frame_00.png", "/opt/pomi/media/Pomi/walk/frame_00.png"},
-        AddressCase{"RelativeAssetPath", "media/a.png", "/opt/pomi/media/a.png"},
-        AddressCase{"OtherScheme", "https://example.org/a.png", std::nullopt},
-        AddressCase{"BrokenEncoding", "asset://localhost/%2Fa%2", std::nullopt},
-        AddressCase{"NotHex", "asset://localhost/%zz", std::nullopt},
-        AddressCase{"Empty", "", std::nullopt}),
+    ::testing::Values(AddressCase{"AssetPathUnderTheRoot", "/media/Pomi/walk/frame_00.png",
+                                  "/opt/pomi/media/Pomi/walk/frame_00.png"},
+                      AddressCase{"RelativeAssetPath", "media/a.png", "/opt/pomi/media/a.png"},
+                      AddressCase{"OtherScheme", "https://example.org/a.png", std::nullopt},
+                      AddressCase{"BrokenEncoding", "asset://localhost/%2Fa%2", std::nullopt},
+                      AddressCase{"NotHex", "asset://localhost/%zz", std::nullopt},
+                      AddressCase{"Empty", "", std::nullopt}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "TestPictures.h"
 #include "engine2d/DrawList.h"
 #include "engine2d/FrameBuilder.h"
 #include "engine2d/Texture.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -15,8 +15,9 @@ namespace {
 class DrawListTest : public ::testing::Test {
 protected:
     DrawListTest()
-        : m_texture("pet", std::make_shared<const FrameSet>(buildFrames(
-                               testing::pictureWithBlock(20, 20, {5, 10, 10, 10}), SheetGrid{20, 20}, 1))) {
+        : m_texture("pet", std::make_shared<const FrameSet>(
+                               buildFrames(testing::pictureWithBlock(20, 20, {5, 10, 10, 10}),
+                                           SheetGrid{20, 20}, 1))) {
         m_sprites.push_back(std::make_unique<Sprite>(Vec2{100, 100}, m_texture, 0));
         m_list.update(m_sprites);
     }
@@ -31,7 +32,8 @@ protected:
 TEST_F(DrawListTest, PaintsTheVisiblePartWhereTheFrameLands) {
     ASSERT_EQ(m_list.items().size(), 1u);
     EXPECT_EQ(m_list.items()[0].target, (Rect{95, 90, 10, 10}));
-    EXPECT_EQ(m_list.changed(), (std::vector<PixelRect>{{95, 90, 10, 10}})) << "the first frame paints it";
+    EXPECT_EQ(m_list.changed(), (std::vector<PixelRect>{{95, 90, 10, 10}}))
+        << "the first frame paints it";
 }
 
 TEST_F(DrawListTest, StillSpriteChangesNothing) {

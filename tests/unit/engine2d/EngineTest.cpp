@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "TestPictures.h"
 #include "engine2d/Engine.h"
 #include "engine2d/SeededRandom.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -23,7 +23,8 @@ public:
         engine.loader().image("pet", "/pet.png");
     }
     void create(Engine& engine) override {
-        calls.emplace_back(engine.textures().exists("pet") ? "create with picture" : "create without picture");
+        calls.emplace_back(engine.textures().exists("pet") ? "create with picture"
+                                                           : "create without picture");
         pet = &engine.addSprite({100, 0}, "pet");
         pet->enableBody();
         engine.physics().addStaticBody({0, 500, 1000, 80});
@@ -50,7 +51,8 @@ TEST(Engine, RunsTheSceneFromPreloadToLandingInFrameTime) {
     engine.loader().finish();
 
     double now = 0;
-    for (int frame = 0; frame < 120; ++frame) engine.step(now += 1000.0 / 60);
+    for (int frame = 0; frame < 120; ++frame)
+        engine.step(now += 1000.0 / 60);
 
     EXPECT_EQ(scene.calls, (std::vector<std::string>{"preload", "create with picture", "landed"}));
     EXPECT_DOUBLE_EQ(scene.pet->position().y, 500);

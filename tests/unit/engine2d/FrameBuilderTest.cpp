@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "TestPictures.h"
 #include "engine2d/FrameBuilder.h"
 #include "engine2d/HitTest.h"
 #include "engine2d/Sprite.h"
 #include "engine2d/Texture.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -21,13 +21,19 @@ Picture marginedPicture() {
 }
 
 FrameSet uncropped(const Picture& picture) {
-    return {Frame{picture.width, picture.height, 1, picture.width, picture.height,
-                  {0, 0, picture.width, picture.height}, picture}};
+    return {Frame{picture.width,
+                  picture.height,
+                  1,
+                  picture.width,
+                  picture.height,
+                  {0, 0, picture.width, picture.height},
+                  picture}};
 }
 
 TEST(FrameBuilder, CroppingKeepsSizeAnchorAndHitTestUnchanged) {
     const Picture picture = marginedPicture();
-    const Texture cropped("cropped", std::make_shared<const FrameSet>(buildFrames(picture, std::nullopt, 1)));
+    const Texture cropped("cropped",
+                          std::make_shared<const FrameSet>(buildFrames(picture, std::nullopt, 1)));
     const Texture full("full", std::make_shared<const FrameSet>(uncropped(picture)));
     EXPECT_EQ(cropped.frame(0).picture.width * cropped.frame(0).picture.height, 12 * 15);
 
@@ -40,14 +46,16 @@ TEST(FrameBuilder, CroppingKeepsSizeAnchorAndHitTestUnchanged) {
         EXPECT_EQ(a.drawnRect(), b.drawnRect());
         for (double y = 130; y < 210; y += 0.5) {
             for (double x = 50; x < 150; x += 0.5) {
-                ASSERT_EQ(hitsVisiblePixel(a, {x, y}), hitsVisiblePixel(b, {x, y})) << "at " << x << ", " << y;
+                ASSERT_EQ(hitsVisiblePixel(a, {x, y}), hitsVisiblePixel(b, {x, y}))
+                    << "at " << x << ", " << y;
             }
         }
     }
 }
 
 TEST(FrameBuilder, ScaledFramesKeepTheirFullSizeAndHoldOnlyTheVisiblePartAtThatScale) {
-    const FrameSet frames = buildFrames(pictureWithBlock(256, 256, {64, 32, 128, 192}), std::nullopt, 0.5);
+    const FrameSet frames =
+        buildFrames(pictureWithBlock(256, 256, {64, 32, 128, 192}), std::nullopt, 0.5);
     ASSERT_EQ(frames.size(), 1u);
     const Frame& frame = frames[0];
     EXPECT_EQ(frame.width, 256);
@@ -60,7 +68,8 @@ TEST(FrameBuilder, ScaledFramesKeepTheirFullSizeAndHoldOnlyTheVisiblePartAtThatS
 
 TEST(FrameBuilder, ScalingAveragesPremultipliedPixels) {
     // One opaque and three transparent pixels become one quarter-covered pixel.
-    const FrameSet frames = buildFrames(pictureWithBlock(2, 2, {0, 0, 1, 1}, 0xffffffff), std::nullopt, 0.5);
+    const FrameSet frames =
+        buildFrames(pictureWithBlock(2, 2, {0, 0, 1, 1}, 0xffffffff), std::nullopt, 0.5);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].picture.pixels, (std::vector<std::uint32_t>{0x40404040}));
 }
@@ -71,7 +80,8 @@ TEST(FrameBuilder, SheetsAreCutIntoWholeFramesRowByRow) {
     Picture sheet = pictureWithBlock(35, 20, {0, 0, 0, 0});
     for (int n = 0; n < 6; ++n) {
         const int corner = (n / 3) * 350 + (n % 3) * 10;  // top-left pixel of frame n
-        for (int x = 0; x <= n; ++x) sheet.pixels[static_cast<std::size_t>(corner + x)] = 0xff000000;
+        for (int x = 0; x <= n; ++x)
+            sheet.pixels[static_cast<std::size_t>(corner + x)] = 0xff000000;
     }
     const FrameSet frames = buildFrames(sheet, SheetGrid{10, 10}, 1);
     ASSERT_EQ(frames.size(), 6u);

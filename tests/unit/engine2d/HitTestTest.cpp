@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "TestPictures.h"
 #include "engine2d/FrameBuilder.h"
 #include "engine2d/PointerInput.h"
 #include "engine2d/Texture.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -17,8 +17,8 @@ using testing::pictureWithBlock;
 class HitTestTest : public ::testing::Test {
 protected:
     HitTestTest()
-        : m_texture("half", std::make_shared<const FrameSet>(
-                                buildFrames(pictureWithBlock(20, 20, {0, 0, 10, 20}), std::nullopt, 1))),
+        : m_texture("half", std::make_shared<const FrameSet>(buildFrames(
+                                pictureWithBlock(20, 20, {0, 0, 10, 20}), std::nullopt, 1))),
           m_input(m_sprites) {}
 
     Sprite& add(double x) {
@@ -48,7 +48,8 @@ TEST_F(HitTestTest, TopmostSpriteWinsAndHiddenOrPassiveSpritesDoNotCount) {
     Sprite& above = add(104);  // opaque over x 94..104
     EXPECT_EQ(m_input.topmostAt({96, 90}), &above);
     EXPECT_EQ(m_input.topmostAt({92, 90}), &below);
-    EXPECT_EQ(m_input.topmostAt({106, 90}), nullptr) << "transparent part of the top sprite, nothing below";
+    EXPECT_EQ(m_input.topmostAt({106, 90}), nullptr)
+        << "transparent part of the top sprite, nothing below";
 
     above.setVisible(false);
     EXPECT_EQ(m_input.topmostAt({96, 90}), &below);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine2d/Loader.h"
 #include "TestPictures.h"
+#include "engine2d/Loader.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -16,7 +16,8 @@ protected:
     LoaderTest() {
         m_decoder.add("/a.png", pictureWithBlock(100, 100, {0, 0, 100, 50}));
         m_decoder.add("/sheet.png", pictureWithBlock(40, 20, {0, 0, 40, 20}));
-        m_loader.setErrorHandler([this](const std::string& message) { m_errors.push_back(message); });
+        m_loader.setErrorHandler(
+            [this](const std::string& message) { m_errors.push_back(message); });
     }
 
     testing::MemoryDecoder m_decoder;
@@ -77,7 +78,8 @@ TEST_F(LoaderTest, KeysOfOnePictureShareItsFrames) {
     m_loader.image("greet-0", "/a.png");
     m_loader.start();
     m_loader.finish();
-    EXPECT_EQ(m_textures.getOrMissing("sit-0").frames(), m_textures.getOrMissing("greet-0").frames());
+    EXPECT_EQ(m_textures.getOrMissing("sit-0").frames(),
+              m_textures.getOrMissing("greet-0").frames());
     EXPECT_EQ(m_textures.pixelBytes(), 100u * 50u * 4u) << "cropped, and held once";
 }
 

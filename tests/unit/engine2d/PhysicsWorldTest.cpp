@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "TestPictures.h"
 #include "engine2d/PhysicsWorld.h"
 #include "engine2d/TextureStore.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -15,8 +15,9 @@ namespace {
 class PhysicsWorldTest : public ::testing::Test {
 protected:
     PhysicsWorldTest() {
-        const Texture& texture = m_textures.add(
-            "box", std::make_shared<const FrameSet>(FrameSet{Frame{100, 50, 1, 100, 50, {0, 0, 100, 50}, {}}}));
+        const Texture& texture =
+            m_textures.add("box", std::make_shared<const FrameSet>(
+                                      FrameSet{Frame{100, 50, 1, 100, 50, {0, 0, 100, 50}, {}}}));
         m_sprites.push_back(std::make_unique<Sprite>(Vec2{400, 100}, texture, 0));
         m_sprites.back()->enableBody();
         m_world.addStaticBody({0, 500, 1920, 80});
@@ -26,7 +27,8 @@ protected:
     Sprite& sprite() { return *m_sprites.front(); }
     Body& body() { return *sprite().body(); }
     void runSeconds(double seconds) {
-        for (long i = 0; i < std::lround(seconds * 60); ++i) m_world.step(m_sprites);
+        for (long i = 0; i < std::lround(seconds * 60); ++i)
+            m_world.step(m_sprites);
     }
 
     TextureStore m_textures;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "TestPictures.h"
 #include "engine2d/FrameBuilder.h"
 #include "engine2d/PointerInput.h"
 #include "engine2d/Texture.h"
-#include "TestPictures.h"
 
 namespace pomi::engine2d {
 namespace {
@@ -16,12 +16,14 @@ namespace {
 class RecordingHandler final : public PointerHandler {
 public:
     void onPress(const PointerPress& press) override {
-        events.push_back(std::string("press ") + (press.button == PointerButton::Primary ? "primary" : "other") +
+        events.push_back(std::string("press ") +
+                         (press.button == PointerButton::Primary ? "primary" : "other") +
                          (press.target ? " on sprite" : " on nothing"));
     }
     void onDragStart(Sprite&) override { events.emplace_back("drag start"); }
     void onDrag(Sprite&, Vec2 position) override {
-        events.push_back("drag to " + std::to_string(int(position.x)) + "," + std::to_string(int(position.y)));
+        events.push_back("drag to " + std::to_string(int(position.x)) + "," +
+                         std::to_string(int(position.y)));
     }
     void onDragEnd(Sprite&) override { events.emplace_back("drag end"); }
 
@@ -31,8 +33,8 @@ public:
 class PointerInputTest : public ::testing::Test {
 protected:
     PointerInputTest()
-        : m_texture("box", std::make_shared<const FrameSet>(buildFrames(testing::opaquePicture(20, 20),
-                                                                        std::nullopt, 1))),
+        : m_texture("box", std::make_shared<const FrameSet>(
+                               buildFrames(testing::opaquePicture(20, 20), std::nullopt, 1))),
           m_input(m_sprites) {
         m_sprites.push_back(std::make_unique<Sprite>(Vec2{100, 100}, m_texture, 0));
         m_sprites.back()->setInteractive(true);
@@ -50,8 +52,8 @@ TEST_F(PointerInputTest, PrimaryPressDragsAtOnceKeepingTheGripOffset) {
     m_input.press({95, 90}, PointerButton::Primary);  // 5 left of and 10 above the anchor
     m_input.move({200, 300});
     m_input.release({200, 300}, PointerButton::Primary);
-    EXPECT_EQ(m_handler.events,
-              (std::vector<std::string>{"press primary on sprite", "drag start", "drag to 205,310", "drag end"}));
+    EXPECT_EQ(m_handler.events, (std::vector<std::string>{"press primary on sprite", "drag start",
+                                                          "drag to 205,310", "drag end"}));
 }
 
 TEST_F(PointerInputTest, OtherButtonsAndEmptySpotsStartNoDrag) {
@@ -60,7 +62,8 @@ TEST_F(PointerInputTest, OtherButtonsAndEmptySpotsStartNoDrag) {
     m_input.release({150, 150}, PointerButton::Secondary);
     m_input.press({300, 300}, PointerButton::Primary);
     m_input.move({310, 310});
-    EXPECT_EQ(m_handler.events, (std::vector<std::string>{"press other on sprite", "press primary on nothing"}));
+    EXPECT_EQ(m_handler.events,
+              (std::vector<std::string>{"press other on sprite", "press primary on nothing"}));
     EXPECT_EQ(m_input.dragged(), nullptr);
 }
 
@@ -74,7 +77,8 @@ TEST_F(PointerInputTest, TrailingPointFollowsByTheSmoothStepAndSnapsWhenClose) {
     m_input.endFrame();  // a frame without pointer events catches up one step
     EXPECT_NEAR(m_input.trailingPoint().x, 10.4 + 89.6 * 0.104, 1e-12);
 
-    for (int frame = 0; frame < 200; ++frame) m_input.endFrame();
+    for (int frame = 0; frame < 200; ++frame)
+        m_input.endFrame();
     EXPECT_EQ(m_input.trailingPoint(), (Vec2{100, 0})) << "snaps within 0.1";
     EXPECT_EQ(m_input.motion(), (Vec2{0, 0}));
 }

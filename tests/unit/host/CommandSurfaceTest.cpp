@@ -20,8 +20,7 @@ struct ArgumentCase {
     std::string error;
 };
 
-class CommandArguments : public HostFixture,
-                         public ::testing::WithParamInterface<ArgumentCase> {};
+class CommandArguments : public HostFixture, public ::testing::WithParamInterface<ArgumentCase> {};
 
 TEST_P(CommandArguments, RejectsWithTheExactText) {
     const ArgumentCase& c = GetParam();
@@ -55,7 +54,8 @@ TEST_F(HostFixture, ReplyComesLaterNeverInsideTheCall) {
     EXPECT_TRUE(pumpUntil([&] { return replied; }));
 
     bool errorReplied = false;
-    commands.invoke("nope", Json::object(), [&](const app::CommandResult&) { errorReplied = true; });
+    commands.invoke("nope", Json::object(),
+                    [&](const app::CommandResult&) { errorReplied = true; });
     EXPECT_FALSE(errorReplied);
     EXPECT_TRUE(pumpUntil([&] { return errorReplied; }));
 }
@@ -74,10 +74,11 @@ TEST_F(HostFixture, FailedArgumentsHaveNoEffect) {
 
 TEST_F(HostFixture, AsynchronousCommandsRunOnThePoolAndReplyOnTheUiThread) {
     std::atomic<QThread*> ranOn = nullptr;
-    commands.add("slow_job", app::CommandSpec{{}, app::RunsOn::WorkerPool, [&](const app::CommandCall&) {
-                                                  ranOn = QThread::currentThread();
-                                                  return app::CommandResult(Json("done"));
-                                              }});
+    commands.add("slow_job",
+                 app::CommandSpec{{}, app::RunsOn::WorkerPool, [&](const app::CommandCall&) {
+                                      ranOn = QThread::currentThread();
+                                      return app::CommandResult(Json("done"));
+                                  }});
     QThread* repliedOn = nullptr;
     std::optional<app::CommandResult> reply;
     commands.invoke("slow_job", Json::object(), [&](const app::CommandResult& r) {
@@ -93,21 +94,25 @@ TEST_F(HostFixture, AsynchronousCommandsRunOnThePoolAndReplyOnTheUiThread) {
 class ThrowingHandler : public HostFixture, public ::testing::WithParamInterface<app::RunsOn> {};
 
 TEST_P(ThrowingHandler, FailsOnlyItsOwnCallWithAnErrorLine) {
-    commands.add("break_down", app::CommandSpec{{}, GetParam(), [](const app::CommandCall&) -> app::CommandResult {
-                                                    throw std::runtime_error("the gears jammed");
-                                                }});
+    commands.add(
+        "break_down",
+        app::CommandSpec{{}, GetParam(), [](const app::CommandCall&) -> app::CommandResult {
+                             throw std::runtime_error("the gears jammed");
+                         }});
     const app::CommandResult reply = call("break_down");
     ASSERT_FALSE(reply.ok());
     EXPECT_EQ(reply.error(), "command break_down failed: the gears jammed");
     EXPECT_EQ(log.lines(),
-              (std::vector<std::string>{"[Pomi::app::cmd][ERROR] command break_down failed: the gears jammed"}));
+              (std::vector<std::string>{
+                  "[Pomi::app::cmd][ERROR] command break_down failed: the gears jammed"}));
     EXPECT_TRUE(call("get_user_idle_ms").ok()) << "the surface keeps serving";
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, ThrowingHandler,
                          ::testing::Values(app::RunsOn::UiThread, app::RunsOn::WorkerPool),
                          [](const auto& info) {
-                             return std::string(info.param == app::RunsOn::UiThread ? "UiThread" : "WorkerPool");
+                             return std::string(info.param == app::RunsOn::UiThread ? "UiThread"
+                                                                                    : "WorkerPool");
                          });
 
 // Arrays inside each other, `depth` levels, built without recursion (and never copied:
@@ -130,7 +135,8 @@ Json argumentsWith(const std::string& key, Json value) {
 
 TEST_F(HostFixture, ArgumentsNestedTooDeepAreRefusedBeforeTheHandlerRuns) {
     int runs = 0;
-    commands.add("echo", app::CommandSpec{{{"value", app::ArgType::Any}}, app::RunsOn::UiThread,
+    commands.add("echo", app::CommandSpec{{{"value", app::ArgType::Any}},
+                                          app::RunsOn::UiThread,
                                           [&](const app::CommandCall& c) {
                                               ++runs;
                                               return app::CommandResult(c.args.at("value"));
@@ -138,13 +144,15 @@ TEST_F(HostFixture, ArgumentsNestedTooDeepAreRefusedBeforeTheHandlerRuns) {
     EXPECT_TRUE(call("echo", argumentsWith("value", nestedArrays(256))).ok());
     const app::CommandResult refused = call("echo", argumentsWith("value", nestedArrays(100000)));
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), "invalid args `value` for command `echo`: JSON nested deeper than 256 levels");
+    EXPECT_EQ(refused.error(),
+              "invalid args `value` for command `echo`: JSON nested deeper than 256 levels");
     EXPECT_EQ(runs, 1);
 
     // The deep member goes in last: growing an object copies the members it holds.
     Json ignored = argumentsWith("value", 1);
     ignored["extra"] = nestedArrays(100000);
-    EXPECT_TRUE(call("echo", std::move(ignored)).ok()) << "a key the command does not declare is not read";
+    EXPECT_TRUE(call("echo", std::move(ignored)).ok())
+        << "a key the command does not declare is not read";
     EXPECT_EQ(runs, 2);
 }
 

@@ -37,7 +37,7 @@ TEST_F(HostFixture, IdleTimeIsMeasuredBetweenCalls) {
         {6500ms, platform::Point{11, 10}, 500},   // measured from the third call
         {7000ms, std::nullopt, 0},                // unreadable: the record is kept
         {8000ms, platform::Point{11, 10}, 2000},
-        {1000ms, platform::Point{11, 10}, 0},     // clock set back
+        {1000ms, platform::Point{11, 10}, 0},  // clock set back
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("call " + std::to_string(i + 1));

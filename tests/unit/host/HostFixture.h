@@ -67,8 +67,8 @@ protected:
     app::CommandResult call(const std::string& name, app::Json args = app::Json::object(),
                             const std::string& caller = app::kPetOverlayLabel) {
         std::optional<app::CommandResult> reply;
-        commands.invoke(name, std::move(args), [&](const app::CommandResult& r) { reply = r; },
-                        caller);
+        commands.invoke(
+            name, std::move(args), [&](const app::CommandResult& r) { reply = r; }, caller);
         EXPECT_TRUE(pumpUntil([&] { return reply.has_value(); })) << name << " never replied";
         return reply.value_or(app::CommandResult::failure("no reply"));
     }
@@ -87,8 +87,9 @@ protected:
     app::WindowRegistry windows;
     app::WindowFactory factory{windows, desktop};
     RecordingTray tray;
-    app::WindowControl control{windows, factory, tray, log.logger,
-                               [this] { return app::conf::readHostSettings(folder, log.logger).theme; }};
+    app::WindowControl control{windows, factory, tray, log.logger, [this] {
+                                   return app::conf::readHostSettings(folder, log.logger).theme;
+                               }};
     app::OverlayPlacement placement{windows, factory, desktop, log.logger};
     app::CursorIdle cursorIdle{desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), log.logger};

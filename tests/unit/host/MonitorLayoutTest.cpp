@@ -131,13 +131,12 @@ TEST_P(LogicalSize, RoundsHalfAwayFromZero) {
     EXPECT_EQ(size.physical_width, c.physicalWidth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, LogicalSize,
-    ::testing::Values(SizeCase{"Laptop125", 1366, 768, 1.25, 1093, 614},
-                      SizeCase{"HalfRoundsUp", 3, 5, 2, 2, 3},
-                      SizeCase{"Unscaled", 1920, 1080, 1, 1920, 1080},
-                      SizeCase{"ZeroScaleClamps", 10, 0, 0, 4294967295u, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, LogicalSize,
+                         ::testing::Values(SizeCase{"Laptop125", 1366, 768, 1.25, 1093, 614},
+                                           SizeCase{"HalfRoundsUp", 3, 5, 2, 2, 3},
+                                           SizeCase{"Unscaled", 1920, 1080, 1, 1920, 1080},
+                                           SizeCase{"ZeroScaleClamps", 10, 0, 0, 4294967295u, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostFixture, WindowLogicalSizeOfTheCallingWindow) {
     factory.createSettingsWindow(app::WindowTheme::System, true);
@@ -170,11 +169,13 @@ TEST_P(VirtualDesktopBounds, CoverEveryMonitor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, VirtualDesktopBounds,
-    ::testing::Values(
-        BoundsCase{"One", {{0, 0, 1920, 1080}}, {0, 0, 1920, 1080}},
-        BoundsCase{"LeftOfPrimary", {{0, 0, 1920, 1080}, {-1920, 0, 1920, 1080}}, {-1920, 0, 3840, 1080}},
-        BoundsCase{"DifferentHeights", {{0, 0, 1920, 1080}, {-1280, -200, 1280, 1024}},
-                   {-1280, -200, 3200, 1280}}),
+    ::testing::Values(BoundsCase{"One", {{0, 0, 1920, 1080}}, {0, 0, 1920, 1080}},
+                      BoundsCase{"LeftOfPrimary",
+                                 {{0, 0, 1920, 1080}, {-1920, 0, 1920, 1080}},
+                                 {-1920, 0, 3840, 1080}},
+                      BoundsCase{"DifferentHeights",
+                                 {{0, 0, 1920, 1080}, {-1280, -200, 1280, 1024}},
+                                 {-1280, -200, 3200, 1280}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VirtualDesktopBoundsEmpty, NoMonitorsGiveNoBounds) {

@@ -18,9 +18,10 @@ class WindowPageHostTest : public ::testing::Test {
 protected:
     WindowPageHostTest() {
         app::registerLogRequest(commands, log.logger);
-        commands.add("echo_caller", app::CommandSpec{{}, app::RunsOn::UiThread, [](const app::CommandCall& call) {
-                                                         return app::CommandResult(Json(call.callerLabel));
-                                                     }});
+        commands.add("echo_caller",
+                     app::CommandSpec{{}, app::RunsOn::UiThread, [](const app::CommandCall& call) {
+                                          return app::CommandResult(Json(call.callerLabel));
+                                      }});
     }
 
     LogCapture log;
@@ -37,7 +38,8 @@ TEST_F(WindowPageHostTest, CallsAsItsWindowAndDropsRepliesOnceGone) {
     EXPECT_EQ(reply->value(), "setting");
 
     bool lateReply = false;
-    page->invoke("echo_caller", Json::object(), [&](const engine::CommandReply&) { lateReply = true; });
+    page->invoke("echo_caller", Json::object(),
+                 [&](const engine::CommandReply&) { lateReply = true; });
     page.reset();
     pumpPending();
     EXPECT_FALSE(lateReply);
@@ -64,8 +66,9 @@ TEST_F(WindowPageHostTest, HostLogLinesCarryThePageTarget) {
     page.hostLog().error("Settings is undefined");
     page.hostLog().info("Pets scene loaded");
     ASSERT_TRUE(pumpUntil([&] { return log.lines().size() == 2; }));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[Pomi::ui::main][ERROR] Settings is undefined",
-                                                     "[Pomi::ui::main][INFO] Pets scene loaded"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Pomi::ui::main][ERROR] Settings is undefined",
+                                        "[Pomi::ui::main][INFO] Pets scene loaded"}));
 }
 
 TEST(MonitorChangeWatcher, EachBurstOfChangesSettlesOnce) {

@@ -22,13 +22,14 @@ TEST_F(HostFixture, StartUpPlacementCoversEveryMonitorAfterTheDelay) {
 
     ASSERT_TRUE(placement.placeAtStartUp(50ms).ok());
     EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "[Pomi][INFO] Virtual desktop: 3200x1080 at (-1280,0)"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Pomi][INFO] Virtual desktop: 3200x1080 at (-1280,0)"}));
     EXPECT_TRUE(desktop.placements().empty());  // not before the delay
 
     ASSERT_TRUE(pumpUntil([&] { return !desktop.raisedWindows().empty(); }));
-    EXPECT_EQ(desktop.placements(),
-              (std::vector<platform::OverlayPlacement>{{handleOf(window), Rect{-1280, 0, 3200, 1080}}}));
+    EXPECT_EQ(
+        desktop.placements(),
+        (std::vector<platform::OverlayPlacement>{{handleOf(window), Rect{-1280, 0, 3200, 1080}}}));
     EXPECT_EQ(desktop.raisedWindows(), (std::vector<platform::NativeWindow>{handleOf(window)}));
 }
 
@@ -51,8 +52,9 @@ TEST_F(HostFixture, RepositionPlacesWithoutTheFinalRaise) {
     QWidget* window = factory.createPetOverlayWindow();
 
     EXPECT_EQ(call("reposition_main_window").value(), nullptr);
-    EXPECT_EQ(desktop.placements(),
-              (std::vector<platform::OverlayPlacement>{{handleOf(window), Rect{0, 0, 3840, 1080}}}));
+    EXPECT_EQ(
+        desktop.placements(),
+        (std::vector<platform::OverlayPlacement>{{handleOf(window), Rect{0, 0, 3840, 1080}}}));
     EXPECT_TRUE(desktop.raisedWindows().empty());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                "[Pomi::app::utils][INFO] repositioned window to (0,0) 3840x1080"}));
@@ -74,8 +76,9 @@ TEST_F(HostFixture, ReopenOnlyFocusesAnExistingOverlay) {
     QWidget* window = factory.createPetOverlayWindow();
     EXPECT_EQ(call("reopen_main_window").value(), nullptr);
     EXPECT_EQ(overlay(), window);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "[Pomi::app::utils][INFO] Main window already exists, brought to focus"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "[Pomi::app::utils][INFO] Main window already exists, brought to focus"}));
 }
 
 TEST_F(HostFixture, ReopenCreatesAClickThroughOverlay) {
@@ -85,8 +88,10 @@ TEST_F(HostFixture, ReopenCreatesAClickThroughOverlay) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
     ASSERT_FALSE(desktop.markedWindows().empty());
-    EXPECT_EQ(desktop.markedWindows().front(), static_cast<platform::NativeWindow>(window->winId()));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[Pomi::app::utils][INFO] Reopened main window"}));
+    EXPECT_EQ(desktop.markedWindows().front(),
+              static_cast<platform::NativeWindow>(window->winId()));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Pomi::app::utils][INFO] Reopened main window"}));
 }
 
 }  // namespace

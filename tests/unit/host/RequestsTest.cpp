@@ -35,8 +35,9 @@ class Requests : public HostFixture {
 protected:
     Requests() {
         app::registerStoreRequests(commands, stores);
-        app::registerAutostartRequests(commands, desktop,
-                                       app::AutostartEntry{"Pomi", "/opt/pomi/pomi", {"--flag1", "--flag2"}});
+        app::registerAutostartRequests(
+            commands, desktop,
+            app::AutostartEntry{"Pomi", "/opt/pomi/pomi", {"--flag1", "--flag2"}});
         app::registerLogRequest(commands, log.logger);
         app::registerWindowRequests(commands, windows);
         app::registerEventRequests(commands, events);
@@ -62,7 +63,8 @@ TEST_F(Requests, StoreSetAndSaveRewriteOneKeyCompactly) {
     const Json record = call("plugin:store|get", Json{{"path", path}, {"key", "app"}}).value();
     Json changed = record;
     changed["petScale"] = 1.2;
-    ASSERT_TRUE(call("plugin:store|set", Json{{"path", path}, {"key", "app"}, {"value", changed}}).ok());
+    ASSERT_TRUE(
+        call("plugin:store|set", Json{{"path", path}, {"key", "app"}, {"value", changed}}).ok());
     ASSERT_TRUE(call("plugin:store|save", Json{{"path", path}}).ok());
     EXPECT_EQ(readFile("settings.json"), R"({"app":{"theme":"dark","petScale":1.2}})");
     EXPECT_EQ(call("plugin:store|keys", Json{{"path", path}}).value(), Json::parse(R"(["app"])"));
@@ -91,11 +93,17 @@ TEST_F(Requests, AutostartFollowsEnableAndDisable) {
 }
 
 TEST_F(Requests, PageLogLinesUseTheLocationAsTarget) {
-    ASSERT_TRUE(call("plugin:log|log", Json{{"level", 5}, {"message", "Settings is undefined"},
-                                            {"location", "settings"}, {"file", "x"}, {"line", 3}})
+    ASSERT_TRUE(call("plugin:log|log", Json{{"level", 5},
+                                            {"message", "Settings is undefined"},
+                                            {"location", "settings"},
+                                            {"file", "x"},
+                                            {"line", 3}})
                     .ok());
-    ASSERT_TRUE(call("plugin:log|log", Json{{"level", 1}, {"message", "hello"}, {"location", "pets"}}).ok());
-    EXPECT_FALSE(call("plugin:log|log", Json{{"level", 6}, {"message", "x"}, {"location", "y"}}).ok());
+    ASSERT_TRUE(
+        call("plugin:log|log", Json{{"level", 1}, {"message", "hello"}, {"location", "pets"}})
+            .ok());
+    EXPECT_FALSE(
+        call("plugin:log|log", Json{{"level", 6}, {"message", "x"}, {"location", "y"}}).ok());
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"[settings][ERROR] Settings is undefined",
                                                      "[pets][TRACE] hello"}));
 }
@@ -111,11 +119,13 @@ TEST_F(Requests, WindowsAreFoundByLabel) {
 
 TEST_F(Requests, EventsReachTheirTargetAndStopWithTheHandle) {
     std::vector<std::string> heard;
-    auto mainHandle = events.listen("ping", "main", [&](const Json& p) { heard.push_back("main " + p.dump()); });
-    auto settingHandle =
-        events.listen("ping", "setting", [&](const Json& p) { heard.push_back("setting " + p.dump()); });
+    auto mainHandle =
+        events.listen("ping", "main", [&](const Json& p) { heard.push_back("main " + p.dump()); });
+    auto settingHandle = events.listen(
+        "ping", "setting", [&](const Json& p) { heard.push_back("setting " + p.dump()); });
 
-    ASSERT_TRUE(call("event:emit", Json{{"event", "ping"}, {"payload", 1}, {"target", "main"}}).ok());
+    ASSERT_TRUE(
+        call("event:emit", Json{{"event", "ping"}, {"payload", 1}, {"target", "main"}}).ok());
     ASSERT_TRUE(call("event:emit", Json{{"event", "ping"}, {"payload", 2}}).ok());
     pumpPending();
     EXPECT_EQ(heard, (std::vector<std::string>{"main 1", "main 2", "setting 2"}));
@@ -141,16 +151,19 @@ TEST_F(Requests, FilesCanBeTestedAndRead) {
 
 TEST_F(Requests, MessageBoxRepliesTheAnswer) {
     messageBox.answer = app::MessageAnswer::Ok;
-    const Json reply = call("dialog:message", Json{{"title", "Pomi Dialog"},
-                                                   {"message", "Could not get data from application settings."},
-                                                   {"kind", "error"},
-                                                   {"buttons", "ok_cancel"}})
-                           .value();
+    const Json reply =
+        call("dialog:message", Json{{"title", "Pomi Dialog"},
+                                    {"message", "Could not get data from application settings."},
+                                    {"kind", "error"},
+                                    {"buttons", "ok_cancel"}})
+            .value();
     EXPECT_EQ(reply, "ok");
     ASSERT_EQ(messageBox.asked.size(), 1u);
     EXPECT_EQ(messageBox.asked[0].kind, app::MessageKind::Error);
     EXPECT_EQ(messageBox.asked[0].buttons, app::MessageButtons::OkCancel);
-    EXPECT_FALSE(call("dialog:message", Json{{"title", ""}, {"message", ""}, {"kind", "loud"}, {"buttons", "ok"}}).ok());
+    EXPECT_FALSE(call("dialog:message",
+                      Json{{"title", ""}, {"message", ""}, {"kind", "loud"}, {"buttons", "ok"}})
+                     .ok());
 }
 
 struct AddressCase {
@@ -167,16 +180,15 @@ TEST_P(OpenAddress, OnlyMailTelephoneAndWebAddressesReachTheSystem) {
     EXPECT_EQ(desktop.openedAddresses.size(), c.allowed ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Addresses, OpenAddress,
-    ::testing::Values(AddressCase{"Https", "https://example.org/pomi", true},
-                      AddressCase{"Http", "http://example.org", true},
-                      AddressCase{"Mail", "mailto:someone@example.org", true},
-                      AddressCase{"Telephone", "tel:12345", true},
-                      AddressCase{"File", "file:///etc/passwd", false},
-                      AddressCase{"SchemeOnly", "https://", false},
-                      AddressCase{"Program", "/usr/bin/xterm", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Addresses, OpenAddress,
+                         ::testing::Values(AddressCase{"Https", "https://example.org/pomi", true},
+                                           AddressCase{"Http", "http://example.org", true},
+                                           AddressCase{"Mail", "mailto:someone@example.org", true},
+                                           AddressCase{"Telephone", "tel:12345", true},
+                                           AddressCase{"File", "file:///etc/passwd", false},
+                                           AddressCase{"SchemeOnly", "https://", false},
+                                           AddressCase{"Program", "/usr/bin/xterm", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Requests, VersionIsTheApplications) {
     EXPECT_EQ(call("app:version").value(), "0.9.1");

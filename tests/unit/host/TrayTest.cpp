@@ -70,7 +70,8 @@ TEST_F(Tray, DoubleClickAfterCloseOpensANewSettingsWindow) {
     writeSettings(R"({"app":{"theme":"light"}})");
     handler.onDoubleClicked();
     ASSERT_NE(settingsWindow(), nullptr);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"[Pomi::app::utils][INFO] open setting window"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"[Pomi::app::utils][INFO] open setting window"}));
 }
 
 TEST_F(Tray, OpenSettingsItemReadsTheSettingsEveryTime) {
@@ -78,7 +79,8 @@ TEST_F(Tray, OpenSettingsItemReadsTheSettingsEveryTime) {
     writeSettings("broken");
     handler.onItemClicked("settings");
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines().front().rfind("[Pomi::app::conf][ERROR] Error reading settings.json: ", 0), 0u);
+    EXPECT_EQ(
+        log.lines().front().rfind("[Pomi::app::conf][ERROR] Error reading settings.json: ", 0), 0u);
 }
 
 }  // namespace

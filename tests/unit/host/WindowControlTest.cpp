@@ -16,8 +16,8 @@ bool isClickThrough(QWidget* window) {
 
 TEST_F(HostFixture, OverlayIsMarkedBeforeItIsShown) {
     QWidget* window = factory.createPetOverlayWindow();
-    EXPECT_EQ(desktop.markedWindows(),
-              (std::vector<platform::NativeWindow>{static_cast<platform::NativeWindow>(window->winId())}));
+    EXPECT_EQ(desktop.markedWindows(), (std::vector<platform::NativeWindow>{
+                                           static_cast<platform::NativeWindow>(window->winId())}));
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -60,7 +60,8 @@ TEST_F(HostFixture, OverlayIsMarkedAgainEachTimeItIsShown) {
 }
 
 TEST_F(HostFixture, WithoutTheOverlayEveryVisibilityCommandFails) {
-    for (const char* command : {"show_pet_window", "hide_pet_window", "toggle_pet_window_visibility"}) {
+    for (const char* command :
+         {"show_pet_window", "hide_pet_window", "toggle_pet_window_visibility"}) {
         SCOPED_TRACE(command);
         const app::CommandResult reply = call(command);
         ASSERT_FALSE(reply.ok());
@@ -140,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         ThemeCase{"Light", R"({"app":{"theme":"light"}})", "light", {kOpened}},
         ThemeCase{"CapitalDarkIsLight", R"({"app":{"theme":"Dark"}})", "light", {kOpened}},
         ThemeCase{"MissingThemeIsDark", R"({"app":{}})", "dark", {kOpened}},
-        ThemeCase{"EmptyFileIsDarkAfterAnErrorLine", "", "dark",
+        ThemeCase{"EmptyFileIsDarkAfterAnErrorLine",
+                  "",
+                  "dark",
                   {"[Pomi::app::conf][ERROR] Error reading settings.json: ...", kOpened}}),
     [](const auto& info) { return std::string(info.param.name); });
 

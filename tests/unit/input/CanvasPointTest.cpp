@@ -19,17 +19,19 @@ class WindowToCanvas : public ::testing::TestWithParam<PointCase> {};
 // are logical ones times the device pixel ratio.
 TEST_P(WindowToCanvas, IsPhysicalPixelsOverTheLayoutScale) {
     const PointCase& c = GetParam();
-    const engine2d::Vec2 canvas = windowToCanvas(c.window.x, c.window.y, c.devicePixelRatio, c.mapping);
+    const engine2d::Vec2 canvas =
+        windowToCanvas(c.window.x, c.window.y, c.devicePixelRatio, c.mapping);
     EXPECT_DOUBLE_EQ(canvas.x, c.canvas.x);
     EXPECT_DOUBLE_EQ(canvas.y, c.canvas.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowToCanvas,
-    ::testing::Values(PointCase{"Plain", 1, {}, {300, 200}, {300, 200}},
-                      PointCase{"ScaledDesktop", 1.5, {-1280, -100, 1.5}, {300, 200}, {300, 200}},
-                      PointCase{"UnscaledQtOnAScaledLayout", 1, {0, 0, 1.5}, {300, 200}, {200, 400.0 / 3}},
-                      PointCase{"ScaledQtOnAPlainLayout", 2, {}, {300, 200}, {600, 400}}),
+    ::testing::Values(
+        PointCase{"Plain", 1, {}, {300, 200}, {300, 200}},
+        PointCase{"ScaledDesktop", 1.5, {-1280, -100, 1.5}, {300, 200}, {300, 200}},
+        PointCase{"UnscaledQtOnAScaledLayout", 1, {0, 0, 1.5}, {300, 200}, {200, 400.0 / 3}},
+        PointCase{"ScaledQtOnAPlainLayout", 2, {}, {300, 200}, {600, 400}}),
     [](const ::testing::TestParamInfo<PointCase>& info) { return info.param.name; });
 
 TEST(ScreenToCanvas, ShiftsByTheOriginThenDividesByTheLayoutScale) {

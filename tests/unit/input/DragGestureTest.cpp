@@ -9,8 +9,8 @@ namespace {
 
 using engine2d::PointerButton;
 using engine2d::Vec2;
-using testing::InteractionRig;
 using testing::desktopOf;
+using testing::InteractionRig;
 using testing::monitor;
 
 constexpr double kFloor = 1040;  // 1080 minus the 40 px panel
@@ -55,7 +55,8 @@ TEST_F(DragGestureTest, PressAndReleaseWithoutMovementStrokesThePetWhichGoesOnUn
     rig->pointer().release(grip, PointerButton::Primary);
     EXPECT_EQ(rig->state(), "petting");
     EXPECT_FALSE(rig->scene->isDragging());
-    EXPECT_EQ(rig->clickThroughSwitches().back(), true) << "a press that ends lets input through again";
+    EXPECT_EQ(rig->clickThroughSwitches().back(), true)
+        << "a press that ends lets input through again";
 }
 
 TEST_F(DragGestureTest, AOnePixelMovementCarriesThePetInsteadOfStrokingIt) {
@@ -64,7 +65,8 @@ TEST_F(DragGestureTest, AOnePixelMovementCarriesThePetInsteadOfStrokingIt) {
     rig->pointer().move({grip.x + 1, grip.y});
     EXPECT_EQ(rig->state(), "drag");
     EXPECT_FALSE(rig->pet().sprite.body()->enabled()) << "a carried pet is out of physics";
-    EXPECT_EQ(rig->pet().sprite.position(), (Vec2{anchor.x + 1, anchor.y})) << "the grip point stays under the pointer";
+    EXPECT_EQ(rig->pet().sprite.position(), (Vec2{anchor.x + 1, anchor.y}))
+        << "the grip point stays under the pointer";
 
     rig->pointer().release({grip.x + 1, grip.y}, PointerButton::Primary);
     EXPECT_NE(rig->state(), "petting");
@@ -90,7 +92,8 @@ TEST_F(DragGestureTest, AQuickFlickToTheLeftThrowsThePetLeftAt300AndFacesItLeft)
     EXPECT_EQ(rig->state(), "fall");
 
     rig->frames(20);
-    EXPECT_LT(rig->pet().sprite.position().x, at.x - 90) << "a third of a second at 300 to the left";
+    EXPECT_LT(rig->pet().sprite.position().x, at.x - 90)
+        << "a third of a second at 300 to the left";
 }
 
 TEST_F(DragGestureTest, AnUpwardFlickJumps) {
@@ -132,7 +135,8 @@ TEST_F(DragGestureTest, APetLetGoBelowTheFloorStandsOnTheFloorAtOnce) {
 }
 
 TEST_F(DragGestureTest, ThePetBelongsToTheMonitorUnderItsAnchorWhileCarried) {
-    startOn(desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true), monitor("overlay_1", 1920, 0, 1280, 1024)}));
+    startOn(desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true),
+                       monitor("overlay_1", 1920, 0, 1280, 1024)}));
     Vec2 at = pressPet();
     ASSERT_EQ(rig->pet().currentMonitorLabel, "main");
     at.x += 2500 - rig->pet().sprite.position().x;
@@ -172,12 +176,12 @@ TEST_F(DragGestureTest, APrimaryPressOnATransparentCornerOrBesideThePetDoesNothi
     }
     EXPECT_EQ(rig->state(), before);
     EXPECT_FALSE(rig->scene->isDragging());
-    EXPECT_EQ(rig->pageEvents("pet-context-menu").size(), 1u) << "only the corner lies in the pet's rectangle";
+    EXPECT_EQ(rig->pageEvents("pet-context-menu").size(), 1u)
+        << "only the corner lies in the pet's rectangle";
 }
 
 TEST_F(DragGestureTest, WithInteractionOffPressesAndRightPressesDoNothing) {
-    startOn(desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)}),
-            scaleOne(false));
+    startOn(desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)}), scaleOne(false));
     const std::string before = rig->state();
     const Vec2 grip = pressPet();
     rig->pointer().move({grip.x + 40, grip.y});
@@ -186,7 +190,8 @@ TEST_F(DragGestureTest, WithInteractionOffPressesAndRightPressesDoNothing) {
     EXPECT_EQ(rig->state(), before);
     EXPECT_FALSE(rig->scene->isDragging());
     EXPECT_TRUE(rig->pageEvents("pet-context-menu").empty());
-    for (const bool on : rig->clickThroughSwitches()) EXPECT_TRUE(on) << "input is never taken";
+    for (const bool on : rig->clickThroughSwitches())
+        EXPECT_TRUE(on) << "input is never taken";
 }
 
 TEST_F(DragGestureTest, SwitchingInteractionOffWhileCarryingStopsPollingAndTheReleaseDropsThePet) {
@@ -212,7 +217,8 @@ TEST_F(DragGestureTest, APetReplacedWhileHeldEndsThePressAndPollingResumes) {
     const std::size_t asked = rig->host.calls.size();
     rig->frames(6);
     bool polled = false;
-    for (std::size_t i = asked; i < rig->host.calls.size(); ++i) polled |= rig->host.calls[i].first == "get_mouse_position";
+    for (std::size_t i = asked; i < rig->host.calls.size(); ++i)
+        polled |= rig->host.calls[i].first == "get_mouse_position";
     EXPECT_TRUE(polled);
 }
 
@@ -225,7 +231,8 @@ TEST_F(DragGestureTest, ReleasesWithoutAPressAndPointerEventsWithoutAPetTakeNoIn
     rig->scene->removePet("Testy");
     ASSERT_TRUE(rig->scene->pets().empty());
     const std::size_t switchesBefore = rig->clickThroughSwitches().size();
-    for (const PointerButton button : {PointerButton::Primary, PointerButton::Secondary, PointerButton::Middle}) {
+    for (const PointerButton button :
+         {PointerButton::Primary, PointerButton::Secondary, PointerButton::Middle}) {
         rig->pointer().press(grip, button);
         rig->pointer().move({grip.x + 10, grip.y});
         rig->pointer().release({grip.x + 10, grip.y}, button);
@@ -255,7 +262,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReleaseVelocity,
                                            VelocityCase{"Exactly300", {0.3, 0}, {300, 0}},
                                            VelocityCase{"Diagonal", {3, 4}, {180, 240}},
                                            VelocityCase{"FlickLeft", {-172, 0}, {-300, 0}}),
-                         [](const ::testing::TestParamInfo<VelocityCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<VelocityCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace pomi::engine

@@ -26,7 +26,8 @@ public:
     static constexpr double kPetSize = 64;
 
     InteractionRig() {
-        host.answer("window:set_click_through", [](const Json&) { return CommandReply::success(nullptr); });
+        host.answer("window:set_click_through",
+                    [](const Json&) { return CommandReply::success(nullptr); });
     }
 
     void start(VirtualDesktop desktop = desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)}),
@@ -36,16 +37,19 @@ public:
         def.loading.decodeThreads = 1;
         decoder = std::make_unique<engine2d::testing::MemoryDecoder>();
         for (const auto& [state, definition] : pet.states) {
-            if (!definition.frames) continue;
+            if (!definition.frames)
+                continue;
             for (const std::string& address : *definition.frames) {
-                decoder->add(address, engine2d::testing::pictureWithBlock(64, 64, {16, 16, 32, 48}));
+                decoder->add(address,
+                             engine2d::testing::pictureWithBlock(64, 64, {16, 16, 32, 48}));
             }
         }
         engine = std::make_unique<engine2d::Engine>(def, *decoder, random, clock);
         input = std::make_unique<PollingInputManager>(host, clock, LayoutMapping{}, desktop);
-        scene = std::make_unique<Pets>(Pets::Setup{host, mood, std::move(desktop), std::move(settings),
-                                                   {std::move(pet)}, *input});
-        interaction = std::make_unique<PetInteraction>(*scene, engine->input(), *input, events, host);
+        scene = std::make_unique<Pets>(Pets::Setup{
+            host, mood, std::move(desktop), std::move(settings), {std::move(pet)}, *input});
+        interaction =
+            std::make_unique<PetInteraction>(*scene, engine->input(), *input, events, host);
         menu = std::make_unique<PetContextMenu>(events);
         menu->setInnerSize(1920, 1080);
         engine->start(*scene);
@@ -62,14 +66,16 @@ public:
         }
     }
     void landed() {
-        for (int i = 0; i < 600 && (state() == "fall" || state() == "jump"); ++i) frames(1);
+        for (int i = 0; i < 600 && (state() == "fall" || state() == "jump"); ++i)
+            frames(1);
     }
 
     // The pointer rests at a point until its trailing point has caught up; only the
     // pointer's frames pass, so the pet stays where it is.
     void hoverAt(engine2d::Vec2 point) {
         pointer().move(point);
-        for (int i = 0; i < 200; ++i) pointer().endFrame();
+        for (int i = 0; i < 200; ++i)
+            pointer().endFrame();
     }
     // Anchor-relative points: (0, -10) is on the opaque block, (-30, -60) a transparent corner.
     engine2d::Vec2 onPet(double dx, double dy) {
@@ -85,20 +91,23 @@ public:
     std::vector<bool> clickThroughSwitches() const {
         std::vector<bool> switches;
         for (const auto& [command, args] : host.calls) {
-            if (command == "window:set_click_through") switches.push_back(args["on"].get<bool>());
+            if (command == "window:set_click_through")
+                switches.push_back(args["on"].get<bool>());
         }
         return switches;
     }
     std::vector<Json> pageEvents(const std::string& name) const {
         std::vector<Json> seen;
         for (const auto& [event, detail] : dispatched) {
-            if (event == name) seen.push_back(detail);
+            if (event == name)
+                seen.push_back(detail);
         }
         return seen;
     }
     void recordPageEvents() {
         for (const char* name : {"pet-context-menu", "context-menu-state", "pet-action"}) {
-            recorders.push_back(events.listen(name, [this, name](const Json& detail) { dispatched.emplace_back(name, detail); }));
+            recorders.push_back(events.listen(
+                name, [this, name](const Json& detail) { dispatched.emplace_back(name, detail); }));
         }
     }
 

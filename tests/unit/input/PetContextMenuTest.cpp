@@ -112,7 +112,8 @@ TEST(PetContextMenuItems, AreTheFiveInOrder) {
         labels.emplace_back(item.label);
         actions.emplace_back(item.action);
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"Sleep", "Sit", "Hide Pet", "Open Settings", "Quit"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Sleep", "Sit", "Hide Pet", "Open Settings", "Quit"}));
     EXPECT_EQ(actions, (std::vector<std::string>{"sleep", "sit", "hide", "settings", "quit"}));
     EXPECT_DOUBLE_EQ(PetContextMenu::kMenuHeight, 128);
 }

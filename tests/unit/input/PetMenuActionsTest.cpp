@@ -23,7 +23,8 @@ protected:
     }
     std::vector<std::string> commands() const {
         std::vector<std::string> names;
-        for (const auto& call : rig.host.calls) names.push_back(call.first);
+        for (const auto& call : rig.host.calls)
+            names.push_back(call.first);
         return names;
     }
 
@@ -46,18 +47,20 @@ TEST_P(EachAction, DoesWhatItsItemSays) {
     EXPECT_EQ(commands(), GetParam().commands);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, EachAction,
-                         ::testing::Values(ActionCase{"sleep", "walk_to_sleep", {}}, ActionCase{"sit", "sit", {}},
-                                           ActionCase{"hide", "", {"hide_pet_window"}},
-                                           ActionCase{"settings", "", {"window:show", "window:focus"}},
-                                           ActionCase{"quit", "", {"quit_app"}},
-                                           ActionCase{"dance", "", {}}),
-                         [](const ::testing::TestParamInfo<ActionCase>& info) { return info.param.action; });
+INSTANTIATE_TEST_SUITE_P(
+    Items, EachAction,
+    ::testing::Values(ActionCase{"sleep", "walk_to_sleep", {}}, ActionCase{"sit", "sit", {}},
+                      ActionCase{"hide", "", {"hide_pet_window"}},
+                      ActionCase{"settings", "", {"window:show", "window:focus"}},
+                      ActionCase{"quit", "", {"quit_app"}}, ActionCase{"dance", "", {}}),
+    [](const ::testing::TestParamInfo<ActionCase>& info) { return info.param.action; });
 
 TEST_F(PetMenuActionsTest, SettingsWithoutASettingsWindowDoesNothingMore) {
     act("Testy", "settings");
-    EXPECT_EQ(commands(), std::vector<std::string>{"window:show"}) << "the failed show is not followed by a focus";
-    for (const auto& [command, args] : rig.host.calls) EXPECT_EQ(args["label"], "setting");
+    EXPECT_EQ(commands(), std::vector<std::string>{"window:show"})
+        << "the failed show is not followed by a focus";
+    for (const auto& [command, args] : rig.host.calls)
+        EXPECT_EQ(args["label"], "setting");
 }
 
 TEST_F(PetMenuActionsTest, AnActionForAPetThatIsGoneIsDroppedWhateverItIs) {
@@ -65,7 +68,8 @@ TEST_F(PetMenuActionsTest, AnActionForAPetThatIsGoneIsDroppedWhateverItIs) {
     rig.landed();
     rig.host.calls.clear();
     const std::string before = rig.state();
-    for (const char* action : {"sleep", "sit", "hide", "settings", "quit"}) act("Testy", action);
+    for (const char* action : {"sleep", "sit", "hide", "settings", "quit"})
+        act("Testy", action);
     act("", "quit");
     EXPECT_EQ(rig.state(), before);
     EXPECT_TRUE(commands().empty());
@@ -73,7 +77,8 @@ TEST_F(PetMenuActionsTest, AnActionForAPetThatIsGoneIsDroppedWhateverItIs) {
 
 TEST_F(PetMenuActionsTest, SitWithoutASitStateRestsInIdle) {
     PetDefinition pet = testing::testPet();
-    std::erase_if(pet.states, [](const PetDefinition::State& state) { return state.first == "sit"; });
+    std::erase_if(pet.states,
+                  [](const PetDefinition::State& state) { return state.first == "sit"; });
     InteractionRig noSit;
     noSit.start(testing::desktopOf({testing::monitor("main", 0, 0, 1920, 1080, 40, 1, true)}),
                 InteractionRig::drawnAtScaleOne(), pet);
@@ -82,13 +87,15 @@ TEST_F(PetMenuActionsTest, SitWithoutASitStateRestsInIdle) {
     EXPECT_EQ(noSit.state(), "idle");
 }
 
-TEST_F(PetMenuActionsTest, TheMenuStateReachesThePollAndAClosedMenuNeverLeavesTheWindowTakingInput) {
+TEST_F(PetMenuActionsTest,
+       TheMenuStateReachesThePollAndAClosedMenuNeverLeavesTheWindowTakingInput) {
     rig.recordPageEvents();
     rig.menu->startOutsideClickWatch();
     rig.events.dispatch("pet-context-menu", Json{{"petId", "Testy"}, {"x", 500}, {"y", 600}});
     EXPECT_TRUE(rig.input->isContextMenuOpen());
     rig.frames(3);
-    EXPECT_EQ(rig.clickThroughSwitches(), std::vector<bool>{false}) << "the open menu takes all input";
+    EXPECT_EQ(rig.clickThroughSwitches(), std::vector<bool>{false})
+        << "the open menu takes all input";
 
     // Interaction switched off while the menu shows: nothing polls any more, so closing
     // the menu lets input through at once.

@@ -24,17 +24,20 @@ engine2d::Frame frameOf(int width, int height) {
 class PollingFixture : public ::testing::Test {
 protected:
     PollingFixture()
-        : texture("pet", std::make_shared<const engine2d::FrameSet>(engine2d::FrameSet{frameOf(100, 80)})),
+        : texture("pet",
+                  std::make_shared<const engine2d::FrameSet>(engine2d::FrameSet{frameOf(100, 80)})),
           sprite({500, 400}, texture, 0),
           pet(sprite) {
-        host.answer("window:set_click_through", [](const Json&) { return CommandReply::success(nullptr); });
+        host.answer("window:set_click_through",
+                    [](const Json&) { return CommandReply::success(nullptr); });
         cursorAt(0, 0);
         make(LayoutMapping{});
     }
 
     void make(LayoutMapping mapping, bool withMonitors = true) {
         VirtualDesktop desktop;
-        if (withMonitors) desktop.monitors.push_back(testing::monitor("main", 0, 0, 1920, 1080));
+        if (withMonitors)
+            desktop.monitors.push_back(testing::monitor("main", 0, 0, 1920, 1080));
         manager = std::make_unique<PollingInputManager>(host, clock, mapping, desktop);
         manager->setPets({&pet});
     }
@@ -45,7 +48,8 @@ protected:
     }
     int count(const std::string& command) const {
         int n = 0;
-        for (const auto& call : host.calls) n += call.first == command ? 1 : 0;
+        for (const auto& call : host.calls)
+            n += call.first == command ? 1 : 0;
         return n;
     }
     std::vector<bool> switches() const {
@@ -72,7 +76,7 @@ TEST_F(PollingFixture, AsksForTheCursorAtMostEvery50MsOfWallClock) {
         double atMs;
         bool asks;
     };
-    const Tick ticks[] = {{1'000'000, true}, {1'000'049.9, false}, {1'000'050, true},
+    const Tick ticks[] = {{1'000'000, true},  {1'000'049.9, false},  {1'000'050, true},
                           {1'000'060, false}, {1'000'099.99, false}, {1'000'100, true}};
     for (const Tick& tick : ticks) {
         SCOPED_TRACE(tick.atMs);
@@ -103,13 +107,15 @@ TEST_F(PollingFixture, RepliesAreAppliedAsTheyArriveSoALateOneWins) {
     cursorAt(500, 350);
     clock.now += 50;
     manager->checkIsMouseInOnPet();
-    EXPECT_EQ(count("get_mouse_position"), 2) << "the second poll does not wait for the first reply";
+    EXPECT_EQ(count("get_mouse_position"), 2)
+        << "the second poll does not wait for the first reply";
     host.deliver();
     EXPECT_EQ(switches(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(PollingFixture, AFailedCursorQueryChangesNothingAndTheNextPollTriesAgain) {
-    host.answer("get_mouse_position", [](const Json&) { return CommandReply::failure("no cursor"); });
+    host.answer("get_mouse_position",
+                [](const Json&) { return CommandReply::failure("no cursor"); });
     manager->checkIsMouseInOnPet();
     host.deliver();
     EXPECT_TRUE(switches().empty());
@@ -173,15 +179,16 @@ TEST_P(HitTest, TheDrawnRectangleCountsWithItsEdges) {
 // Origin (-1280, -100) and layout scale 1.5: canvas (450, 320) is screen (-605, 380).
 INSTANTIATE_TEST_SUITE_P(
     Rectangle, HitTest,
-    ::testing::Values(HitCase{"Middle", {}, 500, 360, true}, HitCase{"TopLeftCorner", {}, 450, 320, true},
-                      HitCase{"BottomRightCorner", {}, 550, 400, true},
-                      HitCase{"JustLeft", {}, 449.9, 360, false}, HitCase{"JustBelow", {}, 500, 400.1, false},
-                      HitCase{"JustRight", {}, 550.1, 360, false}, HitCase{"JustAbove", {}, 500, 319.9, false},
-                      HitCase{"FarAway", {}, 1500, 900, false},
-                      HitCase{"ShiftedScaledTopLeft", {-1280, -100, 1.5}, -605, 380, true},
-                      HitCase{"ShiftedScaledBottomRight", {-1280, -100, 1.5}, -455, 500, true},
-                      HitCase{"ShiftedScaledOneBeyond", {-1280, -100, 1.5}, -454, 500, false},
-                      HitCase{"UnshiftedCoordinatesMiss", {-1280, -100, 1.5}, 500, 360, false}),
+    ::testing::Values(
+        HitCase{"Middle", {}, 500, 360, true}, HitCase{"TopLeftCorner", {}, 450, 320, true},
+        HitCase{"BottomRightCorner", {}, 550, 400, true},
+        HitCase{"JustLeft", {}, 449.9, 360, false}, HitCase{"JustBelow", {}, 500, 400.1, false},
+        HitCase{"JustRight", {}, 550.1, 360, false}, HitCase{"JustAbove", {}, 500, 319.9, false},
+        HitCase{"FarAway", {}, 1500, 900, false},
+        HitCase{"ShiftedScaledTopLeft", {-1280, -100, 1.5}, -605, 380, true},
+        HitCase{"ShiftedScaledBottomRight", {-1280, -100, 1.5}, -455, 500, true},
+        HitCase{"ShiftedScaledOneBeyond", {-1280, -100, 1.5}, -454, 500, false},
+        HitCase{"UnshiftedCoordinatesMiss", {-1280, -100, 1.5}, 500, 360, false}),
     [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.name; });
 
 TEST_F(PollingFixture, WithoutMonitorsOrPetsTheCursorIsNeverOverAPet) {

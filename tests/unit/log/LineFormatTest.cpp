@@ -59,9 +59,9 @@ struct NumberCase {
 };
 
 TEST(LevelTest, PageNumbersMapToLevels) {
-    const NumberCase cases[] = {{0, std::nullopt},       {1, Level::Trace}, {2, Level::Debug},
-                                {3, Level::Info},        {4, Level::Warn},  {5, Level::Error},
-                                {6, std::nullopt},       {-3, std::nullopt}};
+    const NumberCase cases[] = {{0, std::nullopt}, {1, Level::Trace}, {2, Level::Debug},
+                                {3, Level::Info},  {4, Level::Warn},  {5, Level::Error},
+                                {6, std::nullopt}, {-3, std::nullopt}};
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(levelFromNumber(c.number), c.level);

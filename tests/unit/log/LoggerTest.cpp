@@ -32,7 +32,8 @@ TEST(LoggerTest, WritesOneFormattedLineToEverySink) {
     const std::vector<std::pair<Level, std::string>> expected{
         {Level::Info,
          "[2024-05-01][09:03:07][Pomi::app::conf][INFO] Create default config file: settings.json"},
-        {Level::Error, "[2024-05-01][09:03:07][Pomi::app::conf][ERROR] Error reading settings.json: x"},
+        {Level::Error,
+         "[2024-05-01][09:03:07][Pomi::app::conf][ERROR] Error reading settings.json: x"},
         {Level::Debug, "[2024-05-01][09:03:07][settings][DEBUG] loaded"},
     };
     EXPECT_EQ(first, expected);
@@ -75,8 +76,8 @@ TEST(LoggerTest, ManyThreadsGiveWholeLinesInTheSameOrderEverywhere) {
                 // Long messages make a torn write likely if lines were not kept whole.
                 const std::string padding(300, static_cast<char>('a' + t));
                 for (int i = 0; i < kRecords; ++i) {
-                    logger.info("Pomi", std::to_string(t) + " " + std::to_string(i) + " " +
-                                            padding);
+                    logger.info("Pomi",
+                                std::to_string(t) + " " + std::to_string(i) + " " + padding);
                 }
             });
         }

@@ -14,8 +14,12 @@ namespace pomi::engine::testing {
 class FakeConsole final : public Console {
 public:
     void log(std::string_view message) override { lines.push_back("log: " + std::string(message)); }
-    void warn(std::string_view message) override { lines.push_back("warn: " + std::string(message)); }
-    void error(std::string_view message) override { lines.push_back("error: " + std::string(message)); }
+    void warn(std::string_view message) override {
+        lines.push_back("warn: " + std::string(message));
+    }
+    void error(std::string_view message) override {
+        lines.push_back("error: " + std::string(message));
+    }
 
     std::vector<std::string> lines;
 };
@@ -42,7 +46,8 @@ public:
     // Answers the oldest pending command of that name; false when there is none.
     bool answer(const std::string& name, const CommandReply& reply) {
         for (auto it = pending.begin(); it != pending.end(); ++it) {
-            if (it->name != name) continue;
+            if (it->name != name)
+                continue;
             Reply deliver = std::move(it->reply);
             pending.erase(it);
             deliver(reply);

@@ -13,13 +13,16 @@ using testing::monitorAt;
 
 TEST(FloorModelTest, MonitorAtAPointIncludesTheEdgesAndTheFirstWinsOnASeam) {
     VirtualDesktop desktop;
-    desktop.monitors = {monitorAt("main", 0, 0, 1000, 800), monitorAt("overlay_0", 1000, 0, 800, 600),
+    desktop.monitors = {monitorAt("main", 0, 0, 1000, 800),
+                        monitorAt("overlay_0", 1000, 0, 800, 600),
                         monitorAt("overlay_1", 2000, 0, 800, 600)};
     const FloorModel floors(desktop, false);
 
     EXPECT_EQ(floors.getMonitorAtCanvasPos(0, 0), &desktop.monitors[0]);
-    EXPECT_EQ(floors.getMonitorAtCanvasPos(1000, 800), &desktop.monitors[0]) << "bottom-right corner included";
-    EXPECT_EQ(floors.getMonitorAtCanvasPos(1000, 300), &desktop.monitors[0]) << "the seam belongs to the first";
+    EXPECT_EQ(floors.getMonitorAtCanvasPos(1000, 800), &desktop.monitors[0])
+        << "bottom-right corner included";
+    EXPECT_EQ(floors.getMonitorAtCanvasPos(1000, 300), &desktop.monitors[0])
+        << "the seam belongs to the first";
     EXPECT_EQ(floors.getMonitorAtCanvasPos(1000.5, 300), &desktop.monitors[1]);
     EXPECT_EQ(floors.getMonitorAtCanvasPos(1500, 700), nullptr) << "below the shorter monitor";
     EXPECT_EQ(floors.getMonitorAtCanvasPos(1900, 300), nullptr) << "in the gap";
@@ -49,13 +52,17 @@ struct NeighbourRow {
 
 TEST(FloorModelTest, NeighboursMeetWithinTenUnits) {
     const NeighbourRow rows[] = {
-        {"right, 8 units off and lower than main", monitorAt("b", 1008, 900, 500, 400), false, false, false, true},
+        {"right, 8 units off and lower than main", monitorAt("b", 1008, 900, 500, 400), false,
+         false, false, true},
         {"right, 10 units off", monitorAt("b", 1010, 0, 500, 400), false, false, false, false},
-        {"right, overlapping main by 8", monitorAt("b", 992, 0, 500, 400), false, false, false, true},
+        {"right, overlapping main by 8", monitorAt("b", 992, 0, 500, 400), false, false, false,
+         true},
         {"left, 9.9 units off", monitorAt("b", -509.9, 0, 500, 400), false, false, true, false},
-        {"above, overlapping horizontally", monitorAt("b", 200, -600, 800, 600), true, false, false, false},
+        {"above, overlapping horizontally", monitorAt("b", 200, -600, 800, 600), true, false, false,
+         false},
         {"above, 9 units off", monitorAt("b", 200, -609, 800, 600), true, false, false, false},
-        {"above-right, touching only at the corner", monitorAt("b", 1000, -600, 800, 600), false, false, false, true},
+        {"above-right, touching only at the corner", monitorAt("b", 1000, -600, 800, 600), false,
+         false, false, true},
         {"below, 5 units off", monitorAt("b", -300, 805, 400, 300), false, true, false, false},
         {"far away", monitorAt("b", 3000, 3000, 400, 300), false, false, false, false},
     };
@@ -69,8 +76,10 @@ TEST(FloorModelTest, NeighboursMeetWithinTenUnits) {
         EXPECT_EQ(floors.hasNeighbor(main, Side::Bottom), row.bottom);
         EXPECT_EQ(floors.hasNeighbor(main, Side::Left), row.left);
         EXPECT_EQ(floors.hasNeighbor(main, Side::Right), row.right);
-        EXPECT_EQ(floors.getNeighborMonitor(main, Side::Right), row.right ? &desktop.monitors[1] : nullptr);
-        EXPECT_EQ(floors.getNeighborMonitor(main, Side::Left), row.left ? &desktop.monitors[1] : nullptr);
+        EXPECT_EQ(floors.getNeighborMonitor(main, Side::Right),
+                  row.right ? &desktop.monitors[1] : nullptr);
+        EXPECT_EQ(floors.getNeighborMonitor(main, Side::Left),
+                  row.left ? &desktop.monitors[1] : nullptr);
         // The relation holds both ways.
         EXPECT_EQ(floors.hasNeighbor(desktop.monitors[1], Side::Left), row.right);
         EXPECT_EQ(floors.hasNeighbor(desktop.monitors[1], Side::Bottom), row.top);
@@ -94,9 +103,10 @@ TEST(FloorModelTest, AMonitorIsNotItsOwnNeighbourAndTheFirstNeighbourIsReturned)
 
 TEST(FloorModelTest, NearestFloorInAVoidIsTheHighestFloorAtThatX) {
     VirtualDesktop desktop;
-    desktop.monitors = {monitorAt("main", 0, 0, 1000, 800, 40), monitorAt("short", 1000, 0, 800, 600),
-                        monitorAt("under", 1200, 600, 600, 400), monitorAt("twin", 2000, 0, 500, 600),
-                        monitorAt("twin2", 2000, 0, 500, 600)};
+    desktop.monitors = {
+        monitorAt("main", 0, 0, 1000, 800, 40), monitorAt("short", 1000, 0, 800, 600),
+        monitorAt("under", 1200, 600, 600, 400), monitorAt("twin", 2000, 0, 500, 600),
+        monitorAt("twin2", 2000, 0, 500, 600)};
     const FloorModel floors(desktop, false);
 
     const struct {
@@ -106,7 +116,8 @@ TEST(FloorModelTest, NearestFloorInAVoidIsTheHighestFloorAtThatX) {
         const DesktopMonitor* monitor;
     } rows[] = {
         {"below the short monitor, beside the one under it", 1100, 600, &desktop.monitors[1]},
-        {"above the monitor under the short one: the higher floor", 1500, 600, &desktop.monitors[1]},
+        {"above the monitor under the short one: the higher floor", 1500, 600,
+         &desktop.monitors[1]},
         {"on the seam, both ends count", 1000, 600, &desktop.monitors[1]},
         {"only main", 500, 760, &desktop.monitors[0]},
         {"in the gap", 1900, std::nullopt, nullptr},
@@ -116,7 +127,8 @@ TEST(FloorModelTest, NearestFloorInAVoidIsTheHighestFloorAtThatX) {
         SCOPED_TRACE(row.name);
         const std::optional<FloorInVoid> found = floors.getNearestFloorInVoid(row.x);
         ASSERT_EQ(found.has_value(), row.floor.has_value());
-        if (!found) continue;
+        if (!found)
+            continue;
         EXPECT_DOUBLE_EQ(found->floor, *row.floor);
         EXPECT_EQ(found->monitor, row.monitor);
     }
@@ -128,7 +140,8 @@ TEST(FloorModelTest, PrimaryIsTheFlaggedMonitorElseTheFirst) {
     EXPECT_EQ(floors.primaryMonitor(), nullptr);
     EXPECT_EQ(floors.monitorByLabel("main"), nullptr);
 
-    desktop.monitors = {monitorAt("overlay_0", 0, 0, 800, 600), monitorAt("overlay_1", 800, 0, 800, 600)};
+    desktop.monitors = {monitorAt("overlay_0", 0, 0, 800, 600),
+                        monitorAt("overlay_1", 800, 0, 800, 600)};
     EXPECT_EQ(floors.primaryMonitor(), &desktop.monitors[0]);
 
     desktop.monitors[1].is_primary = true;

@@ -15,19 +15,12 @@ using testing::FakeConsole;
 // A host record in physical pixels, work area the whole monitor unless changed.
 Json record(int x, int y, int width, int height, std::optional<Json> scale, bool primary,
             const std::string& label) {
-    Json r = {{"x", x},
-              {"y", y},
-              {"width", width},
-              {"height", height},
-              {"work_x", x},
-              {"work_y", y},
-              {"work_width", width},
-              {"work_height", height},
-              {"raw_dpi_x", 96},
-              {"raw_dpi_y", 96},
-              {"is_primary", primary},
-              {"label", label}};
-    if (scale) r["scale"] = std::move(*scale);
+    Json r = {
+        {"x", x},          {"y", y},          {"width", width},        {"height", height},
+        {"work_x", x},     {"work_y", y},     {"work_width", width},   {"work_height", height},
+        {"raw_dpi_x", 96}, {"raw_dpi_y", 96}, {"is_primary", primary}, {"label", label}};
+    if (scale)
+        r["scale"] = std::move(*scale);
     return r;
 }
 
@@ -91,7 +84,8 @@ TEST(LayoutConversionTest, OriginIsTheSmallestCornerSoMonitorsLeftOrAboveThePrim
     EXPECT_DOUBLE_EQ(desktop.min_x, 0);
     EXPECT_DOUBLE_EQ(desktop.min_y, 0);
     EXPECT_DOUBLE_EQ(desktop.global_width, 3200);
-    EXPECT_DOUBLE_EQ(desktop.global_height, 1280) << "the primary's bottom, 200 + 1080, is the lowest edge";
+    EXPECT_DOUBLE_EQ(desktop.global_height, 1280)
+        << "the primary's bottom, 200 + 1080, is the lowest edge";
 }
 
 TEST(LayoutConversionTest, UnusableScaleCountsOne) {
@@ -109,8 +103,8 @@ TEST(LayoutConversionTest, UnusableScaleCountsOne) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto converted =
-            MonitorLayoutCache::convert(Json::array({record(0, 0, 1920, 1080, row.scale, true, "main")}));
+        const auto converted = MonitorLayoutCache::convert(
+            Json::array({record(0, 0, 1920, 1080, row.scale, true, "main")}));
         ASSERT_TRUE(converted);
         EXPECT_DOUBLE_EQ(converted->first.layoutScale, 1);
         EXPECT_DOUBLE_EQ(converted->second.monitors[0].scale, 1);
@@ -169,17 +163,19 @@ TEST(LayoutConversionTest, BrokenRecordsAreDroppedWithAConsoleLineEach) {
     ASSERT_TRUE(converted);
     ASSERT_EQ(converted->second.monitors.size(), 1u);
     EXPECT_EQ(converted->second.monitors[0].label, "main");
-    EXPECT_DOUBLE_EQ(converted->second.monitors[0].x, 0) << "the origin comes from the kept record only";
-    EXPECT_EQ(console.lines, (std::vector<std::string>{
-                                 "warn: [monitorLayout] dropped monitor record 0: not an object",
-                                 "warn: [monitorLayout] dropped monitor record 1: width is not a number",
-                                 "warn: [monitorLayout] dropped monitor record 2: has no area",
-                                 "warn: [monitorLayout] dropped monitor record 3: has no area",
-                                 "warn: [monitorLayout] dropped monitor record 4: x is not a number",
-                                 "warn: [monitorLayout] dropped monitor record 5: y is not a number",
-                                 "warn: [monitorLayout] dropped monitor record 6: has a negative work area",
-                                 "warn: [monitorLayout] dropped monitor record 7: label is not a text",
-                             }));
+    EXPECT_DOUBLE_EQ(converted->second.monitors[0].x, 0)
+        << "the origin comes from the kept record only";
+    EXPECT_EQ(console.lines,
+              (std::vector<std::string>{
+                  "warn: [monitorLayout] dropped monitor record 0: not an object",
+                  "warn: [monitorLayout] dropped monitor record 1: width is not a number",
+                  "warn: [monitorLayout] dropped monitor record 2: has no area",
+                  "warn: [monitorLayout] dropped monitor record 3: has no area",
+                  "warn: [monitorLayout] dropped monitor record 4: x is not a number",
+                  "warn: [monitorLayout] dropped monitor record 5: y is not a number",
+                  "warn: [monitorLayout] dropped monitor record 6: has a negative work area",
+                  "warn: [monitorLayout] dropped monitor record 7: label is not a text",
+              }));
 }
 
 TEST(LayoutConversionTest, MissingOptionalFieldsTakeNeutralValues) {

@@ -27,7 +27,11 @@ Json monitorList(int width, double scale) {
 }
 
 Json windowSize(int width, int height) {
-    return {{"width", width}, {"height", height}, {"scale", 1}, {"physical_width", width}, {"physical_height", height}};
+    return {{"width", width},
+            {"height", height},
+            {"scale", 1},
+            {"physical_width", width},
+            {"physical_height", height}};
 }
 
 class LayoutRefreshTest : public ::testing::Test {
@@ -77,7 +81,8 @@ TEST_F(LayoutRefreshTest, AsksBothTogetherAndAppliesOnceBothHaveAnswered) {
     // The window size may come first.
     m_host.answer("get_window_logical_size", CommandReply::success(windowSize(2560, 1440)));
     EXPECT_EQ(m_doneCalls, 0);
-    EXPECT_TRUE(m_cache->virtualDesktop().monitors.empty()) << "nothing is applied after one answer";
+    EXPECT_TRUE(m_cache->virtualDesktop().monitors.empty())
+        << "nothing is applied after one answer";
 
     m_host.answer("get_monitor_layout", CommandReply::success(monitorList(3840, 1.5)));
     EXPECT_EQ(m_doneCalls, 1);
@@ -97,8 +102,10 @@ TEST_F(LayoutRefreshTest, AFailedCommandKeepsTheOldLayout) {
         CommandReply layout;
         CommandReply size;
     } rows[] = {
-        {"layout fails", CommandReply::failure("no display"), CommandReply::success(windowSize(800, 600))},
-        {"window size fails", CommandReply::success(monitorList(800, 1)), CommandReply::failure("no display")},
+        {"layout fails", CommandReply::failure("no display"),
+         CommandReply::success(windowSize(800, 600))},
+        {"window size fails", CommandReply::success(monitorList(800, 1)),
+         CommandReply::failure("no display")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -110,7 +117,8 @@ TEST_F(LayoutRefreshTest, AFailedCommandKeepsTheOldLayout) {
         m_host.answer("get_window_logical_size", row.size);
 
         EXPECT_EQ(m_doneCalls, 1);
-        EXPECT_EQ(m_host.consoleLines.lines, std::vector<std::string>{"error: [monitorLayout] failed: no display"});
+        EXPECT_EQ(m_host.consoleLines.lines,
+                  std::vector<std::string>{"error: [monitorLayout] failed: no display"});
         expectKnownLayoutKept();
     }
 }
@@ -120,7 +128,8 @@ TEST_F(LayoutRefreshTest, TwoFailuresWriteTheFirstOnly) {
     m_host.answer("get_window_logical_size", CommandReply::failure("size unreadable"));
     m_host.answer("get_monitor_layout", CommandReply::failure("layout unreadable"));
     EXPECT_EQ(m_doneCalls, 1);
-    EXPECT_EQ(m_host.consoleLines.lines, std::vector<std::string>{"error: [monitorLayout] failed: size unreadable"});
+    EXPECT_EQ(m_host.consoleLines.lines,
+              std::vector<std::string>{"error: [monitorLayout] failed: size unreadable"});
 }
 
 TEST_F(LayoutRefreshTest, NoMonitorsKeepsTheOldLayout) {
@@ -134,7 +143,8 @@ TEST_F(LayoutRefreshTest, NoMonitorsKeepsTheOldLayout) {
         m_host.answer("get_window_logical_size", CommandReply::success(windowSize(1920, 1080)));
 
         EXPECT_EQ(m_doneCalls, 1);
-        EXPECT_EQ(m_host.consoleLines.lines, std::vector<std::string>{"error: [monitorLayout] no monitors returned"});
+        EXPECT_EQ(m_host.consoleLines.lines,
+                  std::vector<std::string>{"error: [monitorLayout] no monitors returned"});
         expectKnownLayoutKept();
     }
 }
@@ -153,7 +163,8 @@ TEST_F(LayoutRefreshTest, AnswersAfterTheCacheIsGoneAreDropped) {
     startRefresh();
     m_host.answer("get_monitor_layout", CommandReply::success(monitorList(1920, 1)));
     m_cache.reset();
-    EXPECT_TRUE(m_host.answer("get_window_logical_size", CommandReply::success(windowSize(1920, 1080))));
+    EXPECT_TRUE(
+        m_host.answer("get_window_logical_size", CommandReply::success(windowSize(1920, 1080))));
     EXPECT_EQ(m_doneCalls, 0);
     EXPECT_TRUE(m_host.consoleLines.lines.empty());
 }

@@ -16,7 +16,8 @@ using testing::TestPet;
 class PetBoundsTest : public ::testing::Test {
 protected:
     PetBoundsTest() {
-        m_desktop.monitors = {monitorAt("main", 0, 0, 1000, 800, 40, true), monitorAt("overlay_0", 1000, 0, 800, 600)};
+        m_desktop.monitors = {monitorAt("main", 0, 0, 1000, 800, 40, true),
+                              monitorAt("overlay_0", 1000, 0, 800, 600)};
     }
 
     VirtualDesktop m_desktop;
@@ -83,7 +84,10 @@ TEST_F(PetBoundsTest, SleepCornerIsAtTheOuterEdgeElseTheNearerCorner) {
         {"one monitor, nearer the right", {m_desktop.monitors[0]}, {600, 760}, 950},
         {"one monitor, in the middle: left", {m_desktop.monitors[0]}, {500, 760}, 50},
         {"only the left edge is outer, however near the right", m_desktop.monitors, {990, 760}, 50},
-        {"only the right edge is outer", {m_desktop.monitors[0], m_desktop.monitors[1]}, {1010, 600}, 1750},
+        {"only the right edge is outer",
+         {m_desktop.monitors[0], m_desktop.monitors[1]},
+         {1010, 600},
+         1750},
         {"both edges are seams: the nearer", m_desktop.monitors, {1300, 600}, 1050},
         {"both edges are seams: the nearer, right", m_desktop.monitors, {1600, 600}, 1750},
         {"over no monitor: where it is", m_desktop.monitors, {1500, 700}, 1500},
@@ -101,7 +105,8 @@ TEST_F(PetBoundsTest, WalkingMonitorIsThePetsElseThePrimaryElseTheFirst) {
     pet.pet.currentMonitorLabel = "overlay_0";
     EXPECT_EQ(m_bounds.walkingMonitor(pet.pet), &m_desktop.monitors[1]);
     pet.pet.currentMonitorLabel = "overlay_7";
-    EXPECT_EQ(m_bounds.walkingMonitor(pet.pet), &m_desktop.monitors[0]) << "a label that is gone: the primary";
+    EXPECT_EQ(m_bounds.walkingMonitor(pet.pet), &m_desktop.monitors[0])
+        << "a label that is gone: the primary";
     m_desktop.monitors[0].is_primary = false;
     std::swap(m_desktop.monitors[0], m_desktop.monitors[1]);
     EXPECT_EQ(m_bounds.walkingMonitor(pet.pet), &m_desktop.monitors[0]) << "no primary: the first";
@@ -125,7 +130,8 @@ TEST_F(PetBoundsTest, RescueReachesThreeHundredUnitsBelowAMonitor) {
     TestPet far({500, 1150}, "stand");  // 350 below
     far.body().setVelocity({30, 40});
     m_bounds.rescueFallenPet(far.pet);
-    EXPECT_EQ(far.position(), (engine2d::Vec2{1400, 600})) << "the middle of the primary, on its floor";
+    EXPECT_EQ(far.position(), (engine2d::Vec2{1400, 600}))
+        << "the middle of the primary, on its floor";
     EXPECT_EQ(far.body().velocity(), (engine2d::Vec2{0, 0}));
     EXPECT_FALSE(far.body().allowGravity());
     EXPECT_EQ(far.pet.currentMonitorLabel, "main");
@@ -175,12 +181,14 @@ TEST_F(PetBoundsTest, ClampPutsAPetBelowItsFloorOnIt) {
 // The host's 1920 × 1080 monitors at scale 1.5 and 1, side by side.
 VirtualDesktop mixedScaleDesktop() {
     const auto record = [](int x, double scale, bool primary, const char* label) {
-        return Json{{"x", x},           {"y", 0},           {"width", 1920},        {"height", 1080},
-                    {"work_x", x},      {"work_y", 0},      {"work_width", 1920},   {"work_height", 1040},
-                    {"scale", scale},   {"raw_dpi_x", 0},   {"raw_dpi_y", 0},       {"is_primary", primary},
-                    {"label", label}};
+        return Json{
+            {"x", x},         {"y", 0},         {"width", 1920},      {"height", 1080},
+            {"work_x", x},    {"work_y", 0},    {"work_width", 1920}, {"work_height", 1040},
+            {"scale", scale}, {"raw_dpi_x", 0}, {"raw_dpi_y", 0},     {"is_primary", primary},
+            {"label", label}};
     };
-    const Json records = Json::array({record(0, 1.5, true, "main"), record(1920, 1, false, "overlay_0")});
+    const Json records =
+        Json::array({record(0, 1.5, true, "main"), record(1920, 1, false, "overlay_0")});
     return MonitorLayoutCache::convert(records)->second;
 }
 
@@ -198,9 +206,19 @@ TEST(PetScaleForMonitorTest, ScaleAndGravityFollowTheMonitor) {
         double extraGravity;
     } rows[] = {
         {"on the primary at 1.5", {600, 693}, std::nullopt, -1, {-0.9, 0.9}, 0},
-        {"on the second at 1: falls with 1000 / 1.5", {1900, 693}, std::nullopt, -1, {-0.6, 0.6}, -1000.0 / 3},
+        {"on the second at 1: falls with 1000 / 1.5",
+         {1900, 693},
+         std::nullopt,
+         -1,
+         {-0.6, 0.6},
+         -1000.0 / 3},
         {"facing right stays right", {1900, 693}, std::nullopt, 1, {0.6, 0.6}, -1000.0 / 3},
-        {"over no monitor: its labelled one", {1900, 2000}, "overlay_0", -1, {-0.6, 0.6}, -1000.0 / 3},
+        {"over no monitor: its labelled one",
+         {1900, 2000},
+         "overlay_0",
+         -1,
+         {-0.6, 0.6},
+         -1000.0 / 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

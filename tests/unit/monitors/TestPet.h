@@ -10,8 +10,8 @@
 #include "engine/pet/PetBehaviour.h"
 #include "engine2d/FrameBuilder.h"
 #include "engine2d/Sprite.h"
-#include "engine2d/Texture.h"
 #include "engine2d/TestPictures.h"
+#include "engine2d/Texture.h"
 
 namespace pomi::engine::testing {
 
@@ -50,8 +50,10 @@ struct TestPet {
           behaviour(state.value_or("")),
           pet(sprite) {
         sprite.setScale({-0.5, 0.8});
-        if (withBody) sprite.enableBody();
-        if (state) pet.fsm = &behaviour;
+        if (withBody)
+            sprite.enableBody();
+        if (state)
+            pet.fsm = &behaviour;
     }
 
     engine2d::Body& body() { return *sprite.body(); }

@@ -23,7 +23,8 @@ struct NearestCase {
     Rect expectedWorkArea;
 };
 
-class FakeDesktopNearestTest : public FakeDesktopTest, public ::testing::WithParamInterface<NearestCase> {};
+class FakeDesktopNearestTest : public FakeDesktopTest,
+                               public ::testing::WithParamInterface<NearestCase> {};
 
 TEST_P(FakeDesktopNearestTest, answersForTheNearestMonitor) {
     EXPECT_EQ(desktop.workAreaNear(GetParam().point), GetParam().expectedWorkArea);
@@ -32,15 +33,16 @@ TEST_P(FakeDesktopNearestTest, answersForTheNearestMonitor) {
 const Rect primaryWork{0, 0, 1920, 1040};
 const Rect leftWork{-1280, 0, 1280, 1024};
 
-INSTANTIATE_TEST_SUITE_P(Points, FakeDesktopNearestTest,
-                         ::testing::Values(NearestCase{"insidePrimary", {960, 540}, primaryWork},
-                                           NearestCase{"primaryLeftEdge", {0, 0}, primaryWork},
-                                           NearestCase{"leftMonitorLastColumn", {-1, 500}, leftWork},
-                                           NearestCase{"belowLeftMonitorGap", {-300, 1060}, leftWork},
-                                           NearestCase{"gapCloserToPrimary", {-10, 1060}, primaryWork},
-                                           NearestCase{"farRightOfPrimary", {5000, 5000}, primaryWork},
-                                           NearestCase{"farLeftOfAll", {-9000, -50}, leftWork}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Points, FakeDesktopNearestTest,
+    ::testing::Values(NearestCase{"insidePrimary", {960, 540}, primaryWork},
+                      NearestCase{"primaryLeftEdge", {0, 0}, primaryWork},
+                      NearestCase{"leftMonitorLastColumn", {-1, 500}, leftWork},
+                      NearestCase{"belowLeftMonitorGap", {-300, 1060}, leftWork},
+                      NearestCase{"gapCloserToPrimary", {-10, 1060}, primaryWork},
+                      NearestCase{"farRightOfPrimary", {5000, 5000}, primaryWork},
+                      NearestCase{"farLeftOfAll", {-9000, -50}, leftWork}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FakeDesktopTest, scriptedFailuresAnswerNothing) {
     EXPECT_EQ(desktop.rawDpiNear({-100, 10}), (RawDpi{120, 120}));

@@ -40,18 +40,20 @@ struct NearestCase {
 class NearestMonitorTest : public ::testing::TestWithParam<NearestCase> {};
 
 TEST_P(NearestMonitorTest, picksTheContainingElseTheClosestMonitor) {
-    EXPECT_EQ(nearestMonitor({leftMonitor, rightMonitor}, GetParam().rootPoint), GetParam().expected);
+    EXPECT_EQ(nearestMonitor({leftMonitor, rightMonitor}, GetParam().rootPoint),
+              GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, NearestMonitorTest,
-                         ::testing::Values(NearestCase{"insideLeft", {10, 10}, 0},
-                                           NearestCase{"lastColumnOfLeft", {1279, 500}, 0},
-                                           NearestCase{"firstColumnOfRight", {1280, 500}, 1},
-                                           NearestCase{"belowShortMonitorNearTheSeam", {1270, 1050}, 1},
-                                           NearestCase{"belowShortMonitorFarFromTheSeam", {600, 1050}, 0},
-                                           NearestCase{"farAboveLeft", {-50, -4000}, 0},
-                                           NearestCase{"farRightBelow", {9000, 9000}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Points, NearestMonitorTest,
+    ::testing::Values(NearestCase{"insideLeft", {10, 10}, 0},
+                      NearestCase{"lastColumnOfLeft", {1279, 500}, 0},
+                      NearestCase{"firstColumnOfRight", {1280, 500}, 1},
+                      NearestCase{"belowShortMonitorNearTheSeam", {1270, 1050}, 1},
+                      NearestCase{"belowShortMonitorFarFromTheSeam", {600, 1050}, 0},
+                      NearestCase{"farAboveLeft", {-50, -4000}, 0},
+                      NearestCase{"farRightBelow", {9000, 9000}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MonitorGeometryTest, noMonitorIsNearToAnything) {
     EXPECT_EQ(nearestMonitor({}, Point{0, 0}), std::nullopt);
@@ -71,10 +73,11 @@ TEST_P(RawDpiTest, comesFromPixelsPerMillimetreRounded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Monitors, RawDpiTest,
-    ::testing::Values(DpiCase{"fullHd24Inch", {Rect{0, 0, 1920, 1080}, false, 527, 296}, RawDpi{93, 93}},
-                      DpiCase{"laptop4k", {Rect{0, 0, 3840, 2160}, false, 344, 194}, RawDpi{284, 283}},
-                      DpiCase{"unknownSize", {Rect{0, 0, 1920, 1080}, false, 0, 0}, RawDpi{0, 0}},
-                      DpiCase{"unknownHeightOnly", {Rect{0, 0, 1920, 1080}, false, 508, 0}, RawDpi{96, 0}}),
+    ::testing::Values(
+        DpiCase{"fullHd24Inch", {Rect{0, 0, 1920, 1080}, false, 527, 296}, RawDpi{93, 93}},
+        DpiCase{"laptop4k", {Rect{0, 0, 3840, 2160}, false, 344, 194}, RawDpi{284, 283}},
+        DpiCase{"unknownSize", {Rect{0, 0, 1920, 1080}, false, 0, 0}, RawDpi{0, 0}},
+        DpiCase{"unknownHeightOnly", {Rect{0, 0, 1920, 1080}, false, 508, 0}, RawDpi{96, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

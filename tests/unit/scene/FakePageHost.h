@@ -22,8 +22,12 @@ public:
 class RecordingConsole final : public Console {
 public:
     void log(std::string_view message) override { lines.push_back("log: " + std::string(message)); }
-    void warn(std::string_view message) override { lines.push_back("warn: " + std::string(message)); }
-    void error(std::string_view message) override { lines.push_back("error: " + std::string(message)); }
+    void warn(std::string_view message) override {
+        lines.push_back("warn: " + std::string(message));
+    }
+    void error(std::string_view message) override {
+        lines.push_back("error: " + std::string(message));
+    }
     std::vector<std::string> lines;
 };
 
@@ -35,7 +39,9 @@ public:
 
     explicit FakePageHost(std::string label = "main") : m_label(std::move(label)) {}
 
-    void answer(const std::string& command, Handler handler) { m_handlers[command] = std::move(handler); }
+    void answer(const std::string& command, Handler handler) {
+        m_handlers[command] = std::move(handler);
+    }
     // Delivers the replies of every command sent so far, in order.
     void deliver() {
         while (!m_pending.empty()) {
@@ -47,12 +53,14 @@ public:
     void send(const std::string& event, const Json& payload) {
         const auto listeners = m_listeners;  // a listener may stop listening
         for (const auto& [id, entry] : listeners) {
-            if (entry.first == event && m_listeners.count(id)) entry.second(payload);
+            if (entry.first == event && m_listeners.count(id))
+                entry.second(payload);
         }
     }
     std::size_t listenerCount(const std::string& event) const {
         std::size_t count = 0;
-        for (const auto& entry : m_listeners) count += entry.second.first == event ? 1 : 0;
+        for (const auto& entry : m_listeners)
+            count += entry.second.first == event ? 1 : 0;
         return count;
     }
 
@@ -60,8 +68,9 @@ public:
     void invoke(const std::string& command, Json args, Reply reply) override {
         calls.emplace_back(command, args);
         const auto handler = m_handlers.find(command);
-        CommandReply result = handler != m_handlers.end() ? handler->second(args)
-                                                          : CommandReply::failure("command " + command + " not found");
+        CommandReply result = handler != m_handlers.end()
+                                  ? handler->second(args)
+                                  : CommandReply::failure("command " + command + " not found");
         m_pending.emplace_back(std::move(reply), std::move(result));
     }
     Subscription listen(const std::string& event, EventListener listener) override {
@@ -69,7 +78,9 @@ public:
         m_listeners.emplace(id, std::make_pair(event, std::move(listener)));
         return Subscription([this, id] { m_listeners.erase(id); });
     }
-    void emitToAll(const std::string& event, const Json& payload) override { emitted.emplace_back(event, payload); }
+    void emitToAll(const std::string& event, const Json& payload) override {
+        emitted.emplace_back(event, payload);
+    }
     void emitTo(const std::string&, const std::string& event, const Json& payload) override {
         emitted.emplace_back(event, payload);
     }

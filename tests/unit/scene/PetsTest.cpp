@@ -8,9 +8,9 @@
 namespace pomi::engine {
 namespace {
 
-using testing::SceneRig;
 using testing::desktopOf;
 using testing::monitor;
+using testing::SceneRig;
 using testing::testPet;
 
 const VirtualDesktop kOneMonitor = desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)});
@@ -22,10 +22,13 @@ protected:
         rig.start(std::move(desktop), std::move(settings), {testPet()});
     }
     void land() {
-        for (int i = 0; i < 600 && (rig.state() == "fall" || rig.state() == "jump"); ++i) rig.frames(1);
+        for (int i = 0; i < 600 && (rig.state() == "fall" || rig.state() == "jump"); ++i)
+            rig.frames(1);
     }
     Json change(const std::string& type, Json value) {
-        return Json{{"message", "Hey, re-render pets! :)"}, {"dispatchType", type}, {"value", std::move(value)}};
+        return Json{{"message", "Hey, re-render pets! :)"},
+                    {"dispatchType", type},
+                    {"value", std::move(value)}};
     }
 
     SceneRig rig;
@@ -34,7 +37,8 @@ protected:
 TEST_F(PetsTest, ANewPetDropsInNearTheTopAndStandsOnTheFloorAboveThePanel) {
     start();
     EXPECT_EQ(rig.state(), "fall");
-    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 64) << "the frame height of the image-per-frame form";
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 64)
+        << "the frame height of the image-per-frame form";
     EXPECT_EQ(rig.input.pets.size(), 1u);
     EXPECT_EQ(rig.input.clickThroughOn, 1);
     EXPECT_EQ(rig.host.log.infos, std::vector<std::string>{"Pets scene loaded"});
@@ -71,7 +75,8 @@ TEST_F(PetsTest, TwoFramesOf25MsRunOneTickAtTheSecondAndDropTheRest) {
 
 TEST_F(PetsTest, WithoutPetsTheSceneSaysSoAndRunsEmpty) {
     rig.start(kOneMonitor, {}, {});
-    EXPECT_EQ(rig.host.consoleLines.lines, std::vector<std::string>{"error: NO SPRITE CONFIG FOUND"});
+    EXPECT_EQ(rig.host.consoleLines.lines,
+              std::vector<std::string>{"error: NO SPRITE CONFIG FOUND"});
     EXPECT_TRUE(rig.scene->pets().empty());
     rig.seconds(1);
 }
@@ -92,7 +97,8 @@ TEST_F(PetsTest, AddPetReplacesThePetOnScreenWithOneDroppingInFromTheTop) {
     const engine2d::Sprite* old = &rig.pet().sprite;
     PetDefinition other = testPet("Other");
     rig.addPicturesOf(other);
-    rig.host.send("settingWindowToPetOverlay", change("Add pet", Json::parse(R"({"name":"Other","id":"Other",
+    rig.host.send("settingWindowToPetOverlay",
+                  change("Add pet", Json::parse(R"({"name":"Other","id":"Other",
         "useIndividualFrames":true,"states":{"fall":{"frames":["/Other/fall/0.png"]},
         "stand":{"frames":["/Other/stand/0.png"]}}})")));
     ASSERT_EQ(rig.scene->pets().size(), 1u);
@@ -157,14 +163,17 @@ TEST_F(PetsTest, StandingAboveTheTaskbarMovesTheFloorToTheMonitorsBottom) {
     start();
     land();
     rig.host.send("settingWindowToPetOverlay", change("Switch pet above taskbar", true));
-    EXPECT_DOUBLE_EQ(rig.scene->floors().getMonitorFloor(rig.scene->floors().desktop().monitors[0]), 1080);
-    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040) << "it keeps its height until it next falls";
+    EXPECT_DOUBLE_EQ(rig.scene->floors().getMonitorFloor(rig.scene->floors().desktop().monitors[0]),
+                     1080);
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040)
+        << "it keeps its height until it next falls";
 
     rig.pet().sprite.setPosition({rig.pet().sprite.position().x, 1075});
     rig.host.send("settingWindowToPetOverlay", change("Switch pet above taskbar", false));
     EXPECT_EQ(rig.state(), "idle");
     rig.frames(1);
-    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040) << "lifted onto the new floor by the bounds rule";
+    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040)
+        << "lifted onto the new floor by the bounds rule";
 }
 
 TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
@@ -179,11 +188,13 @@ TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
 }
 
 TEST_F(PetsTest, WalkSpeedMultipliersAreLaidOverThePetsOwn) {
-    start(testing::settingsWith([](SceneSettings& s) { s.monitorWalkSpeedMultipliers = {{"main", 2}}; }));
+    start(testing::settingsWith([](SceneSettings& s) {
+        s.monitorWalkSpeedMultipliers = {{"main", 2}};
+    }));
     EXPECT_EQ(rig.fsm().context().behavior.monitorWalkSpeedMultipliers.at("main"), 2);
     rig.fsm().context().behavior.monitorWalkSpeedMultipliers["other"] = 3;
-    rig.host.send("settingWindowToPetOverlay",
-                  change("Change monitor walk speed multipliers", Json{{"main", 0.5}, {"overlay_0", 1.5}}));
+    rig.host.send("settingWindowToPetOverlay", change("Change monitor walk speed multipliers",
+                                                      Json{{"main", 0.5}, {"overlay_0", 1.5}}));
     const auto& multipliers = rig.fsm().context().behavior.monitorWalkSpeedMultipliers;
     EXPECT_EQ(multipliers.at("main"), 0.5);
     EXPECT_EQ(multipliers.at("overlay_0"), 1.5);

@@ -82,11 +82,12 @@ inline PetDefinition testPet(const std::string& name = "Testy") {
     pet.id = name;
     pet.useIndividualFrames = true;
     pet.hasStates = true;
-    for (const char* state : {"stand", "walk", "sit", "fall", "jump", "drag", "climb", "crawl", "sleep",
-                              "walk_to_sleep", "walk-to-sit", "petting"}) {
+    for (const char* state : {"stand", "walk", "sit", "fall", "jump", "drag", "climb", "crawl",
+                              "sleep", "walk_to_sleep", "walk-to-sit", "petting"}) {
         StateDefinition definition;
-        definition.frames = std::vector<std::string>{std::string("/") + name + "/" + state + "/0.png",
-                                                     std::string("/") + name + "/" + state + "/1.png"};
+        definition.frames =
+            std::vector<std::string>{std::string("/") + name + "/" + state + "/0.png",
+                                     std::string("/") + name + "/" + state + "/1.png"};
         pet.states.emplace_back(state, definition);
     }
     return pet;
@@ -99,10 +100,12 @@ public:
 
     void addPicturesOf(const PetDefinition& pet, int width = 64, int height = 64) {
         for (const auto& [state, definition] : pet.states) {
-            if (!definition.frames) continue;
+            if (!definition.frames)
+                continue;
             for (const std::string& address : *definition.frames) {
-                decoder.add(address, engine2d::testing::pictureWithBlock(width, height,
-                                                                         {width / 4, height / 4, width / 2, 3 * height / 4}));
+                decoder.add(address,
+                            engine2d::testing::pictureWithBlock(
+                                width, height, {width / 4, height / 4, width / 2, 3 * height / 4}));
             }
         }
     }
@@ -110,11 +113,12 @@ public:
     void start(VirtualDesktop desktop, SceneSettings settings, std::vector<PetDefinition> pets,
                engine2d::Vec2 canvas = {-1, -1}) {
         engine2d::EngineDef def;
-        def.canvasSize = canvas.x < 0 ? engine2d::Vec2{desktop.global_width, desktop.global_height} : canvas;
+        def.canvasSize =
+            canvas.x < 0 ? engine2d::Vec2{desktop.global_width, desktop.global_height} : canvas;
         def.loading.decodeThreads = 1;
         engine = std::make_unique<engine2d::Engine>(def, decoder, random, clock);
-        scene = std::make_unique<Pets>(Pets::Setup{host, mood, std::move(desktop), std::move(settings),
-                                                   std::move(pets), input});
+        scene = std::make_unique<Pets>(Pets::Setup{host, mood, std::move(desktop),
+                                                   std::move(settings), std::move(pets), input});
         engine->start(*scene);
         engine->loader().finish();
         frames(1);

@@ -27,12 +27,15 @@ void addBuiltInPictures(testing::SceneRig& rig, const PetDefinition& pet) {
     for (const auto& [state, definition] : pet.states) {
         for (const std::string& address : *definition.frames) {
             const int height = address.find("/fall/") != std::string::npos ? 300 : 256;
-            rig.decoder.add(address, engine2d::testing::pictureWithBlock(256, height, {64, height - 200, 128, 200}));
+            rig.decoder.add(address, engine2d::testing::pictureWithBlock(
+                                         256, height, {64, height - 200, 128, 200}));
         }
     }
 }
 
-bool finite(engine2d::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(engine2d::Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 // Inside some monitor, or below one by no more than rescue lets it fall (airborne pets are
 // never rescued, but they always land).
@@ -55,7 +58,8 @@ TEST_P(Soak, ADayOfBehaviourKeepsThePetOnTheMonitors) {
     addBuiltInPictures(rig, pomi);
     PetDefinition withId = pomi;
     withId.id = withId.name;
-    rig.start(soak.desktop, testing::settingsWith([](SceneSettings& s) { s.allowPetClimbing = true; }), {withId});
+    rig.start(soak.desktop,
+              testing::settingsWith([](SceneSettings& s) { s.allowPetClimbing = true; }), {withId});
 
     // A day of behaviour time: ticks of 1000/24 ms on every third frame of a 60 Hz display.
     const long frames = static_cast<long>(24 * 3600 * 1000 / UPDATE_DELAY) * 3;
@@ -68,7 +72,8 @@ TEST_P(Soak, ADayOfBehaviourKeepsThePetOnTheMonitors) {
         ASSERT_TRUE(finite(anchor)) << "frame " << frame;
         ASSERT_TRUE(finite(pet.sprite.body()->velocity())) << "frame " << frame;
         ASSERT_TRUE(whereRescueAllows(soak.desktop, anchor))
-            << "frame " << frame << " at (" << anchor.x << ", " << anchor.y << ") in " << rig.state();
+            << "frame " << frame << " at (" << anchor.x << ", " << anchor.y << ") in "
+            << rig.state();
         if (rig.state() != last) {
             last = rig.state();
             ++visits[last];
@@ -76,23 +81,26 @@ TEST_P(Soak, ADayOfBehaviourKeepsThePetOnTheMonitors) {
     }
 
     std::cout << soak.name << ":";
-    for (const auto& [state, count] : visits) std::cout << " " << state << " " << count;
+    for (const auto& [state, count] : visits)
+        std::cout << " " << state << " " << count;
     std::cout << std::endl;
-    const std::set<std::string> reachable{"fall", "stand", "idle", "walk", "walk-to-sit", "walk_to_sleep",
-                                          "sleep", "wake", "climb", "crawl", "jump"};
-    for (const std::string& state : reachable) EXPECT_GT(visits[state], 0) << state;
+    const std::set<std::string> reachable{"fall",        "stand",         "idle",  "walk",
+                                          "walk-to-sit", "walk_to_sleep", "sleep", "wake",
+                                          "climb",       "crawl",         "jump"};
+    for (const std::string& state : reachable)
+        EXPECT_GT(visits[state], 0) << state;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltInPet, Soak,
-    ::testing::Values(
-        SoakCase{"OneMonitor", desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)})},
-        SoakCase{"SideBySideWithOtherWorkAreasAndScales",
-                 desktopOf({monitor("main", 0, 0, 1280, 720, 40, 1.5, true),
-                            monitor("overlay_0", 1280, 0, 1920, 1080, 0, 1)})},
-        SoakCase{"AGapAndDifferentHeights",
-                 desktopOf({monitor("main", 0, 56, 1280, 1024, 40, 1, true),
-                            monitor("overlay_0", 1400, 0, 1920, 1080, 30, 1)})}),
+    ::testing::Values(SoakCase{"OneMonitor",
+                               desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)})},
+                      SoakCase{"SideBySideWithOtherWorkAreasAndScales",
+                               desktopOf({monitor("main", 0, 0, 1280, 720, 40, 1.5, true),
+                                          monitor("overlay_0", 1280, 0, 1920, 1080, 0, 1)})},
+                      SoakCase{"AGapAndDifferentHeights",
+                               desktopOf({monitor("main", 0, 56, 1280, 1024, 40, 1, true),
+                                          monitor("overlay_0", 1400, 0, 1920, 1080, 30, 1)})}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,12 @@ using engine::Json;
 class RecordingConsole final : public engine::Console {
 public:
     void log(std::string_view message) override { lines.push_back("log: " + std::string(message)); }
-    void warn(std::string_view message) override { lines.push_back("warn: " + std::string(message)); }
-    void error(std::string_view message) override { lines.push_back("error: " + std::string(message)); }
+    void warn(std::string_view message) override {
+        lines.push_back("warn: " + std::string(message));
+    }
+    void error(std::string_view message) override {
+        lines.push_back("error: " + std::string(message));
+    }
     std::vector<std::string> lines;
 };
 
@@ -45,7 +49,9 @@ public:
 
     explicit FakePageHost(std::string label = "main") : m_label(std::move(label)) {}
 
-    void answer(const std::string& command, Handler handler) { m_handlers[command] = std::move(handler); }
+    void answer(const std::string& command, Handler handler) {
+        m_handlers[command] = std::move(handler);
+    }
     void answerValue(const std::string& command, Json value) {
         answer(command, [value](const Json&) { return CommandReply::success(value); });
     }
@@ -77,9 +83,11 @@ public:
     void invoke(const std::string& command, Json args, Reply reply) override {
         calls.push_back({command, args});
         const auto handler = m_handlers.find(command);
-        CommandReply answer = handler != m_handlers.end() ? handler->second(args)
-                                                          : CommandReply::failure("command " + command + " not found");
-        m_queue.push_back([reply = std::move(reply), answer = std::move(answer)] { reply(answer); });
+        CommandReply answer = handler != m_handlers.end()
+                                  ? handler->second(args)
+                                  : CommandReply::failure("command " + command + " not found");
+        m_queue.push_back(
+            [reply = std::move(reply), answer = std::move(answer)] { reply(answer); });
     }
 
     engine::Subscription listen(const std::string& event, EventListener listener) override {
@@ -92,7 +100,9 @@ public:
         });
     }
 
-    void emitToAll(const std::string& event, const Json& payload) override { emitTo(m_label, event, payload); }
+    void emitToAll(const std::string& event, const Json& payload) override {
+        emitTo(m_label, event, payload);
+    }
 
     void emitTo(const std::string& label, const std::string& event, const Json& payload) override {
         emitted.push_back({label, event});
@@ -129,7 +139,8 @@ private:
     std::string m_label;
     std::map<std::string, Handler> m_handlers;
     std::deque<std::function<void()>> m_queue;
-    std::shared_ptr<std::map<std::uint64_t, Entry>> m_listeners = std::make_shared<std::map<std::uint64_t, Entry>>();
+    std::shared_ptr<std::map<std::uint64_t, Entry>> m_listeners =
+        std::make_shared<std::map<std::uint64_t, Entry>>();
     std::uint64_t m_nextListener = 1;
 };
 

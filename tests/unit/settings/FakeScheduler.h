@@ -14,7 +14,8 @@ namespace pomi::settings::testing {
 // Time that moves only when the test says so.
 class FakeScheduler final : public Scheduler {
 public:
-    engine::Subscription after(std::chrono::milliseconds delay, std::function<void()> task) override {
+    engine::Subscription after(std::chrono::milliseconds delay,
+                               std::function<void()> task) override {
         const std::uint64_t id = m_nextId++;
         (*m_tasks)[id] = {m_now + delay, std::move(task)};
         requestedDelays.push_back(delay);
@@ -31,7 +32,8 @@ public:
         while (true) {
             auto next = m_tasks->end();
             for (auto it = m_tasks->begin(); it != m_tasks->end(); ++it) {
-                if (it->second.due <= until && (next == m_tasks->end() || it->second.due < next->second.due)) {
+                if (it->second.due <= until &&
+                    (next == m_tasks->end() || it->second.due < next->second.due)) {
                     next = it;
                 }
             }
@@ -58,7 +60,8 @@ private:
     };
     std::chrono::milliseconds m_now{0};
     std::uint64_t m_nextId = 1;
-    std::shared_ptr<std::map<std::uint64_t, Task>> m_tasks = std::make_shared<std::map<std::uint64_t, Task>>();
+    std::shared_ptr<std::map<std::uint64_t, Task>> m_tasks =
+        std::make_shared<std::map<std::uint64_t, Task>>();
 };
 
 }  // namespace pomi::settings::testing

@@ -25,14 +25,16 @@ using namespace std::chrono_literals;
 class FrontEndTest : public PageFixture {
 protected:
     std::unique_ptr<FrontEnd> makeFrontEnd(const std::string& route) {
-        return std::make_unique<FrontEnd>(window, route,
-                                          FrontEndServices{files.host, storage, scheduler, views, [this] { ++reloads; }});
+        return std::make_unique<FrontEnd>(
+            window, route,
+            FrontEndServices{files.host, storage, scheduler, views, [this] { ++reloads; }});
     }
 
     int reloads = 0;
 };
 
-TEST_F(FrontEndTest, DrawsNothingBeforeTheMonitorLayoutIsKnownAndTheOverlayOnlyAfterTheSettingsLoad) {
+TEST_F(FrontEndTest,
+       DrawsNothingBeforeTheMonitorLayoutIsKnownAndTheOverlayOnlyAfterTheSettingsLoad) {
     const auto page = makeFrontEnd("/");
     std::vector<std::string> asked;
     for (const auto& call : files.host.calls) {
@@ -103,14 +105,17 @@ TEST_P(Routes, ChooseTheView) {
     EXPECT_EQ(root->settingsPage() != nullptr, row.settingsPage);
     EXPECT_EQ(settingsPagesMade, row.settingsPage ? 1 : 0);
     if (row.settingsPage) {
-        EXPECT_EQ(root->settingsPage()->placeholder(), nullptr) << "the placeholder stays only while the page is built";
+        EXPECT_EQ(root->settingsPage()->placeholder(), nullptr)
+            << "the placeholder stays only while the page is built";
         EXPECT_NE(root->settingsPage()->page(), nullptr);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Route, Routes,
-                         ::testing::Values(RouteCase{"/", true, false}, RouteCase{"/setting", false, true},
-                                           RouteCase{"/other", false, false}, RouteCase{"", false, false}),
+                         ::testing::Values(RouteCase{"/", true, false},
+                                           RouteCase{"/setting", false, true},
+                                           RouteCase{"/other", false, false},
+                                           RouteCase{"", false, false}),
                          [](const ::testing::TestParamInfo<RouteCase>& info) {
                              return info.param.route == "/"          ? std::string("Overlay")
                                     : info.param.route == "/setting" ? std::string("Setting")
@@ -139,13 +144,13 @@ TEST_F(FrontEndTest, TwoQuickReloadsEndWithOneViewMadeFromTheCurrentMonitorsAndS
 
     files.file = R"({"app":{"petScale":2.5,"allowPetClimbing":true,"allowAutoStartUp":false}})";
     files.host.answerValue("get_monitor_layout", Json::array({oneMonitor()[0], [] {
-                                                            Json second = oneMonitor()[0];
-                                                            second["x"] = 1920;
-                                                            second["work_x"] = 1920;
-                                                            second["is_primary"] = false;
-                                                            second["label"] = "overlay_0";
-                                                            return second;
-                                                        }()}));
+                                                                  Json second = oneMonitor()[0];
+                                                                  second["x"] = 1920;
+                                                                  second["work_x"] = 1920;
+                                                                  second["is_primary"] = false;
+                                                                  second["label"] = "overlay_0";
+                                                                  return second;
+                                                              }()}));
     files.host.emitToAll("pet-reload", Json::object());
     files.host.emitToAll("pet-reload", Json::object());
     settle();
@@ -229,11 +234,14 @@ TEST_F(ErrorBoundaryTest, AViewThatThrowsWhileMadeGivesTheErrorScreenWhichTakesI
     ErrorScreen* screen = errorScreen(*page);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(page->appRoot(), nullptr) << "the failed views must go";
-    EXPECT_EQ(texts(*screen), (QStringList{"Something went wrong", "A UI error occurred. You can retry to reload the app.",
-                                           "Retry"}));
+    EXPECT_EQ(texts(*screen),
+              (QStringList{"Something went wrong",
+                           "A UI error occurred. You can retry to reload the app.", "Retry"}));
     EXPECT_EQ(screen->geometry(), window.rect());
-    EXPECT_EQ(files.host.consoleLines.lines,
-              std::vector<std::string>{"error: UI error captured by ErrorBoundary: boom (view: AppRoot > overlay view)"});
+    EXPECT_EQ(
+        files.host.consoleLines.lines,
+        std::vector<std::string>{
+            "error: UI error captured by ErrorBoundary: boom (view: AppRoot > overlay view)"});
     const auto clickThrough = files.host.callsOf("window:set_click_through");
     ASSERT_EQ(clickThrough.size(), 1U);
     EXPECT_EQ(clickThrough.front().args, (Json{{"label", "main"}, {"on", false}}));
@@ -241,7 +249,8 @@ TEST_F(ErrorBoundaryTest, AViewThatThrowsWhileMadeGivesTheErrorScreenWhichTakesI
     screen->retryButton().click();
     EXPECT_EQ(reloads, 1);
     ASSERT_EQ(files.host.callsOf("window:set_click_through").size(), 2U);
-    EXPECT_EQ(files.host.callsOf("window:set_click_through").back().args, (Json{{"label", "main"}, {"on", true}}));
+    EXPECT_EQ(files.host.callsOf("window:set_click_through").back().args,
+              (Json{{"label", "main"}, {"on", true}}));
 }
 
 TEST_F(ErrorBoundaryTest, AViewReportingAnErrorFromItsDrawingIsReplacedAndLaterErrorsOnlyLogged) {
@@ -266,7 +275,8 @@ TEST_F(ErrorBoundaryTest, TheSettingsWindowShowsTheErrorScreenWithoutTouchingCli
     ASSERT_NE(errorScreen(*page), nullptr);
     EXPECT_TRUE(files.host.callsOf("window:set_click_through").empty());
     EXPECT_EQ(files.host.consoleLines.lines,
-              std::vector<std::string>{"error: UI error captured by ErrorBoundary: page broken (view: AppRoot > settings page)"});
+              std::vector<std::string>{"error: UI error captured by ErrorBoundary: page broken "
+                                       "(view: AppRoot > settings page)"});
 }
 
 TEST_F(ErrorBoundaryTest, RetryMakesANewFrontEndWithANewHostConnection) {
@@ -280,12 +290,18 @@ TEST_F(ErrorBoundaryTest, RetryMakesANewFrontEndWithANewHostConnection) {
             struct Forwarding final : engine::PageHost {
                 explicit Forwarding(FakePageHost& to) : target(to) {}
                 const std::string& windowLabel() const override { return target.windowLabel(); }
-                void invoke(const std::string& c, Json a, Reply r) override { target.invoke(c, std::move(a), std::move(r)); }
+                void invoke(const std::string& c, Json a, Reply r) override {
+                    target.invoke(c, std::move(a), std::move(r));
+                }
                 engine::Subscription listen(const std::string& e, EventListener l) override {
                     return target.listen(e, std::move(l));
                 }
-                void emitToAll(const std::string& e, const Json& p) override { target.emitToAll(e, p); }
-                void emitTo(const std::string& w, const std::string& e, const Json& p) override { target.emitTo(w, e, p); }
+                void emitToAll(const std::string& e, const Json& p) override {
+                    target.emitToAll(e, p);
+                }
+                void emitTo(const std::string& w, const std::string& e, const Json& p) override {
+                    target.emitTo(w, e, p);
+                }
                 engine::HostLog& hostLog() override { return target.hostLog(); }
                 engine::Console& console() override { return target.console(); }
                 FakePageHost& target;
@@ -327,19 +343,21 @@ TEST_P(PlaceholderColour, FollowsTheLocalStorageTheme) {
     EXPECT_EQ(shot.pixelColor(10, 10), GetParam().colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Theme, PlaceholderColour,
-                         ::testing::Values(PlaceholderCase{"Dark", "dark", QColor("#141517")},
-                                           PlaceholderCase{"Light", "light", QColor("#ffffff")},
-                                           PlaceholderCase{"CapitalDark", "Dark", QColor("#ffffff")},
-                                           PlaceholderCase{"Absent", std::nullopt, QColor("#ffffff")}),
-                         [](const ::testing::TestParamInfo<PlaceholderCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Theme, PlaceholderColour,
+    ::testing::Values(PlaceholderCase{"Dark", "dark", QColor("#141517")},
+                      PlaceholderCase{"Light", "light", QColor("#ffffff")},
+                      PlaceholderCase{"CapitalDark", "Dark", QColor("#ffffff")},
+                      PlaceholderCase{"Absent", std::nullopt, QColor("#ffffff")}),
+    [](const ::testing::TestParamInfo<PlaceholderCase>& info) { return info.param.name; });
 
 TEST(PageConsole, OneLinePerMessageWithTheWindowLabel) {
     std::ostringstream out;
     PageConsole console("main", out);
     console.warn(R"(FSM: unknown state "x", falling back to "stand")");
     console.error("first\nsecond");
-    EXPECT_EQ(out.str(), "[main] FSM: unknown state \"x\", falling back to \"stand\"\n[main] first second\n");
+    EXPECT_EQ(out.str(),
+              "[main] FSM: unknown state \"x\", falling back to \"stand\"\n[main] first second\n");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace pomi::settings::testing {
 class MemoryLocalStorage final : public LocalStorage {
 public:
     MemoryLocalStorage() = default;
-    MemoryLocalStorage(std::initializer_list<std::pair<const std::string, std::string>> initial) : items(initial) {}
+    MemoryLocalStorage(std::initializer_list<std::pair<const std::string, std::string>> initial)
+        : items(initial) {}
 
     std::optional<std::string> item(const std::string& key) const override {
         const auto found = items.find(key);

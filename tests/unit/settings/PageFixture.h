@@ -34,7 +34,11 @@ inline Json oneMonitor() {
 }
 
 inline Json windowSize() {
-    return {{"width", 1920}, {"height", 1080}, {"scale", 1}, {"physical_width", 1920}, {"physical_height", 1080}};
+    return {{"width", 1920},
+            {"height", 1080},
+            {"scale", 1},
+            {"physical_width", 1920},
+            {"physical_height", 1080}};
 }
 
 // The overlay views a test's factory made, and which of them are still alive.
@@ -49,7 +53,9 @@ struct MadeViews {
 // An overlay view that counts itself.
 class CountedView final : public QWidget {
 public:
-    CountedView(MadeViews& made, QWidget* parent) : QWidget(parent), m_made(made) { ++m_made.alive; }
+    CountedView(MadeViews& made, QWidget* parent) : QWidget(parent), m_made(made) {
+        ++m_made.alive;
+    }
     ~CountedView() override { --m_made.alive; }
 
 private:
@@ -59,14 +65,16 @@ private:
 // A window with a settings file, one monitor and view factories that record what they make.
 class PageFixture : public ::testing::Test {
 protected:
-    explicit PageFixture(std::optional<std::string> file = std::string(R"({"app":{"petScale":1.5,"allowAutoStartUp":false}})"),
+    explicit PageFixture(std::optional<std::string> file =
+                             std::string(R"({"app":{"petScale":1.5,"allowAutoStartUp":false}})"),
                          std::string label = "main")
         : files(std::move(file), std::move(label)) {
         files.host.answerValue("get_monitor_layout", oneMonitor());
         files.host.answerValue("get_window_logical_size", windowSize());
         files.host.answerValue("window:set_click_through", nullptr);
         window.resize(640, 480);
-        views.overlayView = [this](engine::SceneSetup setup, QWidget* parent, ViewErrorHandler onError) -> QWidget* {
+        views.overlayView = [this](engine::SceneSetup setup, QWidget* parent,
+                                   ViewErrorHandler onError) -> QWidget* {
             if (made.throwOnMake) {
                 throw std::runtime_error("boom");
             }

@@ -13,19 +13,24 @@ class SettingsFileHost {
 public:
     static constexpr const char* kPath = "/config/Pomi/settings.json";
 
-    explicit SettingsFileHost(std::optional<std::string> text, std::string label = "main") : host(std::move(label)), file(std::move(text)) {
+    explicit SettingsFileHost(std::optional<std::string> text, std::string label = "main")
+        : host(std::move(label)), file(std::move(text)) {
         host.answer("combine_config_path", [](const Json& args) {
-            return CommandReply::success("/config/Pomi/" + args.at("config_name").get<std::string>());
+            return CommandReply::success("/config/Pomi/" +
+                                         args.at("config_name").get<std::string>());
         });
-        host.answer("fs:exists", [this](const Json&) { return CommandReply::success(file.has_value()); });
+        host.answer("fs:exists",
+                    [this](const Json&) { return CommandReply::success(file.has_value()); });
         host.answer("fs:read_text", [this](const Json&) {
-            return file ? CommandReply::success(*file) : CommandReply::failure("No such file or directory");
+            return file ? CommandReply::success(*file)
+                        : CommandReply::failure("No such file or directory");
         });
         host.answer("dialog:message", [this](const Json& args) {
             dialogs.push_back(args);
             return CommandReply::success("ok");
         });
-        host.answer("plugin:autostart|is_enabled", [this](const Json&) { return CommandReply::success(registered); });
+        host.answer("plugin:autostart|is_enabled",
+                    [this](const Json&) { return CommandReply::success(registered); });
         host.answer("plugin:store|set", [this](const Json& args) {
             stored = args.at("value");
             return CommandReply::success(nullptr);

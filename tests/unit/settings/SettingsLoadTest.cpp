@@ -6,15 +6,17 @@
 #include "MemoryLocalStorage.h"
 #include "SettingsFileHost.h"
 #include "settings/state/LoadSettings.h"
-#include "settings/state/SettingsRecord.h"
 #include "settings/state/SettingsLoad.h"
+#include "settings/state/SettingsRecord.h"
 
 namespace pomi::settings::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string withApp(const std::string& record) { return R"({"app":)" + record + "}"; }
+std::string withApp(const std::string& record) {
+    return R"({"app":)" + record + "}";
+}
 
 std::vector<std::string> warnings(const FakePageHost& host) {
     std::vector<std::string> found;
@@ -48,7 +50,8 @@ TEST_P(LoadedValues, EachKeyIsCheckedOnItsOwn) {
 
     ASSERT_EQ(loaded, std::optional(true));
     row.expect(state);
-    EXPECT_EQ(warnings(files.host).size(), row.warnings) << ::testing::PrintToString(files.host.consoleLines.lines);
+    EXPECT_EQ(warnings(files.host).size(), row.warnings)
+        << ::testing::PrintToString(files.host.consoleLines.lines);
 }
 
 const SettingsRecord kDefaults;
@@ -56,44 +59,46 @@ const SettingsRecord kDefaults;
 INSTANTIATE_TEST_SUITE_P(
     Record, LoadedValues,
     ::testing::Values(
-        LoadCase{"FalseAndZeroLikeValuesAreUsed",
-                 R"({"allowPetInteraction":false,"allowOverridePetScale":false,"allowAutoStartUp":false,
+        LoadCase{
+            "FalseAndZeroLikeValuesAreUsed",
+            R"({"allowPetInteraction":false,"allowOverridePetScale":false,"allowAutoStartUp":false,
                      "monitorWalkSpeedMultipliers":{},"selectedPetName":""})",
-                 [](const SettingsState& s) {
-                     EXPECT_FALSE(s.allowPetInteraction());
-                     EXPECT_FALSE(s.allowOverridePetScale());
-                     EXPECT_FALSE(s.allowAutoStartUp());
-                     EXPECT_EQ(s.selectedPetName(), "");
-                 }},
-        LoadCase{"EveryKeyGiven",
-                 R"({"theme":"light","language":"de","allowPetAboveTaskbar":true,"allowPetInteraction":false,
+            [](const SettingsState& s) {
+                EXPECT_FALSE(s.allowPetInteraction());
+                EXPECT_FALSE(s.allowOverridePetScale());
+                EXPECT_FALSE(s.allowAutoStartUp());
+                EXPECT_EQ(s.selectedPetName(), "");
+            }},
+        LoadCase{
+            "EveryKeyGiven",
+            R"({"theme":"light","language":"de","allowPetAboveTaskbar":true,"allowPetInteraction":false,
                      "allowPetClimbing":true,"allowAutoStartUp":false,"allowOverridePetScale":false,"petScale":1.5,
                      "monitorWalkSpeedMultipliers":{"main":2,"overlay_3":0.25},"selectedPetName":"Nobody"})",
-                 [](const SettingsState& s) {
-                     EXPECT_EQ(s.theme(), "light");
-                     EXPECT_EQ(s.language(), "de");
-                     EXPECT_TRUE(s.allowPetAboveTaskbar());
-                     EXPECT_FALSE(s.allowPetInteraction());
-                     EXPECT_TRUE(s.allowPetClimbing());
-                     EXPECT_FALSE(s.allowAutoStartUp());
-                     EXPECT_FALSE(s.allowOverridePetScale());
-                     EXPECT_EQ(s.petScale(), 1.5);
-                     EXPECT_EQ(s.monitorWalkSpeedMultipliers(),
-                               (SettingsState::Multipliers{{"main", 2}, {"overlay_3", 0.25}}));
-                     EXPECT_EQ(s.selectedPetName(), "Nobody");  // kept although no pet has that name
-                 }},
-        LoadCase{"AbsentAndNullTakeTheDefaults",
-                 R"({"theme":null,"petScale":null,"monitorWalkSpeedMultipliers":null,"allowPetInteraction":null})",
-                 [](const SettingsState& s) {
-                     EXPECT_EQ(s.theme(), kDefaults.theme);
-                     EXPECT_EQ(s.petScale(), kDefaults.petScale);
-                     EXPECT_TRUE(s.monitorWalkSpeedMultipliers().empty());
-                     EXPECT_TRUE(s.allowPetInteraction());
-                     EXPECT_FALSE(s.allowPetClimbing());
-                     EXPECT_EQ(s.selectedPetName(), "Pomi");
-                 }},
-        LoadCase{"PetScaleAsTextFallsBackAlone",
-                 R"({"petScale":"big","allowPetClimbing":true})",
+            [](const SettingsState& s) {
+                EXPECT_EQ(s.theme(), "light");
+                EXPECT_EQ(s.language(), "de");
+                EXPECT_TRUE(s.allowPetAboveTaskbar());
+                EXPECT_FALSE(s.allowPetInteraction());
+                EXPECT_TRUE(s.allowPetClimbing());
+                EXPECT_FALSE(s.allowAutoStartUp());
+                EXPECT_FALSE(s.allowOverridePetScale());
+                EXPECT_EQ(s.petScale(), 1.5);
+                EXPECT_EQ(s.monitorWalkSpeedMultipliers(),
+                          (SettingsState::Multipliers{{"main", 2}, {"overlay_3", 0.25}}));
+                EXPECT_EQ(s.selectedPetName(), "Nobody");  // kept although no pet has that name
+            }},
+        LoadCase{
+            "AbsentAndNullTakeTheDefaults",
+            R"({"theme":null,"petScale":null,"monitorWalkSpeedMultipliers":null,"allowPetInteraction":null})",
+            [](const SettingsState& s) {
+                EXPECT_EQ(s.theme(), kDefaults.theme);
+                EXPECT_EQ(s.petScale(), kDefaults.petScale);
+                EXPECT_TRUE(s.monitorWalkSpeedMultipliers().empty());
+                EXPECT_TRUE(s.allowPetInteraction());
+                EXPECT_FALSE(s.allowPetClimbing());
+                EXPECT_EQ(s.selectedPetName(), "Pomi");
+            }},
+        LoadCase{"PetScaleAsTextFallsBackAlone", R"({"petScale":"big","allowPetClimbing":true})",
                  [](const SettingsState& s) {
                      EXPECT_EQ(s.petScale(), 0.6);
                      EXPECT_TRUE(s.allowPetClimbing());
@@ -107,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.6); }, 1},
         LoadCase{"PetScaleAtTheLimitIsUsed", R"({"petScale":10})",
                  [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 10); }},
-        LoadCase{"BooleanAsNumberFallsBack", R"({"allowPetInteraction":0,"allowPetAboveTaskbar":"yes"})",
+        LoadCase{"BooleanAsNumberFallsBack",
+                 R"({"allowPetInteraction":0,"allowPetAboveTaskbar":"yes"})",
                  [](const SettingsState& s) {
                      EXPECT_TRUE(s.allowPetInteraction());
                      EXPECT_FALSE(s.allowPetAboveTaskbar());
@@ -119,19 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.theme(), "light");
                  },
                  1},
-        LoadCase{"MultipliersThatAreNotAMapFallBack", R"({"monitorWalkSpeedMultipliers":[1,2],"petScale":2})",
+        LoadCase{"MultipliersThatAreNotAMapFallBack",
+                 R"({"monitorWalkSpeedMultipliers":[1,2],"petScale":2})",
                  [](const SettingsState& s) {
                      EXPECT_TRUE(s.monitorWalkSpeedMultipliers().empty());
                      EXPECT_EQ(s.petScale(), 2);
                  },
                  1},
-        LoadCase{"BadMultiplierIsLeftOutAlone",
-                 R"({"monitorWalkSpeedMultipliers":{"main":1.5,"overlay_0":"fast","overlay_1":0,"overlay_2":-1,"overlay_3":3}})",
-                 [](const SettingsState& s) {
-                     EXPECT_EQ(s.monitorWalkSpeedMultipliers(),
-                               (SettingsState::Multipliers{{"main", 1.5}, {"overlay_3", 3}}));
-                 },
-                 3}),
+        LoadCase{
+            "BadMultiplierIsLeftOutAlone",
+            R"({"monitorWalkSpeedMultipliers":{"main":1.5,"overlay_0":"fast","overlay_1":0,"overlay_2":-1,"overlay_3":3}})",
+            [](const SettingsState& s) {
+                EXPECT_EQ(s.monitorWalkSpeedMultipliers(),
+                          (SettingsState::Multipliers{{"main", 1.5}, {"overlay_3", 3}}));
+            },
+            3}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
 
 TEST(LoadSettings, WrongTypeNamesTheKeyTheValueAndTheFallback) {
@@ -140,9 +148,10 @@ TEST(LoadSettings, WrongTypeNamesTheKeyTheValueAndTheFallback) {
     SettingsState state(storage);
     loadSettings(files.host, state, [](bool) {});
     files.host.deliver();
-    EXPECT_EQ(warnings(files.host),
-              std::vector<std::string>{
-                  R"(warn: settings.json: petScale must be a number above 0 and at most 10, found "big"; using 0.6)"});
+    EXPECT_EQ(
+        warnings(files.host),
+        std::vector<std::string>{
+            R"(warn: settings.json: petScale must be a number above 0 and at most 10, found "big"; using 0.6)"});
 }
 
 TEST(LoadSettings, FileLanguageWinsOverLocalStorageWhichIsLeftAlone) {
@@ -197,11 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
     Record, AutoStartFallback,
     ::testing::Values(AutoStartCase{"AbsentAndRegistered", R"({"petScale":2})", true, true, 1},
                       AutoStartCase{"AbsentAndNotRegistered", R"({"petScale":2})", false, false, 1},
-                      AutoStartCase{"NullAndRegistered", R"({"allowAutoStartUp":null,"petScale":2})", true, true, 1},
-                      AutoStartCase{"WrongTypeAndRegistered", R"({"allowAutoStartUp":"on","petScale":2})", true, true, 1},
-                      AutoStartCase{"FalseIsUsedWhileRegistered", R"({"allowAutoStartUp":false,"petScale":2})", true,
-                                    false, 0},
-                      AutoStartCase{"AbsentAndTheQueryFails", R"({"petScale":2})", std::nullopt, std::nullopt, 1}),
+                      AutoStartCase{"NullAndRegistered",
+                                    R"({"allowAutoStartUp":null,"petScale":2})", true, true, 1},
+                      AutoStartCase{"WrongTypeAndRegistered",
+                                    R"({"allowAutoStartUp":"on","petScale":2})", true, true, 1},
+                      AutoStartCase{"FalseIsUsedWhileRegistered",
+                                    R"({"allowAutoStartUp":false,"petScale":2})", true, false, 0},
+                      AutoStartCase{"AbsentAndTheQueryFails", R"({"petScale":2})", std::nullopt,
+                                    std::nullopt, 1}),
     [](const ::testing::TestParamInfo<AutoStartCase>& info) { return info.param.name; });
 
 // A settings file that cannot be loaded: what the user and the log see, and the retries.
@@ -233,7 +245,8 @@ TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheIni
         ASSERT_EQ(scheduler.pending(), 1U);
         scheduler.advance(gaps[i] - 1ms);
         files.host.deliver();
-        EXPECT_EQ(files.host.callsOf("combine_config_path").size(), i + 1) << "a try ran before its time";
+        EXPECT_EQ(files.host.callsOf("combine_config_path").size(), i + 1)
+            << "a try ran before its time";
         scheduler.advance(1ms);
         files.host.deliver();
         EXPECT_EQ(files.host.callsOf("combine_config_path").size(), i + 2);
@@ -241,21 +254,24 @@ TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheIni
 
     EXPECT_EQ(load.status(), SettingsLoad::Status::Failed);
     EXPECT_EQ(settledCalls, 1);
-    EXPECT_EQ(scheduler.requestedDelays, (std::vector<std::chrono::milliseconds>{1000ms, 2000ms, 4000ms}));
+    EXPECT_EQ(scheduler.requestedDelays,
+              (std::vector<std::chrono::milliseconds>{1000ms, 2000ms, 4000ms}));
     EXPECT_EQ(files.host.callsOf("combine_config_path").size(), 4U);
     EXPECT_EQ(files.dialogs.size(), row.messageBox ? 4U : 0U);
     if (row.messageBox) {
-        EXPECT_EQ(files.dialogs.front(), (Json{{"title", "Pomi Dialog"},
-                                               {"message", "Could not get data from application settings."},
-                                               {"kind", "error"},
-                                               {"buttons", "ok_cancel"}}));
+        EXPECT_EQ(files.dialogs.front(),
+                  (Json{{"title", "Pomi Dialog"},
+                        {"message", "Could not get data from application settings."},
+                        {"kind", "error"},
+                        {"buttons", "ok_cancel"}}));
     }
     EXPECT_EQ(files.host.log.errors, std::vector<std::string>(4, "Settings is undefined"));
     std::size_t explained = 0;
     for (const std::string& line : files.host.consoleLines.lines) {
         explained += !row.consoleLine.empty() && line.rfind(row.consoleLine, 0) == 0 ? 1 : 0;
     }
-    EXPECT_EQ(explained, row.consoleLine.empty() ? 0U : 4U) << ::testing::PrintToString(files.host.consoleLines.lines);
+    EXPECT_EQ(explained, row.consoleLine.empty() ? 0U : 4U)
+        << ::testing::PrintToString(files.host.consoleLines.lines);
     EXPECT_EQ(state.theme(), "light");
     EXPECT_EQ(state.petScale(), 0.6);
     EXPECT_EQ(files.saves, 0);
@@ -264,21 +280,22 @@ TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheIni
 
 INSTANTIATE_TEST_SUITE_P(
     File, BrokenSettingsFile,
-    ::testing::Values(BrokenFileCase{"Missing", std::nullopt, true, ""},
-                      BrokenFileCase{"NotJson", std::string(R"({"app":{"petScale":2)"), false,
-                                     "error: /config/Pomi/settings.json is not valid JSON: "},
-                      BrokenFileCase{"Empty", std::string(""), false,
-                                     "error: /config/Pomi/settings.json is not valid JSON: "},
-                      BrokenFileCase{"WithoutApp", std::string(R"({"settings":{"petScale":2}})"), false, ""},
-                      BrokenFileCase{"AppNotAnObject", std::string(R"({"app":"petScale=2"})"), false,
-                                     R"(error: settings.json: "app" is not an object)"},
-                      BrokenFileCase{"NotAnObject", std::string("[1,2]"), false,
-                                     "error: /config/Pomi/settings.json does not hold a JSON object"},
-                      BrokenFileCase{"NumberOverflow", std::string(R"({"app":{"petScale":1e999}})"), false,
-                                     "error: /config/Pomi/settings.json is not valid JSON: "},
-                      BrokenFileCase{"NestedTooDeep",
-                                     R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
-                                     false, "error: /config/Pomi/settings.json is not valid JSON: "}),
+    ::testing::Values(
+        BrokenFileCase{"Missing", std::nullopt, true, ""},
+        BrokenFileCase{"NotJson", std::string(R"({"app":{"petScale":2)"), false,
+                       "error: /config/Pomi/settings.json is not valid JSON: "},
+        BrokenFileCase{"Empty", std::string(""), false,
+                       "error: /config/Pomi/settings.json is not valid JSON: "},
+        BrokenFileCase{"WithoutApp", std::string(R"({"settings":{"petScale":2}})"), false, ""},
+        BrokenFileCase{"AppNotAnObject", std::string(R"({"app":"petScale=2"})"), false,
+                       R"(error: settings.json: "app" is not an object)"},
+        BrokenFileCase{"NotAnObject", std::string("[1,2]"), false,
+                       "error: /config/Pomi/settings.json does not hold a JSON object"},
+        BrokenFileCase{"NumberOverflow", std::string(R"({"app":{"petScale":1e999}})"), false,
+                       "error: /config/Pomi/settings.json is not valid JSON: "},
+        BrokenFileCase{"NestedTooDeep",
+                       R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                       false, "error: /config/Pomi/settings.json is not valid JSON: "}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return info.param.name; });
 
 TEST(SettingsLoad, ARetryThatFindsTheFileLoadsIt) {

@@ -133,11 +133,16 @@ TEST_P(SetAutoStart, ChangesTheRegistrationOnlyWhenItDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Registration, SetAutoStart,
-    ::testing::Values(
-        AutoStartCase{"EnableWhenOff", false, true, {"plugin:autostart|is_enabled", "plugin:autostart|enable"}},
-        AutoStartCase{"DisableWhenOn", true, false, {"plugin:autostart|is_enabled", "plugin:autostart|disable"}},
-        AutoStartCase{"AlreadyOn", true, true, {"plugin:autostart|is_enabled"}},
-        AutoStartCase{"AlreadyOff", false, false, {"plugin:autostart|is_enabled"}}),
+    ::testing::Values(AutoStartCase{"EnableWhenOff",
+                                    false,
+                                    true,
+                                    {"plugin:autostart|is_enabled", "plugin:autostart|enable"}},
+                      AutoStartCase{"DisableWhenOn",
+                                    true,
+                                    false,
+                                    {"plugin:autostart|is_enabled", "plugin:autostart|disable"}},
+                      AutoStartCase{"AlreadyOn", true, true, {"plugin:autostart|is_enabled"}},
+                      AutoStartCase{"AlreadyOff", false, false, {"plugin:autostart|is_enabled"}}),
     [](const ::testing::TestParamInfo<AutoStartCase>& info) { return info.param.name; });
 
 TEST(SetAutoStart, AFailureGoesToTheConsole) {
@@ -146,8 +151,9 @@ TEST(SetAutoStart, AFailureGoesToTheConsole) {
     host.refuse("plugin:autostart|enable", "permission denied");
     setAutoStart(host, true);
     host.deliver();
-    EXPECT_EQ(host.consoleLines.lines,
-              std::vector<std::string>{"error: start-up registration: enable failed: permission denied"});
+    EXPECT_EQ(
+        host.consoleLines.lines,
+        std::vector<std::string>{"error: start-up registration: enable failed: permission denied"});
 }
 
 class FileLocalStorageTest : public ::testing::Test {
@@ -190,7 +196,8 @@ TEST_F(FileLocalStorageTest, LivesInTheDataFolder) {
     EXPECT_EQ(FileLocalStorage::defaultFile(), m_folder / "com.Pomi.app" / "local-storage.json");
     ::setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored, as the XDG rules say
     ::setenv("HOME", m_folder.c_str(), 1);
-    EXPECT_EQ(FileLocalStorage::defaultFile(), m_folder / ".local" / "share" / "com.Pomi.app" / "local-storage.json");
+    EXPECT_EQ(FileLocalStorage::defaultFile(),
+              m_folder / ".local" / "share" / "com.Pomi.app" / "local-storage.json");
     if (saved != nullptr) {
         ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
     } else {

@@ -22,7 +22,8 @@ TEST(SettingsWriter, ABurstLeavesTheLastValueOfEveryKeyAndTheOtherKeysAsRead) {
         }
         if (step == 20) {
             writer.writeSetting("allowPetClimbing", false);
-            writer.writeSetting("monitorWalkSpeedMultipliers", Json{{"main", 1.5}, {"overlay_9", 2}});
+            writer.writeSetting("monitorWalkSpeedMultipliers",
+                                Json{{"main", 1.5}, {"overlay_9", 2}});
         }
         if (step % 3 == 0) {
             files.host.deliver();
@@ -39,7 +40,8 @@ TEST(SettingsWriter, ABurstLeavesTheLastValueOfEveryKeyAndTheOtherKeysAsRead) {
     expected["app"]["monitorWalkSpeedMultipliers"] = Json{{"main", 1.5}, {"overlay_9", 2}};
     EXPECT_EQ(Json::parse(*files.file), expected);
     EXPECT_LT(files.saves, 26) << "changes made during a round wait and are saved together";
-    EXPECT_EQ(files.host.callsOf("plugin:store|set").front().args.at("path"), SettingsFileHost::kPath);
+    EXPECT_EQ(files.host.callsOf("plugin:store|set").front().args.at("path"),
+              SettingsFileHost::kPath);
     EXPECT_TRUE(files.host.consoleLines.lines.empty());
 }
 
@@ -78,19 +80,24 @@ TEST_P(UnwritableSettingsFile, IsLeftAsItWas) {
     EXPECT_TRUE(files.host.callsOf("plugin:store|set").empty());
     EXPECT_EQ(files.dialogs.size(), row.messageBox ? 1U : 0U);
     ASSERT_FALSE(files.host.consoleLines.lines.empty());
-    EXPECT_EQ(files.host.consoleLines.lines.back().rfind(row.consoleLine, 0), 0U) << files.host.consoleLines.lines.back();
+    EXPECT_EQ(files.host.consoleLines.lines.back().rfind(row.consoleLine, 0), 0U)
+        << files.host.consoleLines.lines.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     File, UnwritableSettingsFile,
     ::testing::Values(
-        UnwritableCase{"Missing", std::nullopt, true, "error: settings not saved (petScale): settings.json is missing"},
-        UnwritableCase{"Damaged", std::string(R"({"app":{"petScale":)"), false,
-                       "error: settings not saved (petScale): /config/Pomi/settings.json is not valid JSON"},
-        UnwritableCase{"WithoutApp", std::string(R"({"other":{}})"), false,
-                       R"(error: settings not saved (petScale): settings.json has no "app" object)"},
-        UnwritableCase{"AppNotAnObject", std::string(R"({"app":[]})"), false,
-                       R"(error: settings not saved (petScale): settings.json has no "app" object)"}),
+        UnwritableCase{"Missing", std::nullopt, true,
+                       "error: settings not saved (petScale): settings.json is missing"},
+        UnwritableCase{
+            "Damaged", std::string(R"({"app":{"petScale":)"), false,
+            "error: settings not saved (petScale): /config/Pomi/settings.json is not valid JSON"},
+        UnwritableCase{
+            "WithoutApp", std::string(R"({"other":{}})"), false,
+            R"(error: settings not saved (petScale): settings.json has no "app" object)"},
+        UnwritableCase{
+            "AppNotAnObject", std::string(R"({"app":[]})"), false,
+            R"(error: settings not saved (petScale): settings.json has no "app" object)"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
 TEST(SettingsWriter, AFailedSaveIsReportedAndTheNextChangesStillGetTheirRound) {
@@ -99,8 +106,9 @@ TEST(SettingsWriter, AFailedSaveIsReportedAndTheNextChangesStillGetTheirRound) {
     SettingsWriter writer(files.host);
     writer.writeSetting("petScale", 2);
     files.host.deliver();
-    EXPECT_EQ(files.host.consoleLines.lines,
-              std::vector<std::string>{"error: settings not saved (petScale): store save: disk full"});
+    EXPECT_EQ(
+        files.host.consoleLines.lines,
+        std::vector<std::string>{"error: settings not saved (petScale): store save: disk full"});
     writer.writeSetting("petScale", 2.5);
     files.host.deliver();
     EXPECT_EQ(files.host.callsOf("plugin:store|save").size(), 2U);

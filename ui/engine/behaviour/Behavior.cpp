@@ -22,21 +22,24 @@ constexpr NumberKey NUMBER_KEYS[] = {
 };
 
 void report(std::vector<std::string>* problems, std::string problem) {
-    if (problems) problems->push_back(std::move(problem));
+    if (problems)
+        problems->push_back(std::move(problem));
 }
 
 }  // namespace
 
 Behavior Behavior::fromJson(const Json& overrides, std::vector<std::string>* problems) {
     Behavior behavior = DEFAULT_BEHAVIOR;
-    if (overrides.is_null()) return behavior;
+    if (overrides.is_null())
+        return behavior;
     if (!overrides.is_object()) {
         report(problems, "behavior is not an object");
         return behavior;
     }
     for (const NumberKey& key : NUMBER_KEYS) {
         const auto it = overrides.find(key.name);
-        if (it == overrides.end()) continue;
+        if (it == overrides.end())
+            continue;
         if (it->is_null()) {
             behavior.*key.field = NULL_BEHAVIOR.*key.field;
         } else if (it->is_number()) {
@@ -45,7 +48,8 @@ Behavior Behavior::fromJson(const Json& overrides, std::vector<std::string>* pro
             report(problems, std::string("behavior \"") + key.name + "\" is not a number");
         }
     }
-    if (const auto it = overrides.find("monitorWalkSpeedMultipliers"); it != overrides.end() && !it->is_null()) {
+    if (const auto it = overrides.find("monitorWalkSpeedMultipliers");
+        it != overrides.end() && !it->is_null()) {
         if (!it->is_object()) {
             report(problems, "behavior \"monitorWalkSpeedMultipliers\" is not a map");
         } else {
@@ -53,7 +57,8 @@ Behavior Behavior::fromJson(const Json& overrides, std::vector<std::string>* pro
                 if (factor.is_number()) {
                     behavior.monitorWalkSpeedMultipliers[label] = factor.get<double>();
                 } else {
-                    report(problems, "behavior \"monitorWalkSpeedMultipliers\" entry \"" + label + "\" is not a number");
+                    report(problems, "behavior \"monitorWalkSpeedMultipliers\" entry \"" + label +
+                                         "\" is not a number");
                 }
             }
         }

@@ -4,7 +4,7 @@ namespace pomi::engine {
 
 namespace {
 
-constexpr double PAUSE_CHANCE = 0.001;    // per behaviour tick
+constexpr double PAUSE_CHANCE = 0.001;  // per behaviour tick
 constexpr double PAUSE_MIN_MS = 2000;
 constexpr double PAUSE_SPREAD_MS = 4000;
 constexpr double LET_GO_CHANCE = 0.0005;  // per behaviour tick
@@ -38,17 +38,20 @@ void ClimbState::update(PetContext& context, double stepMs) {
         context.pet.sprite.animation().pause();
         setVelocity(context, 0, 0);
     }
-    if (context.random.next() < LET_GO_CHANCE) context.fsm.transition("jump");
+    if (context.random.next() < LET_GO_CHANCE)
+        context.fsm.transition("jump");
 }
 
 void ClimbState::exit(PetContext& context) {
     // A pause belongs to the climb: whatever comes next animates again.
-    if (m_isPaused) context.pet.sprite.animation().resume();
+    if (m_isPaused)
+        context.pet.sprite.animation().resume();
     m_isPaused = false;
 }
 
 void ClimbState::onHitWall(PetContext& context, WallSide side) {
-    if (side != WallSide::Top) return;
+    if (side != WallSide::Top)
+        return;
     if (hasState(context, "crawl")) {
         context.fsm.transition("crawl", wallData("fromWall", m_wall));
     } else {

@@ -21,11 +21,13 @@ void CrawlState::enter(PetContext& context, const Json& data) {
 }
 
 void CrawlState::update(PetContext& context, double) {
-    if (context.random.next() < LET_GO_CHANCE) context.fsm.transition("jump");
+    if (context.random.next() < LET_GO_CHANCE)
+        context.fsm.transition("jump");
 }
 
 void CrawlState::onHitWall(PetContext& context, WallSide side) {
-    if (side == WallSide::Top) return;
+    if (side == WallSide::Top)
+        return;
     if (hasState(context, "climb")) {
         context.fsm.transition("climb", wallData("wall", side));
     } else {

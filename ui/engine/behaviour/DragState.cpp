@@ -7,7 +7,8 @@ namespace {
 constexpr double RISING_THRESHOLD = 20;  // canvas units per s upwards
 
 void enableBody(PetContext& context, bool on) {
-    if (engine2d::Body* body = context.pet.sprite.body()) body->setEnabled(on);
+    if (engine2d::Body* body = context.pet.sprite.body())
+        body->setEnabled(on);
 }
 
 }  // namespace
@@ -18,7 +19,9 @@ void DragState::enter(PetContext& context, const Json&) {
     context.pet.direction = Direction::UNKNOWN;
 }
 
-void DragState::exit(PetContext& context) { enableBody(context, true); }
+void DragState::exit(PetContext& context) {
+    enableBody(context, true);
+}
 
 void DragState::onDragEnd(PetContext& context, double, double velocityY) {
     enableBody(context, true);

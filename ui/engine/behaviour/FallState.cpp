@@ -17,9 +17,12 @@ void FallState::enter(PetContext& context, const Json&) {
 }
 
 void FallState::update(PetContext& context, double) {
-    if (velocityY(context) < -RISING_THRESHOLD && hasState(context, "jump")) context.fsm.transition("jump");
+    if (velocityY(context) < -RISING_THRESHOLD && hasState(context, "jump"))
+        context.fsm.transition("jump");
 }
 
-void FallState::onLanded(PetContext& context) { context.fsm.transition(chooseRestState(context.pet)); }
+void FallState::onLanded(PetContext& context) {
+    context.fsm.transition(chooseRestState(context.pet));
+}
 
 }  // namespace pomi::engine

@@ -6,7 +6,7 @@ namespace pomi::engine {
 
 namespace {
 
-constexpr double POST_LAND_DURATION = 5000;   // ms of behaviour time
+constexpr double POST_LAND_DURATION = 5000;  // ms of behaviour time
 constexpr double POST_LAND_WALK_CHANCE = 0.6;
 constexpr double POST_WAKE_COOLDOWN = 30000;  // ms of wall-clock time between sleep decisions
 constexpr double BASE_WALK_CHANCE = 0.08;
@@ -23,7 +23,8 @@ void IdleState::enter(PetContext& context, const Json&) {
     Mood& mood = context.mood;
     const std::string& previous = context.fsm.previousState();
     mood.walkStreak = previous == "walk" ? mood.walkStreak + 1 : 0;
-    if (previous == "wake") mood.energy = std::min(1.0, mood.energy + context.behavior.energyRestoreAmount);
+    if (previous == "wake")
+        mood.energy = std::min(1.0, mood.energy + context.behavior.energyRestoreAmount);
 
     if (previous == "fall" || previous == "jump") {
         m_postLandTimer = 0;
@@ -40,15 +41,18 @@ void IdleState::update(PetContext& context, double stepMs) {
     Mood& mood = context.mood;
     const Behavior& behavior = context.behavior;
     mood.energy = std::max(0.0, mood.energy - behavior.energyDrainRate * stepMs / 1000);
-    mood.restlessness = std::min(1.0, mood.restlessness + behavior.restlessnessRate * stepMs / 1000);
+    mood.restlessness =
+        std::min(1.0, mood.restlessness + behavior.restlessnessRate * stepMs / 1000);
 
     m_timer += stepMs;
-    if (m_timer < m_duration) return;
+    if (m_timer < m_duration)
+        return;
 
     const double now = context.wallClock.nowMs();
     const bool cooldownOver = now - mood.lastSleepTime > POST_WAKE_COOLDOWN;
     const bool justLanded = m_postLandTimer >= 0 && m_postLandTimer < POST_LAND_DURATION;
-    if (m_postLandTimer >= 0) m_postLandTimer += m_duration;
+    if (m_postLandTimer >= 0)
+        m_postLandTimer += m_duration;
 
     if (hasState(context, "sleep") && cooldownOver) {
         if (context.random.next() < behavior.baseSleepChance * (1 - mood.energy)) {
@@ -58,9 +62,10 @@ void IdleState::update(PetContext& context, double stepMs) {
         }
     }
 
-    const double walkChance = justLanded ? POST_LAND_WALK_CHANCE
-                                         : BASE_WALK_CHANCE + behavior.walkChance * mood.restlessness +
-                                               behavior.walkStreakBonus * mood.walkStreak;
+    const double walkChance = justLanded
+                                  ? POST_LAND_WALK_CHANCE
+                                  : BASE_WALK_CHANCE + behavior.walkChance * mood.restlessness +
+                                        behavior.walkStreakBonus * mood.walkStreak;
     if (context.random.next() < std::min(walkChance, MAX_WALK_CHANCE)) {
         mood.restlessness = 0;
         m_postLandTimer = -1;
@@ -72,7 +77,9 @@ void IdleState::update(PetContext& context, double stepMs) {
     m_timer = 0;
 }
 
-void IdleState::exit(PetContext&) { m_timer = 0; }
+void IdleState::exit(PetContext&) {
+    m_timer = 0;
+}
 
 void IdleState::playRestAnimation(PetContext& context) const {
     if ((m_name == "sit" || m_name == "stand") && hasState(context, m_name)) {
@@ -85,9 +92,12 @@ void IdleState::playRestAnimation(PetContext& context) const {
             return;
         }
     }
-    if (!context.pet.availableStates.empty()) playAnim(context, context.pet.availableStates.front());
+    if (!context.pet.availableStates.empty())
+        playAnim(context, context.pet.availableStates.front());
 }
 
-double IdleState::nextWait(PetContext& context) { return 1000 + context.random.next() * 3000; }
+double IdleState::nextWait(PetContext& context) {
+    return 1000 + context.random.next() * 3000;
+}
 
 }  // namespace pomi::engine

@@ -17,9 +17,12 @@ void JumpState::enter(PetContext& context, const Json&) {
 }
 
 void JumpState::update(PetContext& context, double) {
-    if (velocityY(context) > SINKING_THRESHOLD && hasState(context, "fall")) context.fsm.transition("fall");
+    if (velocityY(context) > SINKING_THRESHOLD && hasState(context, "fall"))
+        context.fsm.transition("fall");
 }
 
-void JumpState::onLanded(PetContext& context) { context.fsm.transition(chooseRestState(context.pet)); }
+void JumpState::onLanded(PetContext& context) {
+    context.fsm.transition(chooseRestState(context.pet));
+}
 
 }  // namespace pomi::engine

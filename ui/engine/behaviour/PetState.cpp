@@ -10,12 +10,15 @@ namespace {
 constexpr double STRIDE_PER_BODY_WIDTH = 0.31;
 
 double walkCycleFrames(const PetContext& context) {
-    const auto walk = std::find_if(context.sprite.states.begin(), context.sprite.states.end(),
-                                   [](const PetDefinition::State& state) { return state.first == "walk"; });
+    const auto walk =
+        std::find_if(context.sprite.states.begin(), context.sprite.states.end(),
+                     [](const PetDefinition::State& state) { return state.first == "walk"; });
     if (walk != context.sprite.states.end()) {
         const StateDefinition& state = walk->second;
-        if (state.frames && !state.frames->empty()) return static_cast<double>(state.frames->size());
-        if (state.frameMax != 0) return state.frameMax;
+        if (state.frames && !state.frames->empty())
+            return static_cast<double>(state.frames->size());
+        if (state.frameMax != 0)
+            return state.frameMax;
     }
     return context.frameRate;
 }
@@ -36,25 +39,30 @@ void PetState::playAnim(PetContext& context, std::string_view state, int repeat,
     const engine2d::Animation* shown = sprite.animation().current();
     if (!shown || shown->key() != key) {
         if (const engine2d::Animation* animation = context.animations.find(key)) {
-            sprite.play(*animation, engine2d::PlayOptions{.repeat = repeat, .ignoreIfPlaying = false});
+            sprite.play(*animation,
+                        engine2d::PlayOptions{.repeat = repeat, .ignoreIfPlaying = false});
         }
     }
     sprite.animation().setTimeScale(speed);
 }
 
 void PetState::setGravity(PetContext& context, bool on) {
-    if (engine2d::Body* body = context.pet.sprite.body()) body->setAllowGravity(on);
+    if (engine2d::Body* body = context.pet.sprite.body())
+        body->setAllowGravity(on);
 }
 
 void PetState::faceLeft(PetContext& context, bool left) {
     engine2d::Sprite& sprite = context.pet.sprite;
     const engine2d::Vec2 scale = sprite.scale();
-    if ((scale.x < 0) != left) sprite.setScale({-scale.x, scale.y});
+    if ((scale.x < 0) != left)
+        sprite.setScale({-scale.x, scale.y});
 }
 
 double PetState::getWalkVelocity(const PetContext& context) {
-    const double cycleSeconds = context.frameRate > 0 ? walkCycleFrames(context) / context.frameRate : 0;
-    if (cycleSeconds <= 0) return context.moveVelocity;
+    const double cycleSeconds =
+        context.frameRate > 0 ? walkCycleFrames(context) / context.frameRate : 0;
+    if (cycleSeconds <= 0)
+        return context.moveVelocity;
 
     double monitorScale = 1;
     double monitorMultiplier = 1;
@@ -80,17 +88,20 @@ Json PetState::wallData(const char* key, WallSide side) {
 }
 
 WallSide PetState::wallSide(const Json& data, const char* key) {
-    if (!data.is_object()) return WallSide::Left;
+    if (!data.is_object())
+        return WallSide::Left;
     const auto side = data.find(key);
     return side != data.end() && *side == "right" ? WallSide::Right : WallSide::Left;
 }
 
 void PetState::setVelocity(PetContext& context, double x, double y) {
-    if (engine2d::Body* body = context.pet.sprite.body()) body->setVelocity({x, y});
+    if (engine2d::Body* body = context.pet.sprite.body())
+        body->setVelocity({x, y});
 }
 
 void PetState::setVelocityX(PetContext& context, double x) {
-    if (engine2d::Body* body = context.pet.sprite.body()) body->setVelocityX(x);
+    if (engine2d::Body* body = context.pet.sprite.body())
+        body->setVelocityX(x);
 }
 
 double PetState::velocityY(const PetContext& context) {

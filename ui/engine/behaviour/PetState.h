@@ -25,7 +25,8 @@ public:
 protected:
     // Plays the state's animation unless it is the one shown already; in both cases sets
     // its speed. A pet without that animation keeps its picture.
-    static void playAnim(PetContext& context, std::string_view state, int repeat = -1, double speed = 1);
+    static void playAnim(PetContext& context, std::string_view state, int repeat = -1,
+                         double speed = 1);
     static void setGravity(PetContext& context, bool on);
     // Mirrors the pet to face left, or back to the right, when it faces the other way.
     static void faceLeft(PetContext& context, bool left);

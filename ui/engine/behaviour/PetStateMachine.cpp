@@ -22,7 +22,9 @@ namespace pomi::engine {
 
 namespace {
 
-std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string inQuotes(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
 
 Behavior behaviorOf(const PetDefinition& definition, Console& console) {
     std::vector<std::string> problems;
@@ -54,7 +56,8 @@ PetStateMachine::PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptio
           .console = environment.console,
           .mood = environment.mood,
       } {
-    for (const char* calm : {"idle", "stand", "sit", "greet"}) m_states.emplace(calm, std::make_unique<IdleState>(calm));
+    for (const char* calm : {"idle", "stand", "sit", "greet"})
+        m_states.emplace(calm, std::make_unique<IdleState>(calm));
     m_states.emplace("walk", std::make_unique<WalkState>());
     m_states.emplace("fall", std::make_unique<FallState>());
     m_states.emplace("jump", std::make_unique<JumpState>());
@@ -68,10 +71,11 @@ PetStateMachine::PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptio
     m_states.emplace("petting", std::make_unique<PettingState>());
 
     m_self = std::make_shared<PetStateMachine*>(this);
-    pet.sprite.setAnimationCompleteHandler(
-        [self = std::weak_ptr<PetStateMachine*>(m_self)](engine2d::Sprite&, const engine2d::Animation&) {
-            if (const auto machine = self.lock()) (*machine)->animationCompleted();
-        });
+    pet.sprite.setAnimationCompleteHandler([self = std::weak_ptr<PetStateMachine*>(m_self)](
+                                               engine2d::Sprite&, const engine2d::Animation&) {
+        if (const auto machine = self.lock())
+            (*machine)->animationCompleted();
+    });
 }
 
 PetStateMachine::~PetStateMachine() = default;
@@ -87,12 +91,15 @@ void PetStateMachine::start(std::optional<std::string_view> stateName) {
         name = hasFall ? "fall" : states.empty() ? "idle" : states.front();
     }
     PetState* state = find(name);
-    if (!state) throw std::runtime_error("FSM: unknown start state " + inQuotes(name));
+    if (!state)
+        throw std::runtime_error("FSM: unknown start state " + inQuotes(name));
     m_current = name;
     state->enter(m_context, Json());
 }
 
-void PetStateMachine::transition(std::string_view stateName) { transition(stateName, Json()); }
+void PetStateMachine::transition(std::string_view stateName) {
+    transition(stateName, Json());
+}
 
 void PetStateMachine::transition(std::string_view stateName, const Json& data) {
     std::string target(stateName);
@@ -103,35 +110,44 @@ void PetStateMachine::transition(std::string_view stateName, const Json& data) {
             m_context.console.warn("FSM: no valid fallback from " + inQuotes(stateName));
             return;
         }
-        m_context.console.warn("FSM: unknown state " + inQuotes(stateName) + ", falling back to " + inQuotes(*fallback));
+        m_context.console.warn("FSM: unknown state " + inQuotes(stateName) + ", falling back to " +
+                               inQuotes(*fallback));
         target = *fallback;
         next = find(target);
     }
-    if (target == m_current) return;
-    if (PetState* current = find(m_current)) current->exit(m_context);
+    if (target == m_current)
+        return;
+    if (PetState* current = find(m_current))
+        current->exit(m_context);
     m_previous = std::exchange(m_current, std::move(target));
     next->enter(m_context, data);
 }
 
 void PetStateMachine::update(double stepMs) {
-    if (PetState* state = find(m_current)) state->update(m_context, stepMs);
+    if (PetState* state = find(m_current))
+        state->update(m_context, stepMs);
 }
 
 void PetStateMachine::onHitWall(WallSide side) {
-    if (PetState* state = find(m_current)) state->onHitWall(m_context, side);
+    if (PetState* state = find(m_current))
+        state->onHitWall(m_context, side);
 }
 
 void PetStateMachine::onLanded() {
-    if (PetState* state = find(m_current)) state->onLanded(m_context);
+    if (PetState* state = find(m_current))
+        state->onLanded(m_context);
 }
 
 void PetStateMachine::onDragStart(bool enterDrag) {
-    if (PetState* state = find(m_current)) state->onDragStart(m_context);
-    if (enterDrag) transition("drag");
+    if (PetState* state = find(m_current))
+        state->onDragStart(m_context);
+    if (enterDrag)
+        transition("drag");
 }
 
 void PetStateMachine::onDragEnd(double velocityX, double velocityY) {
-    if (PetState* state = find(m_current)) state->onDragEnd(m_context, velocityX, velocityY);
+    if (PetState* state = find(m_current))
+        state->onDragEnd(m_context, velocityX, velocityY);
 }
 
 void PetStateMachine::onceAnimationComplete(std::string stateName, std::function<void()> action) {
@@ -146,7 +162,8 @@ PetState* PetStateMachine::find(std::string_view stateName) const {
 
 std::optional<std::string> PetStateMachine::fallbackState() const {
     for (const std::string& name : m_context.pet.availableStates) {
-        if (name != "fall" && name != "jump" && find(name)) return name;
+        if (name != "fall" && name != "jump" && find(name))
+            return name;
     }
     return std::nullopt;
 }
@@ -155,7 +172,8 @@ void PetStateMachine::animationCompleted() {
     // Taken out first: the action may wait again (lying down, then sleeping).
     const std::string state = std::exchange(m_waitingState, {});
     const std::function<void()> action = std::exchange(m_onAnimationComplete, nullptr);
-    if (action && state == m_current) action();
+    if (action && state == m_current)
+        action();
 }
 
 }  // namespace pomi::engine

@@ -68,7 +68,8 @@ struct PetContext {
 // handler of the pet's sprite.
 class PetStateMachine final : public PetBehaviour {
 public:
-    PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptions options, PetEnvironment environment);
+    PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptions options,
+                    PetEnvironment environment);
     ~PetStateMachine() override;
     PetStateMachine(const PetStateMachine&) = delete;
     PetStateMachine& operator=(const PetStateMachine&) = delete;

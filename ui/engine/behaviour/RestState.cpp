@@ -12,12 +12,15 @@ std::string chooseRestState(const Pet& pet) {
         return std::find(states.begin(), states.end(), name) != states.end();
     };
     for (const char* calm : {"idle", "stand", "sit"}) {
-        if (has(calm)) return calm;
+        if (has(calm))
+            return calm;
     }
-    constexpr std::array<std::string_view, 6> RESTLESS = {"fall", "jump", "drag", "climb", "crawl", "bounce"};
-    const auto calm = std::find_if(states.begin(), states.end(), [&RESTLESS](const std::string& name) {
-        return std::find(RESTLESS.begin(), RESTLESS.end(), name) == RESTLESS.end();
-    });
+    constexpr std::array<std::string_view, 6> RESTLESS = {"fall",  "jump",  "drag",
+                                                          "climb", "crawl", "bounce"};
+    const auto calm =
+        std::find_if(states.begin(), states.end(), [&RESTLESS](const std::string& name) {
+            return std::find(RESTLESS.begin(), RESTLESS.end(), name) == RESTLESS.end();
+        });
     return calm != states.end() ? *calm : "idle";
 }
 

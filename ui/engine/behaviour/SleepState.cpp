@@ -23,9 +23,12 @@ void SleepState::enter(PetContext& context, const Json&) {
 
 void SleepState::update(PetContext& context, double stepMs) {
     m_timer += stepMs;
-    if (m_timer >= SLEEP_DURATION) context.fsm.transition("wake");
+    if (m_timer >= SLEEP_DURATION)
+        context.fsm.transition("wake");
 }
 
-void SleepState::exit(PetContext&) { m_timer = 0; }
+void SleepState::exit(PetContext&) {
+    m_timer = 0;
+}
 
 }  // namespace pomi::engine

@@ -23,9 +23,12 @@ void WakeState::enter(PetContext& context, const Json&) {
 
 void WakeState::update(PetContext& context, double stepMs) {
     m_timer += stepMs;
-    if (m_timer >= m_duration) context.fsm.transition(m_returnState);
+    if (m_timer >= m_duration)
+        context.fsm.transition(m_returnState);
 }
 
-void WakeState::exit(PetContext&) { m_timer = 0; }
+void WakeState::exit(PetContext&) {
+    m_timer = 0;
+}
 
 }  // namespace pomi::engine

@@ -31,10 +31,13 @@ void WalkState::update(PetContext& context, double stepMs) {
     walkOn(context);
 }
 
-void WalkState::exit(PetContext&) { m_idleTimer = 0; }
+void WalkState::exit(PetContext&) {
+    m_idleTimer = 0;
+}
 
 void WalkState::onHitWall(PetContext& context, WallSide side) {
-    if (side == WallSide::Top) return;
+    if (side == WallSide::Top)
+        return;
     if (context.allowClimbing && hasState(context, "climb")) {
         context.fsm.transition("climb", wallData("wall", side));
         return;

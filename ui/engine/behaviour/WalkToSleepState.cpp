@@ -24,24 +24,30 @@ void WalkToSleepState::enter(PetContext& context, const Json&) {
 }
 
 void WalkToSleepState::update(PetContext& context, double) {
-    if (m_arriving) return;
+    if (m_arriving)
+        return;
     const double x = context.pet.sprite.position().x;
     // A fast walker can step over the 10-unit window in one tick; past the corner is there too.
     const bool passed = m_goingRight ? x >= m_targetX : x <= m_targetX;
-    if (std::abs(x - m_targetX) < ARRIVAL_DISTANCE || passed) lieDown(context);
+    if (std::abs(x - m_targetX) < ARRIVAL_DISTANCE || passed)
+        lieDown(context);
 }
 
-void WalkToSleepState::exit(PetContext&) { m_arriving = false; }
+void WalkToSleepState::exit(PetContext&) {
+    m_arriving = false;
+}
 
 void WalkToSleepState::onHitWall(PetContext& context, WallSide side) {
-    if (side != WallSide::Top && !m_arriving) lieDown(context);
+    if (side != WallSide::Top && !m_arriving)
+        lieDown(context);
 }
 
 void WalkToSleepState::lieDown(PetContext& context) {
     m_arriving = true;
     setVelocityX(context, 0);
     playAnim(context, "walk_to_sleep", 0);
-    context.fsm.onceAnimationComplete("walk_to_sleep", [&context] { context.fsm.transition("sleep"); });
+    context.fsm.onceAnimationComplete("walk_to_sleep",
+                                      [&context] { context.fsm.transition("sleep"); });
 }
 
 }  // namespace pomi::engine

@@ -45,7 +45,8 @@ public:
     virtual void invoke(const std::string& command, Json args, Reply reply) = 0;
     virtual Subscription listen(const std::string& event, EventListener listener) = 0;
     virtual void emitToAll(const std::string& event, const Json& payload) = 0;
-    virtual void emitTo(const std::string& windowLabel, const std::string& event, const Json& payload) = 0;
+    virtual void emitTo(const std::string& windowLabel, const std::string& event,
+                        const Json& payload) = 0;
     virtual HostLog& hostLog() = 0;
     virtual Console& console() = 0;
 };

@@ -23,7 +23,8 @@ public:
     ~Subscription() { reset(); }
 
     void reset() {
-        if (auto stop = std::exchange(m_stop, nullptr)) stop();
+        if (auto stop = std::exchange(m_stop, nullptr))
+            stop();
     }
 
 private:

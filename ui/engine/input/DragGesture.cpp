@@ -10,7 +10,8 @@ DragGesture::DragGesture(Pets& scene, engine2d::PointerInput& pointer, PollingIn
     : m_scene(scene), m_pointer(pointer), m_input(input), m_onRightPress(std::move(onRightPress)) {}
 
 void DragGesture::onPress(const engine2d::PointerPress& press) {
-    if (press.button == engine2d::PointerButton::Secondary && m_onRightPress) m_onRightPress(press.position);
+    if (press.button == engine2d::PointerButton::Secondary && m_onRightPress)
+        m_onRightPress(press.position);
 }
 
 void DragGesture::onDragStart(engine2d::Sprite& sprite) {
@@ -31,21 +32,26 @@ void DragGesture::onDragStart(engine2d::Sprite& sprite) {
 void DragGesture::onDrag(engine2d::Sprite& sprite, engine2d::Vec2 dragPosition) {
     Pet* pet = petOf(sprite);
     PetStateMachine* fsm = pet ? m_scene.stateMachineOf(*pet) : nullptr;
-    if (fsm == nullptr) return;
+    if (fsm == nullptr)
+        return;
     m_isPotentialClick = false;
-    if (fsm->currentState() != "drag") fsm->transition("drag");
+    if (fsm->currentState() != "drag")
+        fsm->transition("drag");
     sprite.setPosition(dragPosition);
-    if (const DesktopMonitor* monitor = m_scene.floors().getMonitorAtCanvasPos(dragPosition.x, dragPosition.y)) {
+    if (const DesktopMonitor* monitor =
+            m_scene.floors().getMonitorAtCanvasPos(dragPosition.x, dragPosition.y)) {
         pet->currentMonitorLabel = monitor->label;
     }
 }
 
 void DragGesture::onDragEnd(engine2d::Sprite& sprite) {
     m_scene.setDragging(false);
-    m_input.turnOnIgnoreCursorEvents();  // the next poll takes input back while the cursor stays on the pet
+    m_input.turnOnIgnoreCursorEvents();  // the next poll takes input back while the cursor stays on
+                                         // the pet
     Pet* pet = petOf(sprite);
     PetStateMachine* fsm = pet ? m_scene.stateMachineOf(*pet) : nullptr;
-    if (fsm == nullptr) return;
+    if (fsm == nullptr)
+        return;
     if (std::exchange(m_isPotentialClick, false)) {
         fsm->transition("petting");
         return;
@@ -62,8 +68,10 @@ void DragGesture::release(Pet& pet, PetStateMachine& fsm) {
     }
     const bool thrown = std::abs(velocity.x) > kThrowSpeed || std::abs(velocity.y) > kThrowSpeed;
     fsm.onDragEnd(velocity.x, velocity.y);
-    if (engine2d::Body* body = pet.sprite.body()) body->setVelocity(velocity);
-    if (!thrown) m_scene.bounds().clampPetToWorkArea(pet);
+    if (engine2d::Body* body = pet.sprite.body())
+        body->setVelocity(velocity);
+    if (!thrown)
+        m_scene.bounds().clampPetToWorkArea(pet);
 }
 
 engine2d::Vec2 DragGesture::releaseVelocity(engine2d::Vec2 motion) {
@@ -77,7 +85,8 @@ engine2d::Vec2 DragGesture::releaseVelocity(engine2d::Vec2 motion) {
 
 Pet* DragGesture::petOf(const engine2d::Sprite& sprite) const {
     for (Pet* pet : m_scene.pets()) {
-        if (&pet->sprite == &sprite) return pet;
+        if (&pet->sprite == &sprite)
+            return pet;
     }
     return nullptr;
 }

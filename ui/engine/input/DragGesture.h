@@ -16,7 +16,7 @@ public:
     static constexpr double kReleaseVelocityFactor = 1000;  // canvas units per s per unit of motion
     static constexpr double kMaxReleaseSpeed = 300;         // canvas units per s
     static constexpr double kThrowSpeed = 10;               // canvas units per s, on either axis
-    static constexpr double kFacingMotion = 0.5;            // canvas units of motion before the pet turns
+    static constexpr double kFacingMotion = 0.5;  // canvas units of motion before the pet turns
 
     using RightPressHandler = std::function<void(engine2d::Vec2 position)>;
 

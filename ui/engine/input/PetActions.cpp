@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kSettingsWindow = "setting";
 
 bool hasState(const Pet& pet, const std::string& name) {
-    return std::find(pet.availableStates.begin(), pet.availableStates.end(), name) != pet.availableStates.end();
+    return std::find(pet.availableStates.begin(), pet.availableStates.end(), name) !=
+           pet.availableStates.end();
 }
 
 void ignoreReply(const CommandReply&) {}
@@ -18,10 +19,13 @@ void ignoreReply(const CommandReply&) {}
 
 void PetActions::perform(const std::string& petId, const std::string& action) {
     const std::vector<Pet*> pets = m_scene.pets();
-    const auto found = std::find_if(pets.begin(), pets.end(), [&petId](const Pet* pet) { return pet->id == petId; });
-    if (found == pets.end()) return;
+    const auto found = std::find_if(pets.begin(), pets.end(),
+                                    [&petId](const Pet* pet) { return pet->id == petId; });
+    if (found == pets.end())
+        return;
     PetStateMachine* fsm = m_scene.stateMachineOf(**found);
-    if (fsm == nullptr) return;
+    if (fsm == nullptr)
+        return;
 
     if (action == "sleep") {
         fsm->transition("walk_to_sleep");
@@ -32,9 +36,11 @@ void PetActions::perform(const std::string& petId, const std::string& action) {
     } else if (action == "settings") {
         // Only a settings window that exists is shown and focused: it is not created here.
         PageHost& host = m_host;
-        host.invoke("window:show", Json{{"label", kSettingsWindow}}, [&host](const CommandReply& reply) {
-            if (reply.ok()) host.invoke("window:focus", Json{{"label", kSettingsWindow}}, ignoreReply);
-        });
+        host.invoke(
+            "window:show", Json{{"label", kSettingsWindow}}, [&host](const CommandReply& reply) {
+                if (reply.ok())
+                    host.invoke("window:focus", Json{{"label", kSettingsWindow}}, ignoreReply);
+            });
     } else if (action == "quit") {
         m_host.invoke("quit_app", Json::object(), ignoreReply);
     }

@@ -3,7 +3,8 @@
 namespace pomi::engine {
 
 PetContextMenu::PetContextMenu(PageEvents& events) : m_events(events) {
-    m_openRequests = m_events.listen("pet-context-menu", [this](const Json& detail) { open(detail); });
+    m_openRequests =
+        m_events.listen("pet-context-menu", [this](const Json& detail) { open(detail); });
 }
 
 void PetContextMenu::setInnerSize(double width, double height) {
@@ -11,27 +12,32 @@ void PetContextMenu::setInnerSize(double width, double height) {
     m_innerHeight = height;
 }
 
-engine2d::Vec2 PetContextMenu::placement(engine2d::Vec2 pointer, double innerWidth, double innerHeight) {
+engine2d::Vec2 PetContextMenu::placement(engine2d::Vec2 pointer, double innerWidth,
+                                         double innerHeight) {
     double top = pointer.y - kMenuHeight;
     if (top < 0) {
         top = pointer.y + kBelowPointerGap;
-        if (top + kMenuHeight > innerHeight) top = innerHeight - kMenuHeight;
+        if (top + kMenuHeight > innerHeight)
+            top = innerHeight - kMenuHeight;
     }
     double left = pointer.x;
-    if (left + kRightEdgeRoom > innerWidth) left = innerWidth - kRightEdgeRoom;
+    if (left + kRightEdgeRoom > innerWidth)
+        left = innerWidth - kRightEdgeRoom;
     return {left, top};
 }
 
 void PetContextMenu::open(const Json& detail) {
-    if (!detail.is_object() || !detail.contains("x") || !detail.contains("y") || !detail["x"].is_number() ||
-        !detail["y"].is_number()) {
+    if (!detail.is_object() || !detail.contains("x") || !detail.contains("y") ||
+        !detail["x"].is_number() || !detail["y"].is_number()) {
         return;
     }
-    const engine2d::Vec2 at =
-        placement({detail["x"].get<double>(), detail["y"].get<double>()}, m_innerWidth, m_innerHeight);
+    const engine2d::Vec2 at = placement({detail["x"].get<double>(), detail["y"].get<double>()},
+                                        m_innerWidth, m_innerHeight);
     m_x = at.x;
     m_y = at.y;
-    m_petId = detail.contains("petId") && detail["petId"].is_string() ? detail["petId"].get<std::string>() : "";
+    m_petId = detail.contains("petId") && detail["petId"].is_string()
+                  ? detail["petId"].get<std::string>()
+                  : "";
     m_visible = true;
     m_watching = false;
     changed();
@@ -39,22 +45,26 @@ void PetContextMenu::open(const Json& detail) {
 }
 
 void PetContextMenu::startOutsideClickWatch() {
-    if (m_visible) m_watching = true;
+    if (m_visible)
+        m_watching = true;
 }
 
 void PetContextMenu::onOutsideClick() {
-    if (watchesOutsideClicks()) close();
+    if (watchesOutsideClicks())
+        close();
 }
 
 void PetContextMenu::choose(std::string_view action) {
-    if (!m_visible) return;
+    if (!m_visible)
+        return;
     const std::string petId = m_petId;
     close();
     m_events.dispatch("pet-action", Json{{"petId", petId}, {"action", std::string(action)}});
 }
 
 void PetContextMenu::close() {
-    if (!m_visible) return;
+    if (!m_visible)
+        return;
     m_visible = false;
     m_watching = false;
     changed();
@@ -62,7 +72,8 @@ void PetContextMenu::close() {
 }
 
 void PetContextMenu::changed() {
-    if (m_onChange) m_onChange();
+    if (m_onChange)
+        m_onChange();
 }
 
 }  // namespace pomi::engine

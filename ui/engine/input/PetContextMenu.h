@@ -25,9 +25,10 @@ public:
                                                         {"Hide Pet", "hide"},
                                                         {"Open Settings", "settings"},
                                                         {"Quit", "quit"}}};
-    static constexpr double kItemHeight = 24;                                    // pixels
-    static constexpr double kMenuHeight = kItems.size() * kItemHeight + 8;       // 128 pixels
-    static constexpr double kRightEdgeRoom = 130;  // pixels kept between the menu's left and the window's right edge
+    static constexpr double kItemHeight = 24;                               // pixels
+    static constexpr double kMenuHeight = kItems.size() * kItemHeight + 8;  // 128 pixels
+    static constexpr double kRightEdgeRoom =
+        130;  // pixels kept between the menu's left and the window's right edge
     static constexpr double kBelowPointerGap = 4;  // pixels
 
     // Listens to "pet-context-menu" for as long as it lives.

@@ -15,8 +15,8 @@ namespace pomi::engine {
 // for the pet's menu, and what the menu sends back. Lives no longer than the scene.
 class PetInteraction {
 public:
-    PetInteraction(Pets& scene, engine2d::PointerInput& pointer, PollingInputManager& input, PageEvents& events,
-                   PageHost& host);
+    PetInteraction(Pets& scene, engine2d::PointerInput& pointer, PollingInputManager& input,
+                   PageEvents& events, PageHost& host);
     ~PetInteraction();
     PetInteraction(const PetInteraction&) = delete;
     PetInteraction& operator=(const PetInteraction&) = delete;

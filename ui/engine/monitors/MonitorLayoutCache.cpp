@@ -18,9 +18,11 @@ constexpr std::string_view kPrefix = "[monitorLayout] ";
 // A finite number under the key, or none.
 std::optional<double> numberAt(const Json& record, const char* key) {
     const auto it = record.find(key);
-    if (it == record.end() || !it->is_number()) return std::nullopt;
+    if (it == record.end() || !it->is_number())
+        return std::nullopt;
     const double value = it->get<double>();
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -42,24 +44,29 @@ struct CheckedRecord {
 
 // The record, or why it cannot be used.
 std::variant<CheckedRecord, std::string> checkRecord(const Json& record) {
-    if (!record.is_object()) return std::string("not an object");
+    if (!record.is_object())
+        return std::string("not an object");
 
     static constexpr std::array<const char*, 8> kGeometry = {
         "x", "y", "width", "height", "work_x", "work_y", "work_width", "work_height"};
     std::array<double, 8> geometry{};
     for (std::size_t i = 0; i < kGeometry.size(); ++i) {
         const std::optional<double> value = numberAt(record, kGeometry[i]);
-        if (!value) return std::string(kGeometry[i]) + " is not a number";
+        if (!value)
+            return std::string(kGeometry[i]) + " is not a number";
         geometry[i] = *value;
     }
     const auto [x, y, width, height, workX, workY, workWidth, workHeight] = geometry;
     // A monitor without area could not hold a pet, and a rescue onto it would put the pet
     // nowhere visible.
-    if (width <= 0 || height <= 0) return std::string("has no area");
-    if (workWidth < 0 || workHeight < 0) return std::string("has a negative work area");
+    if (width <= 0 || height <= 0)
+        return std::string("has no area");
+    if (workWidth < 0 || workHeight < 0)
+        return std::string("has a negative work area");
 
     const auto label = record.find("label");
-    if (label == record.end() || !label->is_string()) return std::string("label is not a text");
+    if (label == record.end() || !label->is_string())
+        return std::string("label is not a text");
 
     const auto primary = record.find("is_primary");
     return CheckedRecord{x,
@@ -79,7 +86,8 @@ std::variant<CheckedRecord, std::string> checkRecord(const Json& record) {
 
 std::optional<std::pair<LayoutMapping, VirtualDesktop>> convertRecords(const Json& records,
                                                                        Console* console) {
-    if (!records.is_array()) return std::nullopt;
+    if (!records.is_array())
+        return std::nullopt;
 
     std::vector<CheckedRecord> kept;
     for (std::size_t index = 0; index < records.size(); ++index) {
@@ -87,11 +95,12 @@ std::optional<std::pair<LayoutMapping, VirtualDesktop>> convertRecords(const Jso
         if (auto* record = std::get_if<CheckedRecord>(&checked)) {
             kept.push_back(std::move(*record));
         } else if (console) {
-            console->warn(std::string(kPrefix) + "dropped monitor record " + std::to_string(index) + ": " +
-                          std::get<std::string>(checked));
+            console->warn(std::string(kPrefix) + "dropped monitor record " + std::to_string(index) +
+                          ": " + std::get<std::string>(checked));
         }
     }
-    if (kept.empty()) return std::nullopt;
+    if (kept.empty())
+        return std::nullopt;
 
     LayoutMapping mapping;
     mapping.originX = std::numeric_limits<double>::infinity();
@@ -126,7 +135,8 @@ std::optional<std::pair<LayoutMapping, VirtualDesktop>> convertRecords(const Jso
     }
 
     const DesktopMonitor& first = desktop.monitors.front();
-    double left = first.x, top = first.y, right = first.x + first.width, bottom = first.y + first.height;
+    double left = first.x, top = first.y, right = first.x + first.width,
+           bottom = first.y + first.height;
     for (const DesktopMonitor& monitor : desktop.monitors) {
         left = std::min(left, monitor.x);
         top = std::min(top, monitor.y);
@@ -141,10 +151,12 @@ std::optional<std::pair<LayoutMapping, VirtualDesktop>> convertRecords(const Jso
 }
 
 std::optional<WindowLogicalSize> windowSizeFrom(const Json& answer) {
-    if (!answer.is_object()) return std::nullopt;
+    if (!answer.is_object())
+        return std::nullopt;
     const std::optional<double> width = numberAt(answer, "width");
     const std::optional<double> height = numberAt(answer, "height");
-    if (!width || !height || *width < 0 || *height < 0) return std::nullopt;
+    if (!width || !height || *width < 0 || *height < 0)
+        return std::nullopt;
     return WindowLogicalSize{*width, *height};
 }
 
@@ -161,12 +173,16 @@ struct MonitorLayoutCache::Round {
 
     void take(std::optional<CommandReply>& slot, const CommandReply& reply) {
         slot = reply;
-        if (!reply.ok() && !firstError) firstError = reply.error();
-        if (!layout || !windowSize) return;
+        if (!reply.ok() && !firstError)
+            firstError = reply.error();
+        if (!layout || !windowSize)
+            return;
         const std::shared_ptr<MonitorLayoutCache*> alive = cache.lock();
-        if (!alive) return;
+        if (!alive)
+            return;
         (*alive)->apply(*this, host->console());
-        if (done) done();
+        if (done)
+            done();
     }
 };
 
@@ -196,12 +212,13 @@ void MonitorLayoutCache::apply(const Round& round, Console& console) {
     m_desktop = std::move(converted->second);
 }
 
-std::optional<std::pair<LayoutMapping, VirtualDesktop>> MonitorLayoutCache::convert(const Json& records) {
+std::optional<std::pair<LayoutMapping, VirtualDesktop>> MonitorLayoutCache::convert(
+    const Json& records) {
     return convertRecords(records, nullptr);
 }
 
-std::optional<std::pair<LayoutMapping, VirtualDesktop>> MonitorLayoutCache::convert(const Json& records,
-                                                                                    Console& console) {
+std::optional<std::pair<LayoutMapping, VirtualDesktop>> MonitorLayoutCache::convert(
+    const Json& records, Console& console) {
     return convertRecords(records, &console);
 }
 

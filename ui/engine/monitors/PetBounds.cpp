@@ -9,8 +9,12 @@ namespace {
 using engine2d::Body;
 using engine2d::Vec2;
 
-void setX(Pet& pet, double x) { pet.sprite.setPosition({x, pet.sprite.position().y}); }
-void setY(Pet& pet, double y) { pet.sprite.setPosition({pet.sprite.position().x, y}); }
+void setX(Pet& pet, double x) {
+    pet.sprite.setPosition({x, pet.sprite.position().y});
+}
+void setY(Pet& pet, double y) {
+    pet.sprite.setPosition({pet.sprite.position().x, y});
+}
 
 double velocityX(const Pet& pet) {
     const Body* body = pet.sprite.body();
@@ -18,7 +22,8 @@ double velocityX(const Pet& pet) {
 }
 
 void stopHorizontal(Pet& pet) {
-    if (Body* body = pet.sprite.body()) body->setVelocityX(0);
+    if (Body* body = pet.sprite.body())
+        body->setVelocityX(0);
 }
 
 // Stops the fall and keeps the pet where it is put.
@@ -30,17 +35,20 @@ void settle(Pet& pet) {
 }
 
 void landed(Pet& pet, bool airborne) {
-    if (airborne) pet.fsm->onLanded();
+    if (airborne)
+        pet.fsm->onLanded();
 }
 
 void hitWall(Pet& pet, bool airborne, WallSide side) {
-    if (!airborne && pet.fsm) pet.fsm->onHitWall(side);
+    if (!airborne && pet.fsm)
+        pet.fsm->onHitWall(side);
 }
 
 }  // namespace
 
 bool PetBounds::isAirborne(const Pet& pet) {
-    if (!pet.fsm) return false;
+    if (!pet.fsm)
+        return false;
     const std::string& state = pet.fsm->currentState();
     return state == "fall" || state == "jump" || state == "drag";
 }
@@ -64,34 +72,40 @@ const DesktopMonitor* PetBounds::labelledMonitor(const Pet& pet) const {
 
 bool PetBounds::isBadSpot(const Pet& pet) const {
     const DesktopMonitor* monitor = monitorUnder(pet);
-    if (!monitor) return true;
+    if (!monitor)
+        return true;
     const double x = pet.sprite.position().x;
     const double keepOut = kSeamKeepOut * halfWidth(pet);
-    if (m_floors.hasNeighbor(*monitor, Side::Left) && x - monitor->x < keepOut) return true;
+    if (m_floors.hasNeighbor(*monitor, Side::Left) && x - monitor->x < keepOut)
+        return true;
     return m_floors.hasNeighbor(*monitor, Side::Right) && monitor->x + monitor->width - x < keepOut;
 }
 
 double PetBounds::getSleepCornerX(const Pet& pet) const {
     const double x = pet.sprite.position().x;
     const DesktopMonitor* monitor = monitorUnder(pet);
-    if (!monitor) return x;
+    if (!monitor)
+        return x;
     const double h = halfWidth(pet);
     const double leftCorner = monitor->x + h;
     const double rightCorner = monitor->x + monitor->width - h;
     const bool leftOuter = !m_floors.hasNeighbor(*monitor, Side::Left);
     const bool rightOuter = !m_floors.hasNeighbor(*monitor, Side::Right);
-    if (leftOuter != rightOuter) return leftOuter ? leftCorner : rightCorner;
+    if (leftOuter != rightOuter)
+        return leftOuter ? leftCorner : rightCorner;
     return std::abs(x - leftCorner) <= std::abs(x - rightCorner) ? leftCorner : rightCorner;
 }
 
 const DesktopMonitor* PetBounds::walkingMonitor(const Pet& pet) const {
-    if (const DesktopMonitor* labelled = labelledMonitor(pet)) return labelled;
+    if (const DesktopMonitor* labelled = labelledMonitor(pet))
+        return labelled;
     return m_floors.primaryMonitor();
 }
 
 void PetBounds::enforceBounds(Pet& pet) const {
     const Body* body = pet.sprite.body();
-    if (!body || !body->enabled()) return;
+    if (!body || !body->enabled())
+        return;
 
     const bool airborne = isAirborne(pet);
     const DesktopMonitor* monitor = monitorUnder(pet);
@@ -99,15 +113,18 @@ void PetBounds::enforceBounds(Pet& pet) const {
         enforceOverVoid(pet, airborne);
         return;
     }
-    if (!pet.currentMonitorLabel) pet.currentMonitorLabel = monitor->label;
+    if (!pet.currentMonitorLabel)
+        pet.currentMonitorLabel = monitor->label;
 
     if (monitor->label != *pet.currentMonitorLabel) {
         // Passed onto another monitor: a walking pet steps onto its floor and walks on.
         pet.currentMonitorLabel = monitor->label;
-        if (airborne) return;
+        if (airborne)
+            return;
         setY(pet, m_floors.getMonitorFloor(*monitor));
         settle(pet);
-        if (pet.fsm && pet.fsm->currentState() != "walk") pet.fsm->transition("idle");
+        if (pet.fsm && pet.fsm->currentState() != "walk")
+            pet.fsm->transition("idle");
         return;
     }
 
@@ -117,7 +134,8 @@ void PetBounds::enforceBounds(Pet& pet) const {
 
 void PetBounds::enforceOverVoid(Pet& pet, bool airborne) const {
     const DesktopMonitor* home = labelledMonitor(pet);
-    if (!home) return;
+    if (!home)
+        return;
 
     // An outer edge of its monitor holds the pet like a wall, but only on the side where it
     // has gone past it: a pet let go under a shorter neighbour, not moving, would otherwise
@@ -134,7 +152,8 @@ void PetBounds::enforceOverVoid(Pet& pet, bool airborne) const {
 
     const Vec2 anchor = pet.sprite.position();
     const std::optional<FloorInVoid> floor = m_floors.getNearestFloorInVoid(anchor.x);
-    if (!floor || anchor.y < floor->floor) return;
+    if (!floor || anchor.y < floor->floor)
+        return;
     setY(pet, floor->floor);
     settle(pet);
     pet.currentMonitorLabel = floor->monitor->label;
@@ -155,9 +174,11 @@ void PetBounds::enforceWithinMonitor(Pet& pet, const DesktopMonitor& monitor, bo
         landed(pet, airborne);
     }
     // The state machine may have changed the body's motion above, so it is read afresh.
-    if (pet.sprite.position().y - height <= monitor.y && !m_floors.hasNeighbor(monitor, Side::Top)) {
+    if (pet.sprite.position().y - height <= monitor.y &&
+        !m_floors.hasNeighbor(monitor, Side::Top)) {
         setY(pet, topLimit);
-        if (Body* body = pet.sprite.body()) body->setVelocityY(0);
+        if (Body* body = pet.sprite.body())
+            body->setVelocityY(0);
         hitWall(pet, airborne, WallSide::Top);
     }
     if (pet.sprite.position().x <= leftLimit && !m_floors.hasNeighbor(monitor, Side::Left)) {
@@ -177,16 +198,18 @@ void PetBounds::enforceWithinMonitor(Pet& pet, const DesktopMonitor& monitor, bo
 }
 
 void PetBounds::rescueFallenPet(Pet& pet) const {
-    if (isAirborne(pet)) return;
+    if (isAirborne(pet))
+        return;
     const Vec2 anchor = pet.sprite.position();
     for (const DesktopMonitor& monitor : m_floors.desktop().monitors) {
-        if (monitor.x <= anchor.x && anchor.x <= monitor.x + monitor.width && monitor.y <= anchor.y &&
-            anchor.y <= monitor.y + monitor.height + kRescueReach) {
+        if (monitor.x <= anchor.x && anchor.x <= monitor.x + monitor.width &&
+            monitor.y <= anchor.y && anchor.y <= monitor.y + monitor.height + kRescueReach) {
             return;
         }
     }
     const DesktopMonitor* primary = m_floors.primaryMonitor();
-    if (!primary) return;
+    if (!primary)
+        return;
 
     pet.sprite.setPosition({primary->x + primary->width / 2, m_floors.getMonitorFloor(*primary)});
     if (Body* body = pet.sprite.body()) {
@@ -194,22 +217,27 @@ void PetBounds::rescueFallenPet(Pet& pet) const {
         body->setAllowGravity(false);
     }
     pet.currentMonitorLabel = primary->label;
-    if (pet.fsm) pet.fsm->transition("idle");
+    if (pet.fsm)
+        pet.fsm->transition("idle");
 }
 
 void PetBounds::clampPetToWorkArea(Pet& pet) const {
     const DesktopMonitor* monitor = monitorUnder(pet);
-    if (!monitor) return;
+    if (!monitor)
+        return;
     const double floor = m_floors.getMonitorFloor(*monitor);
-    if (floor >= pet.sprite.position().y) return;
+    if (floor >= pet.sprite.position().y)
+        return;
     setY(pet, floor);
     settle(pet);
 }
 
 void PetBounds::updatePetScaleForMonitor(Pet& pet, double effectiveScale) const {
     const DesktopMonitor* monitor = monitorUnder(pet);
-    if (!monitor) monitor = labelledMonitor(pet);
-    if (!monitor) return;
+    if (!monitor)
+        monitor = labelledMonitor(pet);
+    if (!monitor)
+        return;
 
     const double scale = effectiveScale * monitor->scale;
     pet.sprite.setScale({pet.sprite.scale().x < 0 ? -scale : scale, scale});

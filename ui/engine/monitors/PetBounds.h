@@ -12,9 +12,11 @@ namespace pomi::engine {
 // keeps what only a body could change.
 class PetBounds {
 public:
-    static constexpr double kRescueReach = 300;    // below a monitor's bottom, canvas units
-    static constexpr double kLandingSlack = 2;     // below the floor before a pet is put back, canvas units
-    static constexpr double kSeamKeepOut = 1.5;    // half widths from a seam where a pet will not settle
+    static constexpr double kRescueReach = 300;  // below a monitor's bottom, canvas units
+    static constexpr double kLandingSlack =
+        2;  // below the floor before a pet is put back, canvas units
+    static constexpr double kSeamKeepOut =
+        1.5;  // half widths from a seam where a pet will not settle
     static constexpr double kWorldGravity = 1000;  // canvas units per s²
 
     explicit PetBounds(const FloorModel& floors) : m_floors(floors) {}

@@ -14,7 +14,9 @@ constexpr double kMaxSpeedY = 2000;  // canvas units per s
 constexpr double kSpawnMargin = 100;
 constexpr double kCanvasWidthFallback = 1920;
 
-bool isFallOrJump(const std::string& state) { return state == "fall" || state == "jump"; }
+bool isFallOrJump(const std::string& state) {
+    return state == "fall" || state == "jump";
+}
 
 bool hasState(const PetDefinition& definition, const std::string& name) {
     return std::any_of(definition.states.begin(), definition.states.end(),
@@ -23,7 +25,8 @@ bool hasState(const PetDefinition& definition, const std::string& name) {
 
 // The picture a new pet shows before its first animation starts.
 std::string firstPictureKey(const PetDefinition& definition) {
-    if (!definition.useIndividualFrames || definition.states.empty()) return definition.name;
+    if (!definition.useIndividualFrames || definition.states.empty())
+        return definition.name;
     return definition.name + "-" + definition.states.front().first + "-0";
 }
 
@@ -37,13 +40,15 @@ Pets::Pets(Setup setup)
       m_spriteConfig(std::move(setup.spriteConfig)),
       m_input(setup.input),
       m_configManager(FRAME_RATE, setup.host.hostLog()) {
-    if (!isUsablePetScale(m_settings.petScale)) m_settings.petScale = DEFAULT_PET_SCALE;
+    if (!isUsablePetScale(m_settings.petScale))
+        m_settings.petScale = DEFAULT_PET_SCALE;
     m_floors.setAllowPetAboveTaskbar(m_settings.allowPetAboveTaskbar);
 }
 
 Pets::~Pets() {
     // The machines point at sprites the engine may free after us: detach them first.
-    for (ScenePet& scenePet : m_pets) scenePet.pet->sprite.setAnimationCompleteHandler(nullptr);
+    for (ScenePet& scenePet : m_pets)
+        scenePet.pet->sprite.setAnimationCompleteHandler(nullptr);
 }
 
 void Pets::preload(engine2d::Engine& engine) {
@@ -63,25 +68,29 @@ void Pets::create(engine2d::Engine& engine) {
         [this](engine2d::Sprite& sprite, const engine2d::StaticBody&) { onFloorTouched(sprite); });
     rebuildMonitorFloors();
     m_input.turnOnIgnoreCursorEvents();
-    if (!m_spriteConfig.empty()) addPet(m_spriteConfig.front());
+    if (!m_spriteConfig.empty())
+        addPet(m_spriteConfig.front());
     handOverPets();
-    m_settingsListener = m_host.listen("settingWindowToPetOverlay",
-                                       [this](const Json& payload) { applySettingsEvent(payload); });
+    m_settingsListener = m_host.listen(
+        "settingWindowToPetOverlay", [this](const Json& payload) { applySettingsEvent(payload); });
     m_host.hostLog().info("Pets scene loaded");
 }
 
 void Pets::update(engine2d::Engine&, double, double deltaMs) {
     for (ScenePet& scenePet : m_pets) {
         const engine2d::Body* body = scenePet.pet->sprite.body();
-        if (body && body->enabled()) m_bounds.enforceBounds(*scenePet.pet);
+        if (body && body->enabled())
+            m_bounds.enforceBounds(*scenePet.pet);
     }
 
     m_frameCount += deltaMs;
-    if (m_frameCount < UPDATE_DELAY) return;
+    if (m_frameCount < UPDATE_DELAY)
+        return;
     // The time above one tick is dropped: behaviour never runs more than once a frame.
     m_frameCount = 0;
 
-    if (m_settings.allowPetInteraction && !m_isDragging) m_input.checkIsMouseInOnPet();
+    if (m_settings.allowPetInteraction && !m_isDragging)
+        m_input.checkIsMouseInOnPet();
 
     // Index loop: a transition may replace the list (a settings event never runs here,
     // but a state's completion may), so look the pet up each time.
@@ -89,7 +98,8 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
         Pet& pet = *m_pets[i].pet;
         PetStateMachine& fsm = *m_pets[i].fsm;
         engine2d::Body* body = pet.sprite.body();
-        if (!body || !body->enabled()) continue;
+        if (!body || !body->enabled())
+            continue;
         m_bounds.updatePetScaleForMonitor(pet, effectiveScale());
         m_bounds.rescueFallenPet(pet);
         if (isFallOrJump(fsm.currentState()) && !body->allowGravity()) {
@@ -101,8 +111,8 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
 }
 
 void Pets::addPet(PetDefinition definition) {
-    const double canvasWidth = m_engine && m_engine->canvasSize().x > 0 ? m_engine->canvasSize().x
-                                                                         : kCanvasWidthFallback;
+    const double canvasWidth =
+        m_engine && m_engine->canvasSize().x > 0 ? m_engine->canvasSize().x : kCanvasWidthFallback;
     const double span = std::max(0.0, canvasWidth - 2 * kSpawnMargin);
     const double r = m_engine ? m_engine->random().next() : 0;
     const double x = kSpawnMargin + std::floor(r * (span + 1));
@@ -111,7 +121,8 @@ void Pets::addPet(PetDefinition definition) {
 }
 
 void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
-    if (!m_engine) return;
+    if (!m_engine)
+        return;
     m_configManager.registerSpriteStateAnimation(definition);
 
     engine2d::Sprite& sprite = m_engine->addSprite({x, y}, firstPictureKey(definition));
@@ -119,12 +130,13 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     sprite.setDraggable(true);
 
     auto pet = std::make_unique<Pet>(sprite);
-    for (const auto& state : definition.states) pet->availableStates.push_back(state.first);
+    for (const auto& state : definition.states)
+        pet->availableStates.push_back(state.first);
     pet->direction = Direction::UNKNOWN;
     pet->id = definition.id;
 
-    sprite.enableBody(engine2d::BodyDef{.allowGravity = true, .gravity = {0, 0},
-                                        .maxVelocity = {kMaxSpeedX, kMaxSpeedY}});
+    sprite.enableBody(engine2d::BodyDef{
+        .allowGravity = true, .gravity = {0, 0}, .maxVelocity = {kMaxSpeedX, kMaxSpeedY}});
     scalePet(*pet, effectiveScale());
     sprite.setScale({std::abs(sprite.scale().x), sprite.scale().y});  // a new pet faces right
 
@@ -141,7 +153,8 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     overlayWalkSpeedMultipliers(*fsm);
     pet->fsm = fsm.get();
 
-    for (ScenePet& old : m_pets) destroyPet(old);
+    for (ScenePet& old : m_pets)
+        destroyPet(old);
     m_pets.clear();
     m_pets.push_back(ScenePet{std::move(pet), std::move(fsm)});
     m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>("fall")
@@ -150,14 +163,16 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
 }
 
 void Pets::replacePet(PetDefinition definition) {
-    for (ScenePet& scenePet : m_pets) destroyPet(scenePet);
+    for (ScenePet& scenePet : m_pets)
+        destroyPet(scenePet);
     m_pets.clear();
     addPet(std::move(definition));
 }
 
 void Pets::removePet(const std::string& id) {
     for (ScenePet& scenePet : m_pets) {
-        if (scenePet.pet->id == id) destroyPet(scenePet);
+        if (scenePet.pet->id == id)
+            destroyPet(scenePet);
     }
     std::erase_if(m_pets, [](const ScenePet& scenePet) { return !scenePet.fsm; });
     handOverPets();
@@ -169,25 +184,34 @@ void Pets::scalePet(Pet& pet, double scale) {
 }
 
 void Pets::scaleAllPets(double scale) {
-    for (ScenePet& scenePet : m_pets) scalePet(*scenePet.pet, scale);
+    for (ScenePet& scenePet : m_pets)
+        scalePet(*scenePet.pet, scale);
 }
 
-bool Pets::isBadSpot(const Pet& pet) const { return m_bounds.isBadSpot(pet); }
+bool Pets::isBadSpot(const Pet& pet) const {
+    return m_bounds.isBadSpot(pet);
+}
 
-double Pets::getSleepCornerX(const Pet& pet) const { return m_bounds.getSleepCornerX(pet); }
+double Pets::getSleepCornerX(const Pet& pet) const {
+    return m_bounds.getSleepCornerX(pet);
+}
 
-const DesktopMonitor* Pets::walkingMonitor(const Pet& pet) const { return m_bounds.walkingMonitor(pet); }
+const DesktopMonitor* Pets::walkingMonitor(const Pet& pet) const {
+    return m_bounds.walkingMonitor(pet);
+}
 
 std::vector<Pet*> Pets::pets() const {
     std::vector<Pet*> list;
     list.reserve(m_pets.size());
-    for (const ScenePet& scenePet : m_pets) list.push_back(scenePet.pet.get());
+    for (const ScenePet& scenePet : m_pets)
+        list.push_back(scenePet.pet.get());
     return list;
 }
 
 PetStateMachine* Pets::stateMachineOf(const Pet& pet) const {
     for (const ScenePet& scenePet : m_pets) {
-        if (scenePet.pet.get() == &pet) return scenePet.fsm.get();
+        if (scenePet.pet.get() == &pet)
+            return scenePet.fsm.get();
     }
     return nullptr;
 }
@@ -197,8 +221,10 @@ double Pets::effectiveScale() const {
 }
 
 void Pets::rebuildMonitorFloors() {
-    if (!m_engine) return;
-    for (const std::uint32_t id : m_floorStrips) m_engine->physics().removeStaticBody(id);
+    if (!m_engine)
+        return;
+    for (const std::uint32_t id : m_floorStrips)
+        m_engine->physics().removeStaticBody(id);
     m_floorStrips.clear();
     for (const DesktopMonitor& monitor : m_virtualDesktop.monitors) {
         m_floorStrips.push_back(m_engine->physics().addStaticBody(m_floors.floorStrip(monitor)));
@@ -208,22 +234,27 @@ void Pets::rebuildMonitorFloors() {
 void Pets::onFloorTouched(engine2d::Sprite& sprite) {
     ScenePet* scenePet = findBySprite(sprite);
     engine2d::Body* body = sprite.body();
-    if (!scenePet || !body) return;
+    if (!scenePet || !body)
+        return;
     body->setVelocityY(0);
     body->setAllowGravity(false);
-    if (isFallOrJump(scenePet->fsm->currentState())) scenePet->fsm->onLanded();
+    if (isFallOrJump(scenePet->fsm->currentState()))
+        scenePet->fsm->onLanded();
 }
 
 void Pets::destroyPet(ScenePet& scenePet) {
-    if (!scenePet.fsm) return;
+    if (!scenePet.fsm)
+        return;
     scenePet.pet->sprite.setAnimationCompleteHandler(nullptr);
-    if (m_engine) m_engine->destroySprite(scenePet.pet->sprite);
+    if (m_engine)
+        m_engine->destroySprite(scenePet.pet->sprite);
     scenePet.fsm.reset();
 }
 
 void Pets::handOverPets() {
     // A pet destroyed while it was held takes its press with it.
-    if (m_engine && m_engine->input().dragged() == nullptr) m_isDragging = false;
+    if (m_engine && m_engine->input().dragged() == nullptr)
+        m_isDragging = false;
     m_input.setPets(pets());
 }
 
@@ -235,7 +266,8 @@ void Pets::overlayWalkSpeedMultipliers(PetStateMachine& fsm) const {
 
 Pets::ScenePet* Pets::findBySprite(const engine2d::Sprite& sprite) {
     for (ScenePet& scenePet : m_pets) {
-        if (&scenePet.pet->sprite == &sprite && scenePet.fsm) return &scenePet;
+        if (&scenePet.pet->sprite == &sprite && scenePet.fsm)
+            return &scenePet;
     }
     return nullptr;
 }

@@ -8,22 +8,26 @@
 namespace pomi::settings {
 
 AppRoot::AppRoot(PageContext& page, const FrontEndViews& views,
-                 const std::function<ViewErrorHandler(std::string viewTrace)>& errorsFor, QWidget* parent)
+                 const std::function<ViewErrorHandler(std::string viewTrace)>& errorsFor,
+                 QWidget* parent)
     : QWidget(parent), m_page(page) {
     setObjectName(QStringLiteral("AppRoot"));
     new FillParent(*this);
     page.settingsLoad.start();
     loadDefaultPets(page.settings);
-    m_reloadListener = page.host.listen(kPetReloadEvent, m_lifetime.bind([this](const engine::Json&) {
-        ++m_reloadCount;
-        if (m_overlay) {
-            m_overlay->rebuild();
-        }
-    }));
+    m_reloadListener =
+        page.host.listen(kPetReloadEvent, m_lifetime.bind([this](const engine::Json&) {
+            ++m_reloadCount;
+            if (m_overlay) {
+                m_overlay->rebuild();
+            }
+        }));
     if (page.route == kOverlayRoute) {
-        m_overlay = new PetOverlaySlot(page, views.overlayView, errorsFor("AppRoot > overlay view"), this);
+        m_overlay =
+            new PetOverlaySlot(page, views.overlayView, errorsFor("AppRoot > overlay view"), this);
     } else if (page.route == kSettingsRoute) {
-        m_settingsPage = new SettingsPageSlot(page, views.settingsPage, errorsFor("AppRoot > settings page"), this);
+        m_settingsPage = new SettingsPageSlot(page, views.settingsPage,
+                                              errorsFor("AppRoot > settings page"), this);
     }
 }
 

@@ -17,7 +17,8 @@ namespace pomi::settings {
 class AppRoot final : public QWidget {
 public:
     // `errorsFor` gives each view the handler through which it reports its errors.
-    AppRoot(PageContext& page, const FrontEndViews& views, const std::function<ViewErrorHandler(std::string viewTrace)>& errorsFor,
+    AppRoot(PageContext& page, const FrontEndViews& views,
+            const std::function<ViewErrorHandler(std::string viewTrace)>& errorsFor,
             QWidget* parent);
 
     int reloadCount() const { return m_reloadCount; }

@@ -11,7 +11,9 @@ ContextMenuBlocker::ContextMenuBlocker(QWidget& window) : m_window(&window) {
     QApplication::instance()->installEventFilter(this);
 }
 
-ContextMenuBlocker::~ContextMenuBlocker() { QApplication::instance()->removeEventFilter(this); }
+ContextMenuBlocker::~ContextMenuBlocker() {
+    QApplication::instance()->removeEventFilter(this);
+}
 
 bool ContextMenuBlocker::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu || !watched->isWidgetType() || m_window.isNull()) {

@@ -41,7 +41,8 @@ void ErrorBoundary::build(const ContentFactory& makeContent) {
 }
 
 ViewErrorHandler ErrorBoundary::handlerFor(std::string viewTrace) {
-    return [self = QPointer<ErrorBoundary>(this), viewTrace = std::move(viewTrace)](const std::string& error) {
+    return [self = QPointer<ErrorBoundary>(this),
+            viewTrace = std::move(viewTrace)](const std::string& error) {
         if (self) {
             self->capture(error, viewTrace);
         }

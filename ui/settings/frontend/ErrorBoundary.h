@@ -27,7 +27,8 @@ public:
 
     // Builds the views inside; an exception on the way is captured.
     void build(const ContentFactory& makeContent);
-    // For a view to report its errors; `viewTrace` names where it sits, e.g. "AppRoot > overlay view".
+    // For a view to report its errors; `viewTrace` names where it sits, e.g. "AppRoot > overlay
+    // view".
     ViewErrorHandler handlerFor(std::string viewTrace);
     void capture(const std::string& error, const std::string& viewTrace);
 

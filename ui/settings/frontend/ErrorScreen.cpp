@@ -7,12 +7,14 @@
 
 namespace pomi::settings {
 
-ErrorScreen::ErrorScreen(QWidget* parent) : QWidget(parent), m_retry(new QPushButton(QStringLiteral("Retry"), this)) {
+ErrorScreen::ErrorScreen(QWidget* parent)
+    : QWidget(parent), m_retry(new QPushButton(QStringLiteral("Retry"), this)) {
     setObjectName(QStringLiteral("ErrorScreen"));
     auto* heading = new QLabel(QStringLiteral("Something went wrong"), this);
     heading->setObjectName(QStringLiteral("ErrorHeading"));
     heading->setStyleSheet(QStringLiteral("color: white; font-size: 24px; font-weight: bold;"));
-    auto* paragraph = new QLabel(QStringLiteral("A UI error occurred. You can retry to reload the app."), this);
+    auto* paragraph =
+        new QLabel(QStringLiteral("A UI error occurred. You can retry to reload the app."), this);
     paragraph->setObjectName(QStringLiteral("ErrorText"));
     paragraph->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
     paragraph->setWordWrap(true);

@@ -12,8 +12,9 @@ FrontEnd::FrontEnd(QWidget& window, std::string route, FrontEndServices services
       m_settings(m_services.localStorage),
       m_settingsLoad(m_services.host, m_settings, m_services.scheduler),
       m_settingsWriter(m_services.host),
-      m_page{m_services.host,  std::move(route), m_settings,          m_settingsLoad,       m_settingsWriter,
-             m_monitorLayout, m_mood,           m_services.localStorage, m_services.scheduler} {
+      m_page{m_services.host, std::move(route),        m_settings,
+             m_settingsLoad,  m_settingsWriter,        m_monitorLayout,
+             m_mood,          m_services.localStorage, m_services.scheduler} {
     m_contextMenus = std::make_unique<ContextMenuBlocker>(window);
     m_root = new QWidget(&window);
     m_root->setObjectName(QStringLiteral("root"));
@@ -37,12 +38,16 @@ void FrontEnd::drawRoot() {
         return;
     }
     m_boundary = new ErrorBoundary(
-        m_services.host.console(), m_services.reload, [this](bool shown) { showErrorScreen(shown); }, m_root);
+        m_services.host.console(), m_services.reload,
+        [this](bool shown) { showErrorScreen(shown); }, m_root);
     m_boundary->show();
     m_boundary->build([this](ErrorBoundary& boundary) {
-        return new AppRoot(m_page, m_services.views,
-                           [&boundary](std::string viewTrace) { return boundary.handlerFor(std::move(viewTrace)); },
-                           &boundary);
+        return new AppRoot(
+            m_page, m_services.views,
+            [&boundary](std::string viewTrace) {
+                return boundary.handlerFor(std::move(viewTrace));
+            },
+            &boundary);
     });
 }
 
@@ -52,14 +57,15 @@ void FrontEnd::showErrorScreen(bool shown) {
     if (m_page.route != kOverlayRoute) {
         return;
     }
-    m_services.host.invoke("window:set_click_through",
-                           engine::Json{{"label", m_services.host.windowLabel()}, {"on", !shown}},
-                           [this, shown](const engine::CommandReply& reply) {
-                               if (!reply.ok()) {
-                                   m_services.host.console().error(std::string("cannot switch click-through ") +
-                                                                   (shown ? "off" : "on") + ": " + reply.error());
-                               }
-                           });
+    m_services.host.invoke(
+        "window:set_click_through",
+        engine::Json{{"label", m_services.host.windowLabel()}, {"on", !shown}},
+        [this, shown](const engine::CommandReply& reply) {
+            if (!reply.ok()) {
+                m_services.host.console().error(std::string("cannot switch click-through ") +
+                                                (shown ? "off" : "on") + ": " + reply.error());
+            }
+        });
 }
 
 }  // namespace pomi::settings

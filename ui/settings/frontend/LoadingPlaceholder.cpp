@@ -4,7 +4,8 @@
 
 namespace pomi::settings {
 
-LoadingPlaceholder::LoadingPlaceholder(const LocalStorage& localStorage, QWidget* parent) : QWidget(parent) {
+LoadingPlaceholder::LoadingPlaceholder(const LocalStorage& localStorage, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("LoadingPlaceholder"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colourFor(localStorage));
@@ -13,8 +14,9 @@ LoadingPlaceholder::LoadingPlaceholder(const LocalStorage& localStorage, QWidget
 }
 
 QColor LoadingPlaceholder::colourFor(const LocalStorage& localStorage) {
-    return localStorage.item("theme") == std::optional<std::string>("dark") ? QColor(0x14, 0x15, 0x17)
-                                                                           : QColor(0xff, 0xff, 0xff);
+    return localStorage.item("theme") == std::optional<std::string>("dark")
+               ? QColor(0x14, 0x15, 0x17)
+               : QColor(0xff, 0xff, 0xff);
 }
 
 }  // namespace pomi::settings

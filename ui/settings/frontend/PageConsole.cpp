@@ -5,9 +5,15 @@ namespace pomi::settings {
 PageConsole::PageConsole(std::string windowLabel, std::ostream& out)
     : m_prefix("[" + std::move(windowLabel) + "] "), m_out(out) {}
 
-void PageConsole::log(std::string_view message) { write(message); }
-void PageConsole::warn(std::string_view message) { write(message); }
-void PageConsole::error(std::string_view message) { write(message); }
+void PageConsole::log(std::string_view message) {
+    write(message);
+}
+void PageConsole::warn(std::string_view message) {
+    write(message);
+}
+void PageConsole::error(std::string_view message) {
+    write(message);
+}
 
 void PageConsole::write(std::string_view message) {
     std::string line = m_prefix;

@@ -9,9 +9,12 @@
 
 namespace pomi::settings {
 
-PetOverlaySlot::PetOverlaySlot(PageContext& page, OverlayViewFactory makeView, ViewErrorHandler onError,
-                               QWidget* parent)
-    : QWidget(parent), m_page(page), m_makeView(std::move(makeView)), m_onError(std::move(onError)) {
+PetOverlaySlot::PetOverlaySlot(PageContext& page, OverlayViewFactory makeView,
+                               ViewErrorHandler onError, QWidget* parent)
+    : QWidget(parent),
+      m_page(page),
+      m_makeView(std::move(makeView)),
+      m_onError(std::move(onError)) {
     setObjectName(QStringLiteral("PetOverlaySlot"));
     new FillParent(*this);
     buildWhenSettled(m_generation);
@@ -34,7 +37,8 @@ void PetOverlaySlot::rebuild() {
 }
 
 void PetOverlaySlot::buildWhenSettled(int generation) {
-    m_settledWait = m_page.settingsLoad.whenSettled(m_lifetime.bind([this, generation] { build(generation); }));
+    m_settledWait =
+        m_page.settingsLoad.whenSettled(m_lifetime.bind([this, generation] { build(generation); }));
 }
 
 void PetOverlaySlot::build(int generation) {

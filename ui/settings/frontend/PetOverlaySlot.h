@@ -16,7 +16,8 @@ namespace pomi::settings {
 // last makes a view.
 class PetOverlaySlot final : public QWidget {
 public:
-    PetOverlaySlot(PageContext& page, OverlayViewFactory makeView, ViewErrorHandler onError, QWidget* parent);
+    PetOverlaySlot(PageContext& page, OverlayViewFactory makeView, ViewErrorHandler onError,
+                   QWidget* parent);
 
     void rebuild();
     QWidget* view() const { return m_view; }

@@ -5,7 +5,8 @@
 
 namespace pomi::settings {
 
-engine::Subscription QtScheduler::after(std::chrono::milliseconds delay, std::function<void()> task) {
+engine::Subscription QtScheduler::after(std::chrono::milliseconds delay,
+                                        std::function<void()> task) {
     auto* timer = new QTimer();
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, task = std::move(task)] {

@@ -8,9 +8,12 @@
 
 namespace pomi::settings {
 
-SettingsPageSlot::SettingsPageSlot(PageContext& page, SettingsPageFactory makePage, ViewErrorHandler onError,
-                                   QWidget* parent)
-    : QWidget(parent), m_page(page), m_makePage(std::move(makePage)), m_onError(std::move(onError)) {
+SettingsPageSlot::SettingsPageSlot(PageContext& page, SettingsPageFactory makePage,
+                                   ViewErrorHandler onError, QWidget* parent)
+    : QWidget(parent),
+      m_page(page),
+      m_makePage(std::move(makePage)),
+      m_onError(std::move(onError)) {
     setObjectName(QStringLiteral("SettingsPageSlot"));
     new FillParent(*this);
     m_placeholder = new LoadingPlaceholder(page.localStorage, this);

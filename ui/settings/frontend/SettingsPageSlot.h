@@ -12,7 +12,8 @@ namespace pomi::settings {
 // has been built, on the next turn of the event loop.
 class SettingsPageSlot final : public QWidget {
 public:
-    SettingsPageSlot(PageContext& page, SettingsPageFactory makePage, ViewErrorHandler onError, QWidget* parent);
+    SettingsPageSlot(PageContext& page, SettingsPageFactory makePage, ViewErrorHandler onError,
+                     QWidget* parent);
 
     QWidget* page() const { return m_pageView; }
     QWidget* placeholder() const { return m_placeholder; }

@@ -20,7 +20,8 @@ using OverlayViewFactory =
     std::function<QWidget*(engine::SceneSetup setup, QWidget* parent, ViewErrorHandler onError)>;
 
 // Makes the settings page of the "/setting" route, with the same error rules.
-using SettingsPageFactory = std::function<QWidget*(PageContext& page, QWidget* parent, ViewErrorHandler onError)>;
+using SettingsPageFactory =
+    std::function<QWidget*(PageContext& page, QWidget* parent, ViewErrorHandler onError)>;
 
 // The views a front-end draws, given by whoever assembles the application.
 struct FrontEndViews {

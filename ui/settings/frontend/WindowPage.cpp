@@ -5,8 +5,8 @@
 
 namespace pomi::settings {
 
-WindowPage::WindowPage(QWidget& window, std::string route, HostFactory makeHost, LocalStorage& localStorage,
-                       Scheduler& scheduler, FrontEndViews views)
+WindowPage::WindowPage(QWidget& window, std::string route, HostFactory makeHost,
+                       LocalStorage& localStorage, Scheduler& scheduler, FrontEndViews views)
     : m_window(&window),
       m_route(std::move(route)),
       m_makeHost(std::move(makeHost)),
@@ -29,16 +29,14 @@ void WindowPage::open() {
 }
 
 void WindowPage::reload() {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        m_lifetime.bind([this] {
-            m_frontEnd.reset();
-            m_host.reset();
-            if (m_window) {
-                open();
-            }
-        }),
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), m_lifetime.bind([this] {
+        m_frontEnd.reset();
+        m_host.reset();
+        if (m_window) {
+            open();
+        }
+    }),
+                              Qt::QueuedConnection);
 }
 
 }  // namespace pomi::settings

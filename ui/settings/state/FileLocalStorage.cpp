@@ -48,7 +48,8 @@ std::filesystem::path FileLocalStorage::defaultFile() {
     const std::filesystem::path base = fromEnvironment("LOCALAPPDATA").value_or(".");
 #else
     std::filesystem::path base;
-    if (const auto dataHome = fromEnvironment("XDG_DATA_HOME"); dataHome && dataHome->is_absolute()) {
+    if (const auto dataHome = fromEnvironment("XDG_DATA_HOME");
+        dataHome && dataHome->is_absolute()) {
         base = *dataHome;
     } else {
         base = fromEnvironment("HOME").value_or(".") / ".local" / "share";
@@ -66,7 +67,8 @@ std::optional<std::string> FileLocalStorage::item(const std::string& key) const 
     return found->get<std::string>();
 }
 
-bool FileLocalStorage::setItem(const std::string& key, const std::string& value, std::string& error) {
+bool FileLocalStorage::setItem(const std::string& key, const std::string& value,
+                               std::string& error) {
     Json items = readObject(m_file);
     items[key] = value;
     std::error_code code;

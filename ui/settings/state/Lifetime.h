@@ -15,7 +15,8 @@ public:
 
     template <class Callback>
     auto bind(Callback callback) const {
-        return [alive = std::weak_ptr<const char>(m_token), callback = std::move(callback)](auto&&... args) mutable {
+        return [alive = std::weak_ptr<const char>(m_token),
+                callback = std::move(callback)](auto&&... args) mutable {
             if (alive.lock()) {
                 callback(std::forward<decltype(args)>(args)...);
             }

@@ -21,42 +21,52 @@ void setTheRest(SettingsState& state, const SettingsRecord& record) {
 
 }  // namespace
 
-void loadSettings(engine::PageHost& host, SettingsState& state, std::function<void(bool loaded)> done) {
+void loadSettings(engine::PageHost& host, SettingsState& state,
+                  std::function<void(bool loaded)> done) {
     engine::PageHost* page = &host;
-    readSettingsRecord(host, kSettingsFileName, kRecordKey, [page, &state, done = std::move(done)](const RecordRead& read) {
-        if (read.outcome == RecordRead::Outcome::Unreadable) {
-            page->console().error(read.error);
-        } else if (read.outcome == RecordRead::Outcome::Read && read.record && !read.record->is_object()) {
-            page->console().error(std::string("settings.json: \"") + kRecordKey + "\" is not an object");
-        }
-        if (read.outcome != RecordRead::Outcome::Read || !read.record || !read.record->is_object()) {
-            page->hostLog().error(kSettingsUndefined);
-            done(false);
-            return;
-        }
-        const RecordReading reading =
-            readSettingsValues(*read.record, [page](const std::string& problem) { page->console().warn(problem); });
-        state.setLanguage(reading.record.language);
-        state.setTheme(reading.record.theme);
-        if (reading.autoStartGiven) {
-            state.setAllowAutoStartUp(reading.record.allowAutoStartUp);
-            setTheRest(state, reading.record);
-            done(true);
-            return;
-        }
-        // Without a value in the file, the start-up registration tells, else false.
-        page->invoke("plugin:autostart|is_enabled", Json::object(),
-                     [page, &state, record = reading.record, done](const engine::CommandReply& reply) {
-                         if (!reply.ok()) {
-                             page->console().error("cannot ask whether Pomi starts with the system: " + reply.error());
-                             done(false);
-                             return;
-                         }
-                         state.setAllowAutoStartUp(reply.value().is_boolean() && reply.value().get<bool>());
-                         setTheRest(state, record);
-                         done(true);
-                     });
-    });
+    readSettingsRecord(
+        host, kSettingsFileName, kRecordKey,
+        [page, &state, done = std::move(done)](const RecordRead& read) {
+            if (read.outcome == RecordRead::Outcome::Unreadable) {
+                page->console().error(read.error);
+            } else if (read.outcome == RecordRead::Outcome::Read && read.record &&
+                       !read.record->is_object()) {
+                page->console().error(std::string("settings.json: \"") + kRecordKey +
+                                      "\" is not an object");
+            }
+            if (read.outcome != RecordRead::Outcome::Read || !read.record ||
+                !read.record->is_object()) {
+                page->hostLog().error(kSettingsUndefined);
+                done(false);
+                return;
+            }
+            const RecordReading reading = readSettingsValues(
+                *read.record,
+                [page](const std::string& problem) { page->console().warn(problem); });
+            state.setLanguage(reading.record.language);
+            state.setTheme(reading.record.theme);
+            if (reading.autoStartGiven) {
+                state.setAllowAutoStartUp(reading.record.allowAutoStartUp);
+                setTheRest(state, reading.record);
+                done(true);
+                return;
+            }
+            // Without a value in the file, the start-up registration tells, else false.
+            page->invoke(
+                "plugin:autostart|is_enabled", Json::object(),
+                [page, &state, record = reading.record, done](const engine::CommandReply& reply) {
+                    if (!reply.ok()) {
+                        page->console().error("cannot ask whether Pomi starts with the system: " +
+                                              reply.error());
+                        done(false);
+                        return;
+                    }
+                    state.setAllowAutoStartUp(reply.value().is_boolean() &&
+                                              reply.value().get<bool>());
+                    setTheRest(state, record);
+                    done(true);
+                });
+        });
 }
 
 }  // namespace pomi::settings

@@ -13,6 +13,7 @@ inline constexpr const char* kSettingsUndefined = "Settings is undefined";
 // each key checked on its own (RecordReading.h). Without a record it logs "Settings is
 // undefined" and fails; so does a failed start-up registration query. `done` gets whether
 // it loaded, later on the page's thread.
-void loadSettings(engine::PageHost& host, SettingsState& state, std::function<void(bool loaded)> done);
+void loadSettings(engine::PageHost& host, SettingsState& state,
+                  std::function<void(bool loaded)> done);
 
 }  // namespace pomi::settings

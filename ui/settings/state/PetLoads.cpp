@@ -16,7 +16,9 @@ std::vector<engine::PetDefinition> builtInPetsWithIds() {
     return pets;
 }
 
-void loadDefaultPets(SettingsState& state) { state.setDefaultPet(builtInPetsWithIds()); }
+void loadDefaultPets(SettingsState& state) {
+    state.setDefaultPet(builtInPetsWithIds());
+}
 
 void loadPets(SettingsState& state) {
     const std::vector<engine::PetDefinition> pets = builtInPetsWithIds();
@@ -24,9 +26,9 @@ void loadPets(SettingsState& state) {
         state.setPets({});
         return;
     }
-    const auto selected = std::find_if(pets.begin(), pets.end(), [&](const engine::PetDefinition& pet) {
-        return pet.name == state.selectedPetName();
-    });
+    const auto selected = std::find_if(
+        pets.begin(), pets.end(),
+        [&](const engine::PetDefinition& pet) { return pet.name == state.selectedPetName(); });
     state.setPets({selected != pets.end() ? *selected : pets.front()});
 }
 

@@ -11,32 +11,38 @@ namespace {
 using engine::CommandReply;
 using Done = std::function<void(const RecordRead& read)>;
 
-void answer(const Done& done, RecordRead::Outcome outcome, std::optional<Json> record = std::nullopt,
-            std::string error = {}) {
+void answer(const Done& done, RecordRead::Outcome outcome,
+            std::optional<Json> record = std::nullopt, std::string error = {}) {
     done(RecordRead{outcome, std::move(record), std::move(error)});
 }
 
-void readText(engine::PageHost& host, const std::string& path, const std::string& key, const Done& done) {
+void readText(engine::PageHost& host, const std::string& path, const std::string& key,
+              const Done& done) {
     host.invoke("fs:read_text", Json{{"path", path}}, [path, key, done](const CommandReply& reply) {
         if (!reply.ok()) {
-            answer(done, RecordRead::Outcome::Unreadable, std::nullopt, "cannot read " + path + ": " + reply.error());
+            answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                   "cannot read " + path + ": " + reply.error());
             return;
         }
-        const std::string text = reply.value().is_string() ? reply.value().get<std::string>() : std::string();
+        const std::string text =
+            reply.value().is_string() ? reply.value().get<std::string>() : std::string();
         // Refused before parsing: copying a value nested this deep would run out of stack.
         if (json::textNestedTooDeep(text)) {
-            answer(done, RecordRead::Outcome::Unreadable, std::nullopt, path + " is not valid JSON: " + json::nestingError());
+            answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                   path + " is not valid JSON: " + json::nestingError());
             return;
         }
         Json parsed;
         try {
             parsed = Json::parse(text);
         } catch (const Json::exception& error) {
-            answer(done, RecordRead::Outcome::Unreadable, std::nullopt, path + " is not valid JSON: " + error.what());
+            answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                   path + " is not valid JSON: " + error.what());
             return;
         }
         if (!parsed.is_object()) {
-            answer(done, RecordRead::Outcome::Unreadable, std::nullopt, path + " does not hold a JSON object");
+            answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                   path + " does not hold a JSON object");
             return;
         }
         const auto member = parsed.find(key);
@@ -50,34 +56,40 @@ void readText(engine::PageHost& host, const std::string& path, const std::string
 
 }  // namespace
 
-void readSettingsRecord(engine::PageHost& host, const std::string& configName, const std::string& key,
-                        std::function<void(const RecordRead& read)> done) {
+void readSettingsRecord(engine::PageHost& host, const std::string& configName,
+                        const std::string& key, std::function<void(const RecordRead& read)> done) {
     engine::PageHost* page = &host;
-    host.invoke("combine_config_path", Json{{"config_name", configName}}, [page, key, done = std::move(done)](
-                                                                              const CommandReply& pathReply) {
-        if (!pathReply.ok() || !pathReply.value().is_string()) {
-            answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
-                   "cannot find the configuration file: " + (pathReply.ok() ? pathReply.value().dump() : pathReply.error()));
-            return;
-        }
-        const std::string path = pathReply.value().get<std::string>();
-        page->invoke("fs:exists", Json{{"path", path}}, [page, path, key, done](const CommandReply& exists) {
-            if (exists.ok() && exists.value() == Json(true)) {
-                readText(*page, path, key, done);
-                return;
-            }
-            if (!exists.ok()) {
-                answer(done, RecordRead::Outcome::Unreadable, std::nullopt, "cannot look for " + path + ": " + exists.error());
-                return;
-            }
-            page->invoke("dialog:message",
-                         Json{{"title", kDialogTitle},
-                              {"message", kMissingSettingsMessage},
-                              {"kind", "error"},
-                              {"buttons", "ok_cancel"}},
-                         [done](const CommandReply&) { answer(done, RecordRead::Outcome::FileMissing); });
-        });
-    });
+    host.invoke("combine_config_path", Json{{"config_name", configName}},
+                [page, key, done = std::move(done)](const CommandReply& pathReply) {
+                    if (!pathReply.ok() || !pathReply.value().is_string()) {
+                        answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                               "cannot find the configuration file: " +
+                                   (pathReply.ok() ? pathReply.value().dump() : pathReply.error()));
+                        return;
+                    }
+                    const std::string path = pathReply.value().get<std::string>();
+                    page->invoke("fs:exists", Json{{"path", path}},
+                                 [page, path, key, done](const CommandReply& exists) {
+                                     if (exists.ok() && exists.value() == Json(true)) {
+                                         readText(*page, path, key, done);
+                                         return;
+                                     }
+                                     if (!exists.ok()) {
+                                         answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                                                "cannot look for " + path + ": " + exists.error());
+                                         return;
+                                     }
+                                     page->invoke("dialog:message",
+                                                  Json{{"title", kDialogTitle},
+                                                       {"message", kMissingSettingsMessage},
+                                                       {"kind", "error"},
+                                                       {"buttons", "ok_cancel"}},
+                                                  [done](const CommandReply&) {
+                                                      answer(done,
+                                                             RecordRead::Outcome::FileMissing);
+                                                  });
+                                 });
+                });
 }
 
 }  // namespace pomi::settings

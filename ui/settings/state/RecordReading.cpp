@@ -46,7 +46,8 @@ KeyReader text(const char* key, std::string SettingsRecord::*field) {
 }
 
 KeyReader flag(const char* key, bool SettingsRecord::*field, const char* fallback = nullptr) {
-    return {key, [key, field, fallback](const Json& value, SettingsRecord& record, const Complain& complain) {
+    return {key, [key, field, fallback](const Json& value, SettingsRecord& record,
+                                        const Complain& complain) {
                 if (!value.is_boolean()) {
                     refuse(complain, key, "true or false", value,
                            fallback != nullptr ? fallback : (record.*field ? "true" : "false"));
@@ -64,8 +65,9 @@ bool finitePositive(const Json& value) {
 KeyReader petScale() {
     return {"petScale", [](const Json& value, SettingsRecord& record, const Complain& complain) {
                 if (!finitePositive(value) || value.get<double>() > kMaxPetScale) {
-                    refuse(complain, "petScale", "a number above 0 and at most " + numberText(kMaxPetScale),
-                           value, numberText(record.petScale));
+                    refuse(complain, "petScale",
+                           "a number above 0 and at most " + numberText(kMaxPetScale), value,
+                           numberText(record.petScale));
                     return false;
                 }
                 record.petScale = value.get<double>();
@@ -74,16 +76,18 @@ KeyReader petScale() {
 }
 
 KeyReader multipliers() {
-    return {"monitorWalkSpeedMultipliers", [](const Json& value, SettingsRecord& record, const Complain& complain) {
+    return {"monitorWalkSpeedMultipliers",
+            [](const Json& value, SettingsRecord& record, const Complain& complain) {
                 if (!value.is_object()) {
-                    refuse(complain, "monitorWalkSpeedMultipliers", "an object of monitor labels and numbers",
-                           value, "{}");
+                    refuse(complain, "monitorWalkSpeedMultipliers",
+                           "an object of monitor labels and numbers", value, "{}");
                     return false;
                 }
                 for (const auto& [label, factor] : value.items()) {
                     if (!finitePositive(factor)) {
                         complain("settings.json: the walking speed of monitor \"" + label +
-                                 "\" must be a number above 0, found " + found(factor) + "; using 1");
+                                 "\" must be a number above 0, found " + found(factor) +
+                                 "; using 1");
                         continue;
                     }
                     record.monitorWalkSpeedMultipliers[label] = factor.get<double>();

@@ -24,6 +24,7 @@ struct RecordReading {
 // monitorWalkSpeedMultipliers entry that is not a finite number above 0 is left out (that
 // monitor walks at factor 1) and reported; the other entries stay. false and 0 are values
 // like any other (a petScale of 0 is then refused as above).
-RecordReading readSettingsValues(const Json& record, const std::function<void(const std::string&)>& complain);
+RecordReading readSettingsValues(const Json& record,
+                                 const std::function<void(const std::string&)>& complain);
 
 }  // namespace pomi::settings

@@ -11,7 +11,8 @@ namespace pomi::settings {
 class Scheduler {
 public:
     virtual ~Scheduler() = default;
-    virtual engine::Subscription after(std::chrono::milliseconds delay, std::function<void()> task) = 0;
+    virtual engine::Subscription after(std::chrono::milliseconds delay,
+                                       std::function<void()> task) = 0;
 };
 
 }  // namespace pomi::settings

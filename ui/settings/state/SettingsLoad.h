@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/host/PageHost.h"
@@ -19,7 +19,8 @@ class SettingsLoad {
 public:
     enum class Status { NotStarted, Running, Loaded, Failed };
     static constexpr int kRetries = 3;
-    static constexpr std::chrono::milliseconds kFirstRetryDelay{1000};  // doubled for each further retry
+    static constexpr std::chrono::milliseconds kFirstRetryDelay{
+        1000};  // doubled for each further retry
 
     SettingsLoad(engine::PageHost& host, SettingsState& state, Scheduler& scheduler);
 

@@ -19,7 +19,7 @@ struct SettingsRecord {
     bool allowPetClimbing = false;
     bool allowAutoStartUp = false;
     bool allowOverridePetScale = true;
-    double petScale = 0.6;  // the pet's size factor
+    double petScale = 0.6;                                      // the pet's size factor
     std::map<std::string, double> monitorWalkSpeedMultipliers;  // monitor label -> speed factor
     std::string selectedPetName = "Pomi";
 };

@@ -14,7 +14,8 @@ struct SettingsState::Watchers {
     std::map<std::uint64_t, Entry> entries;
 };
 
-SettingsState::SettingsState(const LocalStorage& localStorage) : m_watchers(std::make_shared<Watchers>()) {
+SettingsState::SettingsState(const LocalStorage& localStorage)
+    : m_watchers(std::make_shared<Watchers>()) {
     const SettingsRecord defaults;
     m_language = localStorage.item("language").value_or(defaults.language);
     m_theme = localStorage.item("theme").value_or(defaults.theme);
@@ -40,12 +41,18 @@ void SettingsState::assign(T& field, T value, SettingsField which) {
     notify(which);
 }
 
-void SettingsState::setLanguage(std::string value) { assign(m_language, std::move(value), SettingsField::language); }
-void SettingsState::setTheme(std::string value) { assign(m_theme, std::move(value), SettingsField::theme); }
+void SettingsState::setLanguage(std::string value) {
+    assign(m_language, std::move(value), SettingsField::language);
+}
+void SettingsState::setTheme(std::string value) {
+    assign(m_theme, std::move(value), SettingsField::theme);
+}
 void SettingsState::setAllowPetAboveTaskbar(bool value) {
     assign(m_allowPetAboveTaskbar, value, SettingsField::allowPetAboveTaskbar);
 }
-void SettingsState::setPetVisible(bool value) { assign(m_petVisible, value, SettingsField::petVisible); }
+void SettingsState::setPetVisible(bool value) {
+    assign(m_petVisible, value, SettingsField::petVisible);
+}
 void SettingsState::setAllowAutoStartUp(bool value) {
     assign(m_allowAutoStartUp, value, SettingsField::allowAutoStartUp);
 }
@@ -58,9 +65,12 @@ void SettingsState::setAllowPetClimbing(bool value) {
 void SettingsState::setAllowOverridePetScale(bool value) {
     assign(m_allowOverridePetScale, value, SettingsField::allowOverridePetScale);
 }
-void SettingsState::setPetScale(double value) { assign(m_petScale, value, SettingsField::petScale); }
+void SettingsState::setPetScale(double value) {
+    assign(m_petScale, value, SettingsField::petScale);
+}
 void SettingsState::setMonitorWalkSpeedMultipliers(Multipliers value) {
-    assign(m_monitorWalkSpeedMultipliers, std::move(value), SettingsField::monitorWalkSpeedMultipliers);
+    assign(m_monitorWalkSpeedMultipliers, std::move(value),
+           SettingsField::monitorWalkSpeedMultipliers);
 }
 void SettingsState::setSelectedPetName(std::string value) {
     assign(m_selectedPetName, std::move(value), SettingsField::selectedPetName);

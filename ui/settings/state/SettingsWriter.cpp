@@ -29,20 +29,21 @@ void SettingsWriter::writeSetting(const std::string& setKey, Json newValue) {
 void SettingsWriter::startRound() {
     m_writing = true;
     Json changes = std::exchange(m_pending, Json::object());
-    readSettingsRecord(m_host, m_configName, m_key, m_lifetime.bind([this, changes](const RecordRead& read) {
-        const std::string what = "settings not saved (" + keyList(changes) + "): ";
-        if (read.outcome == RecordRead::Outcome::FileMissing) {
-            m_host.console().error(what + m_configName + " is missing");
-        } else if (read.outcome == RecordRead::Outcome::Unreadable) {
-            m_host.console().error(what + read.error);
-        } else if (!read.record || !read.record->is_object()) {
-            m_host.console().error(what + m_configName + " has no \"" + m_key + "\" object");
-        } else {
-            save(*read.record, changes);
-            return;
-        }
-        endRound();
-    }));
+    readSettingsRecord(
+        m_host, m_configName, m_key, m_lifetime.bind([this, changes](const RecordRead& read) {
+            const std::string what = "settings not saved (" + keyList(changes) + "): ";
+            if (read.outcome == RecordRead::Outcome::FileMissing) {
+                m_host.console().error(what + m_configName + " is missing");
+            } else if (read.outcome == RecordRead::Outcome::Unreadable) {
+                m_host.console().error(what + read.error);
+            } else if (!read.record || !read.record->is_object()) {
+                m_host.console().error(what + m_configName + " has no \"" + m_key + "\" object");
+            } else {
+                save(*read.record, changes);
+                return;
+            }
+            endRound();
+        }));
 }
 
 void SettingsWriter::save(Json record, const Json& changes) {
@@ -50,7 +51,8 @@ void SettingsWriter::save(Json record, const Json& changes) {
         record[key] = value;
     }
     const auto fail = [this, changes](const std::string& step, const std::string& error) {
-        m_host.console().error("settings not saved (" + keyList(changes) + "): " + step + ": " + error);
+        m_host.console().error("settings not saved (" + keyList(changes) + "): " + step + ": " +
+                               error);
         endRound();
     };
     m_host.invoke(
@@ -61,21 +63,22 @@ void SettingsWriter::save(Json record, const Json& changes) {
                 return;
             }
             const Json file = path.value();
-            m_host.invoke("plugin:store|set", Json{{"path", file}, {"key", m_key}, {"value", record}},
-                          m_lifetime.bind([this, file, fail](const engine::CommandReply& set) {
-                              if (!set.ok()) {
-                                  fail("store set", set.error());
-                                  return;
-                              }
-                              m_host.invoke("plugin:store|save", Json{{"path", file}},
-                                            m_lifetime.bind([this, fail](const engine::CommandReply& saved) {
-                                                if (!saved.ok()) {
-                                                    fail("store save", saved.error());
-                                                    return;
-                                                }
-                                                endRound();
-                                            }));
-                          }));
+            m_host.invoke(
+                "plugin:store|set", Json{{"path", file}, {"key", m_key}, {"value", record}},
+                m_lifetime.bind([this, file, fail](const engine::CommandReply& set) {
+                    if (!set.ok()) {
+                        fail("store set", set.error());
+                        return;
+                    }
+                    m_host.invoke("plugin:store|save", Json{{"path", file}},
+                                  m_lifetime.bind([this, fail](const engine::CommandReply& saved) {
+                                      if (!saved.ok()) {
+                                          fail("store save", saved.error());
+                                          return;
+                                      }
+                                      endRound();
+                                  }));
+                }));
         }));
 }
 
