@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev nlohmann-json3-dev libsodium-dev
   libxcb1-dev libxcb-randr0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format  # the sources' format is checked before the tests
   # headless desktop for the end-to-end tests and the screenshot run
   xvfb xserver-xorg-core xserver-xorg-video-dummy xauth
   openbox picom tint2 xdotool x11-utils x11-xserver-utils imagemagick

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: unit, integration, end-to-end,
-# then the Windows layer's (cross-built, run under Wine; label windows).
+# Installs what is missing, checks the sources' format, builds, and runs every test: unit,
+# integration, end-to-end, then the Windows layer's (cross-built, run under Wine; label windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
+bash scripts/check-format.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default --timeout 600 "$@"
