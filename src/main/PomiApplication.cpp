@@ -90,7 +90,9 @@ struct Host {
     OverlayPlacement placement{windows, factory, *desktop, logger};
     CursorIdle cursorIdle{*desktop};
     CommandSurface commands{*QThreadPool::globalInstance(), logger};
-    settings::FileLocalStorage localStorage{settings::FileLocalStorage::defaultFile()};
+    settings::FileLocalStorage localStorage{
+        settings::FileLocalStorage::defaultFile(),
+        [this](const std::string& problem) { logger.error(log::target::kPomi, problem); }};
     settings::QtScheduler scheduler;
     WindowPages pages{commands, events, localStorage, scheduler,
                       settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
@@ -112,17 +114,23 @@ struct Host {
 
     void openLog() {
         auto file = log::LogFile::open(folder.filePath("Pomi.log"));
-        if (!file) {
-            fail(file.error());
+        if (file) {
+            logger.addSink([file = file.value()](log::Level level, const std::string& line) {
+                file->write(level, line);
+            });
+        } else {
+            // A log that cannot be written is no reason to refuse the pet.
+            logger.addSink(log::writeToStandardError);
         }
-        logger.addSink([file = file.value()](log::Level level, const std::string& line) {
-            file->write(level, line);
-        });
         logger.addSink(log::writeToStandardOutput);
         logger.addSink([this](log::Level level, const std::string& line) {
             events.emitToAll("log://log",
                              Json{{"message", line}, {"level", static_cast<int>(level)}});
         });
+        if (!file) {
+            logger.error(log::target::kPomi,
+                         file.error() + "; logging to the standard error stream instead");
+        }
     }
 
     void registerRequests() {

@@ -1,11 +1,11 @@
 #include "settings/QtImageDecoder.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 #include <cstring>
 
 #include "engine2d/AssetAddress.h"
+#include "settings/PictureFile.h"
 
 namespace pomi::settings {
 
@@ -16,12 +16,11 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const 
     if (!path)
         return engine2d::DecodeError{"Unsupported picture address " + address};
 
-    QImageReader reader(QString::fromStdString(*path));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        return engine2d::DecodeError{"Could not read picture " + address + ": " +
-                                     reader.errorString().toStdString()};
+    Result<QImage> read = readPictureFile(*path);
+    if (!read) {
+        return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
     }
+    QImage image = std::move(read).value();
     image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     engine2d::Picture picture;

@@ -14,7 +14,8 @@ FileStore::FileStore(std::filesystem::path path, Json defaults)
 
 Status FileStore::loadLocked() {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(m_path, error);
+    // Only nothing at all is a missing file: a dangling link is kept, not replaced by a save.
+    const std::filesystem::file_status status = std::filesystem::symlink_status(m_path, error);
     if (status.type() == std::filesystem::file_type::not_found) {
         m_contents = Json::object();
         return Status::success();

@@ -12,7 +12,8 @@
 namespace pomi::log {
 
 // The log file sink: appends one line per record. A file larger than `sizeLimit` bytes
-// at opening is deleted first, so the log never grows without bound across runs.
+// at opening is deleted first, so the log never grows without bound across runs. Opening
+// never blocks: anything but a regular file (a FIFO, a device, a folder) is refused.
 class LogFile {
 public:
     static constexpr std::uintmax_t kSizeLimit = 40000;
@@ -32,5 +33,7 @@ private:
 
 // Standard output sink.
 void writeToStandardOutput(Level level, const std::string& line);
+// Standard error sink: stands in for the file when the log file cannot be opened.
+void writeToStandardError(Level level, const std::string& line);
 
 }  // namespace pomi::log

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/update/Base64.h"
 #include "app/update/PathText.h"
+#include "files/ReadWholeFile.h"
+#include "files/RegularFile.h"
 
 namespace pomi::update {
 
@@ -104,35 +105,38 @@ Result<Signature> parseSignature(std::string_view base64Text) {
     return signature;
 }
 
-std::optional<std::vector<unsigned char>> readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
+// Legacy signatures cover the file itself, which is then held in memory whole; no package
+// that the update check downloads is larger.
+constexpr std::uintmax_t kWholeFileLimit = std::uintmax_t{256} << 20;
+
+Result<std::vector<unsigned char>> readWhole(const std::filesystem::path& file) {
+    const Result<std::string> bytes = files::readWholeFile(file, kWholeFileLimit);
+    if (!bytes) {
+        return Result<std::vector<unsigned char>>::failure(bytes.error());
     }
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!in) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::vector<unsigned char>(bytes.value().begin(), bytes.value().end());
 }
 
-std::optional<std::array<unsigned char, kHashSize>> hashFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+Result<std::array<unsigned char, kHashSize>> hashFile(const std::filesystem::path& file) {
+    using R = Result<std::array<unsigned char, kHashSize>>;
+    Result<files::RegularFile> opened = files::RegularFile::open(file);
+    if (!opened) {
+        return R::failure(opened.error());
     }
+    files::RegularFile in = std::move(opened).value();
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, kHashSize);
     std::vector<char> chunk(kChunkSize);
-    while (in) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    for (;;) {
+        const Result<std::size_t> count = in.read(chunk.data(), chunk.size());
+        if (!count) {
+            return R::failure(count.error());
+        }
+        if (count.value() == 0) {
+            break;
+        }
         crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(chunk.data()),
-                                  static_cast<unsigned long long>(in.gcount()));
-    }
-    if (in.bad()) {
-        return std::nullopt;
+                                  static_cast<unsigned long long>(count.value()));
     }
     std::array<unsigned char, kHashSize> hash{};
     crypto_generichash_final(&state, hash.data(), hash.size());
@@ -182,15 +186,15 @@ Status MinisignVerifier::verifyFile(const std::filesystem::path& file,
     if (sig.prehashed) {
         const auto hash = hashFile(file);
         if (!hash) {
-            return Status::failure("Could not read " + utf8Text(file));
+            return Status::failure("Could not read " + utf8Text(file) + " (" + hash.error() + ")");
         }
-        signedBytes.assign(hash->begin(), hash->end());
+        signedBytes.assign(hash.value().begin(), hash.value().end());
     } else {
         auto whole = readWhole(file);
         if (!whole) {
-            return Status::failure("Could not read " + utf8Text(file));
+            return Status::failure("Could not read " + utf8Text(file) + " (" + whole.error() + ")");
         }
-        signedBytes = std::move(*whole);
+        signedBytes = std::move(whole).value();
     }
     if (crypto_sign_verify_detached(sig.fileSignature.data(), signedBytes.data(),
                                     signedBytes.size(), m_publicKey.data()) != 0) {

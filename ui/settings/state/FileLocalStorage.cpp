@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "files/ReadWholeFile.h"
+#include "files/SizeLimits.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::settings {
@@ -26,12 +27,7 @@ std::optional<std::filesystem::path> fromEnvironment(const char* name) {
     return std::filesystem::path(value);
 }
 
-Json readObject(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return Json::object();
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+Json parseObject(const std::string& text) {
     if (json::textNestedTooDeep(text)) {
         return Json::object();
     }
@@ -41,7 +37,26 @@ Json readObject(const std::filesystem::path& file) {
 
 }  // namespace
 
-FileLocalStorage::FileLocalStorage(std::filesystem::path file) : m_file(std::move(file)) {}
+FileLocalStorage::FileLocalStorage(std::filesystem::path file, Complain complain)
+    : m_file(std::move(file)), m_complain(std::move(complain)) {}
+
+Json FileLocalStorage::readItems() const {
+    std::error_code error;
+    if (std::filesystem::symlink_status(m_file, error).type() ==
+        std::filesystem::file_type::not_found) {
+        return Json::object();
+    }
+    const Result<std::string> text = files::readWholeFile(m_file, files::kJsonFileLimit);
+    if (!text) {
+        const std::lock_guard lock(m_mutex);
+        if (m_complain && text.error() != m_lastProblem) {
+            m_complain(text.error());
+        }
+        m_lastProblem = text.error();
+        return Json::object();
+    }
+    return parseObject(text.value());
+}
 
 std::filesystem::path FileLocalStorage::defaultFile() {
 #ifdef _WIN32
@@ -59,7 +74,7 @@ std::filesystem::path FileLocalStorage::defaultFile() {
 }
 
 std::optional<std::string> FileLocalStorage::item(const std::string& key) const {
-    const Json items = readObject(m_file);
+    const Json items = readItems();
     const auto found = items.find(key);
     if (found == items.end() || !found->is_string()) {
         return std::nullopt;
@@ -69,7 +84,7 @@ std::optional<std::string> FileLocalStorage::item(const std::string& key) const 
 
 bool FileLocalStorage::setItem(const std::string& key, const std::string& value,
                                std::string& error) {
-    Json items = readObject(m_file);
+    Json items = readItems();
     items[key] = value;
     std::error_code code;
     std::filesystem::create_directories(m_file.parent_path(), code);
@@ -79,9 +94,11 @@ bool FileLocalStorage::setItem(const std::string& key, const std::string& value,
     }
     std::filesystem::path temporary = m_file;
     temporary += ".tmp";
+    // Whatever sits at the temporary name (a FIFO would block the write) goes first.
+    std::filesystem::remove(temporary, code);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << items.dump();
+        out << items.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (!out.flush()) {
             error = "cannot write " + temporary.string();
             return false;

@@ -1,8 +1,7 @@
 #include "settings/window/PreviewPicture.h"
 
-#include <QImageReader>
-
 #include "engine2d/AssetAddress.h"
+#include "settings/PictureFile.h"
 
 namespace pomi::settings {
 
@@ -14,8 +13,8 @@ QImage previewPicture(const std::optional<std::string>& address, const std::stri
     if (!path) {
         return {};
     }
-    QImageReader reader(QString::fromStdString(*path));
-    return reader.read();
+    Result<QImage> picture = readPictureFile(*path);
+    return picture ? std::move(picture).value() : QImage();
 }
 
 }  // namespace pomi::settings
