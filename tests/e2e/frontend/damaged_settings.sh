@@ -46,10 +46,10 @@ if ((tries > 0)); then
   done
 else
   for line in \
-    '[main] settings.json: petScale must be a number above 0 and at most 10, found "big"; using 0.6' \
+    '[main] settings.json: petScale must be a number, found "big"; using 0.6' \
     '[main] settings.json: allowPetClimbing must be true or false, found 1; using false' \
     '[main] settings.json: monitorWalkSpeedMultipliers must be an object of monitor labels and numbers, found [2]; using {}' \
-    '[setting] settings.json: petScale must be a number above 0 and at most 10, found "big"; using 0.6'; do
+    '[setting] settings.json: petScale must be a number, found "big"; using 0.6'; do
     wait_for 20 console_has "$line" || fail "the console never said: $line"
   done
   expect_eq "\"Settings is undefined\" lines" 0 "$(grep -cF 'Settings is undefined' "$(log_file)" || true)"

@@ -104,14 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(s.allowPetClimbing());
                  },
                  1},
-        LoadCase{"PetScaleZeroIsRefused", R"({"petScale":0})",
-                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.6); }, 1},
-        LoadCase{"PetScaleNegativeIsRefused", R"({"petScale":-2})",
-                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.6); }, 1},
-        LoadCase{"PetScaleHugeIsRefused", R"({"petScale":1e300})",
-                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.6); }, 1},
-        LoadCase{"PetScaleAtTheLimitIsUsed", R"({"petScale":10})",
-                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 10); }},
+        // Scales outside the slider's 0.5 to 3 are taken as the nearer end, each with a line.
+        LoadCase{"PetScaleZeroIsTheSmallest", R"({"petScale":0})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.5); }, 1},
+        LoadCase{"PetScaleNegativeIsTheSmallest", R"({"petScale":-2})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.5); }, 1},
+        LoadCase{"PetScaleTinyIsTheSmallest", R"({"petScale":1e-300})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.5); }, 1},
+        LoadCase{"PetScaleJustBelowIsTheSmallest", R"({"petScale":0.49})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.5); }, 1},
+        LoadCase{"PetScaleSmallestIsUsed", R"({"petScale":0.5})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 0.5); }},
+        LoadCase{"PetScaleLargestIsUsed", R"({"petScale":3})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 3); }},
+        LoadCase{"PetScaleJustAboveIsTheLargest", R"({"petScale":3.01})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 3); }, 1},
+        LoadCase{"PetScaleTenIsTheLargest", R"({"petScale":10})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 3); }, 1},
+        LoadCase{"PetScaleHugeIsTheLargest", R"({"petScale":1e300})",
+                 [](const SettingsState& s) { EXPECT_EQ(s.petScale(), 3); }, 1},
         LoadCase{"BooleanAsNumberFallsBack",
                  R"({"allowPetInteraction":0,"allowPetAboveTaskbar":"yes"})",
                  [](const SettingsState& s) {
@@ -148,10 +159,20 @@ TEST(LoadSettings, WrongTypeNamesTheKeyTheValueAndTheFallback) {
     SettingsState state(storage);
     loadSettings(files.host, state, [](bool) {});
     files.host.deliver();
-    EXPECT_EQ(
-        warnings(files.host),
-        std::vector<std::string>{
-            R"(warn: settings.json: petScale must be a number above 0 and at most 10, found "big"; using 0.6)"});
+    EXPECT_EQ(warnings(files.host),
+              std::vector<std::string>{
+                  R"(warn: settings.json: petScale must be a number, found "big"; using 0.6)"});
+}
+
+TEST(LoadSettings, ScaleOutsideTheSliderNamesTheValueAndTheEndTaken) {
+    SettingsFileHost files(withApp(R"({"petScale":10})"));
+    MemoryLocalStorage storage;
+    SettingsState state(storage);
+    loadSettings(files.host, state, [](bool) {});
+    files.host.deliver();
+    EXPECT_EQ(warnings(files.host),
+              std::vector<std::string>{"warn: settings.json: petScale 10 is above 3, the largest "
+                                       "the slider offers; using 3"});
 }
 
 TEST(LoadSettings, FileLanguageWinsOverLocalStorageWhichIsLeftAlone) {

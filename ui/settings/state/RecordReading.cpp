@@ -64,13 +64,24 @@ bool finitePositive(const Json& value) {
 
 KeyReader petScale() {
     return {"petScale", [](const Json& value, SettingsRecord& record, const Complain& complain) {
-                if (!finitePositive(value) || value.get<double>() > kMaxPetScale) {
-                    refuse(complain, "petScale",
-                           "a number above 0 and at most " + numberText(kMaxPetScale), value,
-                           numberText(record.petScale));
+                if (!value.is_number()) {
+                    refuse(complain, "petScale", "a number", value, numberText(record.petScale));
                     return false;
                 }
-                record.petScale = value.get<double>();
+                const double scale = value.get<double>();
+                if (scale > kMaxPetScale) {
+                    complain("settings.json: petScale " + numberText(scale) + " is above " +
+                             numberText(kMaxPetScale) + ", the largest the slider offers; using " +
+                             numberText(kMaxPetScale));
+                    record.petScale = kMaxPetScale;
+                } else if (scale < kMinPetScale) {
+                    complain("settings.json: petScale " + numberText(scale) + " is below " +
+                             numberText(kMinPetScale) + ", the smallest the slider offers; using " +
+                             numberText(kMinPetScale));
+                    record.petScale = kMinPetScale;
+                } else {
+                    record.petScale = scale;
+                }
                 return true;
             }};
 }

@@ -7,9 +7,10 @@
 
 namespace pomi::settings {
 
-// Pet scales outside (0, kMaxPetScale] are refused: 0 or less draws no pet, and the slider
-// stops at 3, so anything far beyond is a damaged or mistyped file.
-inline constexpr double kMaxPetScale = 10;
+// The pet scales the slider offers. A file's scale outside them is taken as the nearer end:
+// a larger pet costs memory by the square of its scale, and a smaller one is hard to find.
+inline constexpr double kMinPetScale = 0.5;
+inline constexpr double kMaxPetScale = 3;
 
 // A settings record read from the file, every value checked against its type.
 struct RecordReading {
@@ -19,11 +20,12 @@ struct RecordReading {
 };
 
 // Reads each key of `record` on its own: a key that is absent or null takes the default
-// quietly; a value of the wrong type, or a petScale that is not a number in
-// (0, kMaxPetScale], takes the default and is reported through `complain`. A
+// quietly; a value of the wrong type takes the default and is reported through
+// `complain`; a petScale outside [kMinPetScale, kMaxPetScale] is taken as the nearer end
+// and reported. A
 // monitorWalkSpeedMultipliers entry that is not a finite number above 0 is left out (that
 // monitor walks at factor 1) and reported; the other entries stay. false and 0 are values
-// like any other (a petScale of 0 is then refused as above).
+// like any other (a petScale of 0 is then taken as kMinPetScale).
 RecordReading readSettingsValues(const Json& record,
                                  const std::function<void(const std::string&)>& complain);
 
