@@ -23,6 +23,8 @@ packages=(
   minisign
   # opening folders and addresses with the desktop's handler
   xdg-utils
+  # bounded fuzzing of every reader: clang with libFuzzer and the sanitizers
+  clang libclang-rt-14-dev
   # the Windows layer: cross-built with mingw-w64, its tests run under Wine
   g++-mingw-w64-x86-64-posix googletest wine wine64
 )
