@@ -26,7 +26,11 @@ apt_get() {
 }
 installed=0
 remove_if_left() {
-  ((installed)) && apt_get remove pomi >/dev/null 2>&1
+  local status=$?
+  if ((installed)); then
+    apt_get remove pomi >/dev/null 2>&1 || true
+  fi
+  (exit "$status")  # e2e_cleanup reports the test's own status
   e2e_cleanup
 }
 
