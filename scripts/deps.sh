@@ -32,7 +32,7 @@ test_packages=(
   # the Windows layer: cross-built with mingw-w64, its tests run under Wine
   g++-mingw-w64-x86-64-posix googletest wine wine64
   # the installed files and the Debian package: their validators and lintian
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
 # scripts/deps.sh run: building and running only; without an argument: everything.
