@@ -1,33 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pomi needs to build, run and test, and only those
-# that are missing. Needs root (apt-get) when something is missing.
+# Installs the Debian packages Pomi needs to build and run (argument run) or to build,
+# run and test (argument test, the default), and only those that are missing. Needs root
+# (apt-get) when something is missing.
 set -euo pipefail
 
-packages=(
+# What building and running Pomi need: scripts/run.sh installs only these.
+run_packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev nlohmann-json3-dev libsodium-dev
   libxcb1-dev libxcb-randr0-dev
+  # opening folders and addresses with the desktop's handler
+  xdg-utils
+  # the headless desktop that scripts/run.sh starts when there is no display
+  xvfb openbox picom tint2 x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
+  python3  # checks that the tray and compositor selections are owned
+)
+
+# What the tests need besides: scripts/test.sh installs both lists.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format  # the sources' format is checked before the tests
-  # headless desktop for the end-to-end tests and the screenshot run
-  xvfb xserver-xorg-core xserver-xorg-video-dummy xauth
-  openbox picom tint2 xdotool x11-utils x11-xserver-utils imagemagick
+  # the rest of the headless desktop for the end-to-end tests
+  xserver-xorg-core xserver-xorg-video-dummy xauth xdotool
   wmctrl tesseract-ocr tesseract-ocr-eng  # closing windows politely; reading the tray menu
   icewm  # a second window manager, with a taskbar of its own
   # a StatusNotifierItem tray on a private session bus
   dbus-x11 haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
-  fonts-dejavu-core
-  python3  # checks that the tray and compositor selections are owned
   # signatures made at test time
   minisign
-  # opening folders and addresses with the desktop's handler
-  xdg-utils
   # bounded fuzzing of every reader: clang with libFuzzer and the sanitizers
   clang libclang-rt-14-dev
   # the Windows layer: cross-built with mingw-w64, its tests run under Wine
   g++-mingw-w64-x86-64-posix googletest wine wine64
+  # the installed files and the Debian package: their validators and lintian
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
+
+# scripts/deps.sh run: building and running only; without an argument: everything.
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

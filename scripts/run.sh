@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
-cmake --preset default >/dev/null
+bash scripts/deps.sh run
+# Only the program: the tests and benchmarks are built by scripts/test.sh.
+cmake --preset default -DPOMI_BUILD_TESTS=OFF -DPOMI_BUILD_BENCH=OFF >/dev/null
 cmake --build --preset default --target pomi
 binary=build/default/src/main/pomi
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
+bash scripts/deps.sh test
 bash scripts/check-format.sh
 cmake --preset default
 cmake --build --preset default

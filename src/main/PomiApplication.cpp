@@ -200,7 +200,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
     }
     QApplication::setApplicationName(QString::fromStdString(config.productName));
     QApplication::setApplicationVersion(QString::fromStdString(config.version));
-    QGuiApplication::setDesktopFileName(QString::fromStdString(config.identifier));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(config.desktopEntry));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pomi.png")));
     // Closing the last window must not end the process: the tray lives on.
     QApplication::setQuitOnLastWindowClosed(false);

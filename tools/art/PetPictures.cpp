@@ -5,6 +5,7 @@
 #include "art/ColorReduction.h"
 #include "art/KeyPoses.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace pomi::art {
@@ -12,8 +13,8 @@ namespace {
 
 constexpr QSize kFrameSize(256, 256);
 constexpr QSize kFallSize(256, 300);
-constexpr int kIconSize = 32;
-constexpr int kIconSupersample = 8;
+// The portrait's poses are laid out on a canvas of this size.
+constexpr int kPortraitCanvas = 256;
 
 void addClip(std::vector<Picture>& pictures, const QString& state, const QString& folder, int count,
              const std::function<Pose(int)>& frame) {
@@ -49,12 +50,21 @@ QString iconPath() {
     return QStringLiteral("icons/pomi.png");
 }
 
-QImage drawIcon() {
-    // Drawn large with lines that stay about a pixel wide once shrunk.
-    const CharacterPainter painter(7.0, 8.5);
-    const int large = kIconSize * kIconSupersample;
-    return painter.renderPortrait(portraitPose(), QSize(large, large))
-        .scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+std::vector<int> themeIconSizes() {
+    return {16, 22, 24, 32, 48, 64, 128, 256};
+}
+
+QString themeIconPath(int size) {
+    return QStringLiteral("icons/hicolor/%1x%1/apps/pomi.png").arg(size);
+}
+
+QImage drawIcon(int size) {
+    // Drawn on the portrait's canvas and shrunk. Small icons get lines that stay about a
+    // pixel wide once shrunk; large ones keep the pet's own line widths.
+    const double shrink = static_cast<double>(kPortraitCanvas) / size;
+    const CharacterPainter painter(std::max(2.4, 0.875 * shrink), std::max(2.9, 1.0625 * shrink));
+    return painter.renderPortrait(portraitPose(), QSize(kPortraitCanvas, kPortraitCanvas))
+        .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

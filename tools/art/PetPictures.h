@@ -24,10 +24,19 @@ std::vector<Picture> petPictures();
 
 QImage drawPicture(const Picture& picture);
 
-// Where the application icon goes, relative to the source tree.
+// Where the application icon built into the program goes, relative to the source tree.
 QString iconPath();
 
-// The 32 x 32 application icon: Pomi's head.
-QImage drawIcon();
+// The size of the built-in application icon.
+constexpr int kBuiltinIconSize = 32;
+
+// The sizes of the icon installed into the desktop's hicolor theme.
+std::vector<int> themeIconSizes();
+
+// Where the theme icon of one size goes, relative to the source tree.
+QString themeIconPath(int size);
+
+// The application icon, `size` pixels square: Pomi's head.
+QImage drawIcon(int size);
 
 }  // namespace pomi::art

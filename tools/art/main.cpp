@@ -89,11 +89,16 @@ int main(int argc, char* argv[]) {
             byState[picture.state].push_back(image);
         }
     }
-    const QImage icon = art::drawIcon();
+    const QImage icon = art::drawIcon(art::kBuiltinIconSize);
     if (!report(art::writePng(icon, root.filePath(art::iconPath())))) {
         return 1;
     }
     byState["icon"].push_back(icon);
+    for (const int size : art::themeIconSizes()) {
+        if (!report(art::writePng(art::drawIcon(size), root.filePath(art::themeIconPath(size))))) {
+            return 1;
+        }
+    }
 
     if (parser.isSet(sheets) &&
         !writeSheets(byState, QDir(parser.value(sheets)), sheetColumns, sheetScale)) {

@@ -86,7 +86,12 @@ Status XdgAutostart::enable(const std::string& appName, const std::filesystem::p
         return Status::failure("Cannot create '" + path.parent_path().string() +
                                "': " + error.message());
     }
-    return writeAtomically(path, entryText(appName, executable, args));
+    // The real file, not a link to it: the link may go while the program stays.
+    std::filesystem::path resolved = std::filesystem::canonical(executable, error);
+    if (error) {
+        resolved = executable;
+    }
+    return writeAtomically(path, entryText(appName, resolved, args));
 }
 
 Status XdgAutostart::disable(const std::string& appName) const {
@@ -108,7 +113,12 @@ std::string XdgAutostart::entryText(const std::string& appName,
            appName +
            "\n"
            "Exec=" +
-           desktopEntryExec(executable.string(), args) + "\n";
+           desktopEntryExec(executable.string(), args) +
+           "\n"
+           "Icon=" +
+           kIconName +
+           "\n"
+           "X-GNOME-Autostart-enabled=true\n";
 }
 
 }  // namespace pomi::platform::x11

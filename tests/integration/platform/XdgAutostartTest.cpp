@@ -44,7 +44,9 @@ TEST_F(XdgAutostartTest, enableWritesTheEntryAndDisableRemovesIt) {
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Pomi\n"
-              "Exec=\"/opt/Pomi Pet/pomi\" --flag1 --flag2\n");
+              "Exec=\"/opt/Pomi Pet/pomi\" --flag1 --flag2\n"
+              "Icon=pomi\n"
+              "X-GNOME-Autostart-enabled=true\n");
 
     // Enabling again replaces the entry and leaves no temporary file behind.
     ASSERT_TRUE(autostart.enable("Pomi", "/usr/bin/pomi", {"--flag1", "--flag2"}));
@@ -52,7 +54,9 @@ TEST_F(XdgAutostartTest, enableWritesTheEntryAndDisableRemovesIt) {
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Pomi\n"
-              "Exec=/usr/bin/pomi --flag1 --flag2\n");
+              "Exec=/usr/bin/pomi --flag1 --flag2\n"
+              "Icon=pomi\n"
+              "X-GNOME-Autostart-enabled=true\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator()),
               1);
 
@@ -60,6 +64,21 @@ TEST_F(XdgAutostartTest, enableWritesTheEntryAndDisableRemovesIt) {
     EXPECT_FALSE(fs::exists(entry));
     EXPECT_FALSE(autostart.isEnabled("Pomi").value());
     EXPECT_TRUE(autostart.disable("Pomi")) << "an absent entry is already disabled";
+}
+
+TEST_F(XdgAutostartTest, entryNamesTheExecutableBehindItsLinks) {
+    const fs::path program = configHome() / "real folder" / "pomi";
+    fs::create_directories(program.parent_path());
+    std::ofstream(program) << "a program";
+    fs::create_directory_symlink(program.parent_path(), configHome() / "linked folder");
+    const XdgAutostart autostart(configHome());
+
+    ASSERT_TRUE(
+        autostart.enable("Pomi", configHome() / "linked folder" / "." / "pomi", {"--flag1"}));
+    EXPECT_NE(contentsOf(autostart.entryPath("Pomi"))
+                  .find("\nExec=\"" + fs::canonical(program).string() + "\" --flag1\n"),
+              std::string::npos)
+        << contentsOf(autostart.entryPath("Pomi"));
 }
 
 TEST_F(XdgAutostartTest, unwritableFolderFailsNamingThePath) {

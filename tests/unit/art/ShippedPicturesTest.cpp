@@ -163,15 +163,6 @@ TEST(ShippedPictures, FallPictureIsTallerAndWellFormed) {
     expectWellFormed(load("media/Pomi/fall/frame_001.png"), 300);
 }
 
-TEST(ShippedPictures, ApplicationIconIsSmallWithTransparentCorners) {
-    const QImage icon = load("icons/pomi.png");
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
-        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
-    }
-    EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
-}
-
 // Loops must not jump where they wrap: the step from the last frame back to the first is no
 // bigger than the biggest step inside the loop.
 class LoopingClip : public testing::TestWithParam<Clip> {};
@@ -232,8 +223,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Pixels that differ by more than a little: another Qt build may round anti-aliasing
+// differently, a picture that was not drawn again after a change differs a lot.
+int differingPixels(const QImage& drawn, const QImage& shipped) {
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = shipped.pixel(x, y);
+            const int worst =
+                std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                          std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            differing += worst > 16 ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 // Committed pictures that no longer match the generator were not drawn again after a change.
-// A few pixels may differ where another Qt build rounds anti-aliasing differently.
 TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
     const std::vector<Picture> pictures = petPictures();
     ASSERT_EQ(pictures.size(), 27u + 20 + 89 + 65 + 1 + 89 + 1);
@@ -248,20 +255,49 @@ TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
         const QImage drawn = drawPicture(pictures[i]).convertToFormat(QImage::Format_ARGB32);
         const QImage shipped = load(pictures[i].path);
         ASSERT_EQ(shipped.size(), drawn.size());
-        int differing = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y);
-                const QRgb b = shipped.pixel(x, y);
-                const int worst =
-                    std::max({std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
-                              std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-                differing += worst > 16 ? 1 : 0;
-            }
-        }
-        EXPECT_LT(differing, drawn.width() * drawn.height() / 200);
+        EXPECT_LT(differingPixels(drawn, shipped), drawn.width() * drawn.height() / 200);
     }
 }
+
+// The icon built into the program and the desktop theme's icons: square, transparent
+// corners, an opaque middle, and what the generator draws today.
+struct ShippedIcon {
+    QString path;
+    int size;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShippedIcon& icon) {
+    return out << icon.path.toStdString();
+}
+
+std::vector<ShippedIcon> shippedIcons() {
+    std::vector<ShippedIcon> icons{{iconPath(), kBuiltinIconSize}};
+    for (const int size : themeIconSizes()) {
+        icons.push_back({themeIconPath(size), size});
+    }
+    return icons;
+}
+
+class ShippedIconTest : public testing::TestWithParam<ShippedIcon> {};
+
+TEST_P(ShippedIconTest, IsSquareWithTransparentCornersAndMatchesTheGenerator) {
+    const auto [path, size] = GetParam();
+    const QImage icon = load(path);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    const int last = size - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    }
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    EXPECT_LT(differingPixels(drawIcon(size), icon), size * size / 200 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pomi, ShippedIconTest, testing::ValuesIn(shippedIcons()),
+                         [](const testing::TestParamInfo<ShippedIcon>& info) {
+                             return info.index == 0 ? std::string("builtin")
+                                                    : "theme" + std::to_string(info.param.size);
+                         });
 
 }  // namespace
 }  // namespace pomi::art
