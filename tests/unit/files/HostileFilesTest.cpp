@@ -26,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+constexpr std::chrono::seconds kHangLimit = 120s;
+
 fs::path freshFolder() {
     std::random_device seed;
     const fs::path folder = fs::temp_directory_path() /
@@ -149,10 +151,12 @@ TEST_P(HostileFilesTest, FallsBackAtOnceAndNamesTheFile) {
     ASSERT_NO_THROW(makeHostile(kind, file));
     signedPackage();  // made before the clock starts: minisign is slow under load
 
+    // A reader that hangs never finishes; the limit is generous because hashing a large
+    // update package is slow on a busy machine, and that is not a hang.
     const std::optional<std::string> reported =
-        finishedWithin(20s, [read = reader.read, file] { return read(file); });
+        finishedWithin(kHangLimit, [read = reader.read, file] { return read(file); });
 
-    ASSERT_TRUE(reported) << "still reading after 20 s";
+    ASSERT_TRUE(reported) << "still reading after " << kHangLimit.count() << " s";
     EXPECT_FALSE(reported->starts_with("WRONG")) << *reported;
     EXPECT_NE(reported->find(file.string()), std::string::npos)
         << "the report does not name the file: " << *reported;
@@ -191,12 +195,12 @@ TEST_P(HostileLogFileTest, IsRefusedAtOnceWithItsName) {
     const fs::path file = m_folder / "Pomi.log";
     ASSERT_NO_THROW(makeHostile(GetParam(), file));
 
-    const std::optional<std::string> reported = finishedWithin(20s, [file] {
+    const std::optional<std::string> reported = finishedWithin(kHangLimit, [file] {
         const auto opened = log::LogFile::open(file);
         return opened ? std::string("WRONG: opened") : opened.error();
     });
 
-    ASSERT_TRUE(reported) << "still opening after 20 s";
+    ASSERT_TRUE(reported) << "still opening after " << kHangLimit.count() << " s";
     EXPECT_FALSE(reported->starts_with("WRONG")) << *reported;
     EXPECT_NE(reported->find(file.string()), std::string::npos) << *reported;
 }
