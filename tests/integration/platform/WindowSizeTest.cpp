@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    pomi::platform::testing::HeadlessDesktop desktop(152, "single");
+    pomi::platform::testing::HeadlessDesktop desktop("single");
     if (!desktop.started()) {
         std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder()
                   << "\n";
