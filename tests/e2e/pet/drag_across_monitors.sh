@@ -9,6 +9,9 @@ set -euo pipefail
 source "$(dirname "$0")/touch_lib.sh"
 
 pet_area="0 0 3200 1040"  # above the panels and the orange tray icon
+# Under this seed (found by trying seeds) Pomi lands on the primary and sits there for about
+# half a minute before it walks, so it is found standing at once and carried from rest.
+export POMI_SEED=5
 
 e2e_begin "$1" "$2" dual
 start_pomi
