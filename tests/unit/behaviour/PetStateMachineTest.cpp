@@ -28,7 +28,8 @@ TEST_P(FallbackTest, UnknownStateFallsBackOrStays) {
     world.fsm->start("walk");
     world.fsm->transition("dance");
     EXPECT_EQ(world.fsm->currentState(), GetParam().expectedState);
-    EXPECT_EQ(world.console.warnings, std::vector<std::string>{GetParam().expectedWarning});
+    EXPECT_EQ(world.console.lines,
+              std::vector<std::string>{"warn: " + std::string(GetParam().expectedWarning)});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,7 +44,7 @@ constexpr const char* kConfInfo = "[Pomi::app::conf][INFO]";
 class DefaultFilesTest : public testing::Test {
 protected:
     Status ensure(const std::string& fileName) {
-        return ensureDefaultFile(fileName, m_folder, m_stores, m_log.logger(), m_standardOutput);
+        return ensureDefaultFile(fileName, m_folder, m_stores, m_log.logger, m_standardOutput);
     }
     std::filesystem::path file(const std::string& name) const { return m_folder.filePath(name); }
 
@@ -52,7 +52,7 @@ protected:
     // Not created yet, as on a first start.
     ConfigFolder m_folder{(m_scratch.path() / "config" / "Pomi").string()};
     FileStoreRegistry m_stores;
-    LogCapture m_log;
+    test::LogCapture m_log;
     std::ostringstream m_standardOutput;
 };
 
@@ -62,9 +62,10 @@ TEST_F(DefaultFilesTest, FirstStartWritesBothFilesByteForByte) {
 
     EXPECT_EQ(readBytes(file("settings.json")), kDefaultSettingsFile);
     EXPECT_EQ(readBytes(file("pets.json")), kDefaultPetsFile);
-    EXPECT_EQ(m_log.lines(), (std::vector<std::string>{
-                                 epochLine(kConfInfo, "Create default config file: settings.json"),
-                                 epochLine(kConfInfo, "Create default config file: pets.json")}));
+    EXPECT_EQ(m_log.lines(),
+              (std::vector<std::string>{
+                  std::string(kConfInfo) + " Create default config file: settings.json",
+                  std::string(kConfInfo) + " Create default config file: pets.json"}));
     EXPECT_EQ(m_standardOutput.str(), "");
 }
 

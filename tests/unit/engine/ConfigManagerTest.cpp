@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeHostLog.h"
+#include "Recorders.h"
 #include "engine/BuiltInPets.h"
 #include "engine/ConfigManager.h"
 #include "engine2d/AssetAddress.h"
@@ -43,7 +43,7 @@ protected:
     engine2d::TextureStore m_textures;
     engine2d::AnimationStore m_animations{m_textures};
     engine2d::Loader m_loader{m_textures, m_decoder};
-    testing::FakeHostLog m_log;
+    testing::RecordingHostLog m_log;
     ConfigManager m_registry{24, m_log};
 };
 
@@ -148,7 +148,7 @@ TEST_F(ConfigManagerTest, RegistrationWaitsForItsPicturesAndNeverReplacesAnimati
 TEST_F(ConfigManagerTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     {
-        testing::FakeHostLog log;
+        testing::RecordingHostLog log;
         ConfigManager registry(24, log);
         registry.setConfigManager(&m_loader, &m_textures, &m_animations);
         PetDefinition pet = parse(
@@ -162,7 +162,7 @@ TEST_F(ConfigManagerTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
 
 TEST_F(ConfigManagerTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
-    testing::FakeHostLog log;
+    testing::RecordingHostLog log;
     auto registry = std::make_unique<ConfigManager>(24, log);
     registry->setConfigManager(&m_loader, &m_textures, &m_animations);
     // Like a scene reloaded from a completion callback that runs before the registry's own.

@@ -15,6 +15,10 @@
 namespace pomi::settings::testing {
 namespace {
 
+using engine::CommandReply;
+using engine::Json;
+using engine::testing::FakePageHost;
+
 TEST(SettingsState, StartsFromTheDefaultsWithLanguageAndThemeFromLocalStorage) {
     MemoryLocalStorage empty;
     const SettingsState plain(empty);
