@@ -10,9 +10,9 @@ namespace {
 constexpr double STRIDE_PER_BODY_WIDTH = 0.31;
 
 double walkCycleFrames(const PetContext& context) {
-    const auto walk =
-        std::find_if(context.sprite.states.begin(), context.sprite.states.end(),
-                     [](const PetDefinition::State& state) { return state.first == "walk"; });
+    const auto walk = std::find_if(
+        context.sprite.states.begin(), context.sprite.states.end(),
+        [](const PetDefinition::State& state) { return state.first == StateName::Walk; });
     if (walk != context.sprite.states.end()) {
         const StateDefinition& state = walk->second;
         if (state.frames && !state.frames->empty())

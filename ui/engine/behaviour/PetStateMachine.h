@@ -97,7 +97,7 @@ public:
 
 private:
     PetState* find(std::string_view stateName) const;
-    // The first of the pet's states that is registered and is neither "fall" nor "jump".
+    // The first of the pet's states that is registered and is not a falling one.
     std::optional<std::string> fallbackState() const;
     void animationCompleted();
 

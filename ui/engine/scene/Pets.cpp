@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pet/StateNames.h"
 #include "engine/scene/SceneConstants.h"
 
 namespace pomi::engine {
@@ -14,11 +15,7 @@ constexpr double kMaxSpeedY = 2000;  // canvas units per s
 constexpr double kSpawnMargin = 100;
 constexpr double kCanvasWidthFallback = 1920;
 
-bool isFallOrJump(const std::string& state) {
-    return state == "fall" || state == "jump";
-}
-
-bool hasState(const PetDefinition& definition, const std::string& name) {
+bool hasState(const PetDefinition& definition, std::string_view name) {
     return std::any_of(definition.states.begin(), definition.states.end(),
                        [&name](const PetDefinition::State& state) { return state.first == name; });
 }
@@ -102,7 +99,7 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
             continue;
         m_bounds.updatePetScaleForMonitor(pet, effectiveScale());
         m_bounds.rescueFallenPet(pet);
-        if (isFallOrJump(fsm.currentState()) && !body->allowGravity()) {
+        if (isFallingState(fsm.currentState()) && !body->allowGravity()) {
             fsm.onLanded();
             continue;
         }
@@ -140,7 +137,7 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     scalePet(*pet, effectiveScale());
     sprite.setScale({std::abs(sprite.scale().x), sprite.scale().y});  // a new pet faces right
 
-    const bool startsFalling = hasState(definition, "fall");
+    const bool startsFalling = hasState(definition, StateName::Fall);
     auto fsm = std::make_unique<PetStateMachine>(
         *pet, *this,
         PetStateMachineOptions{.allowClimbing = m_settings.allowPetClimbing,
@@ -157,8 +154,8 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
         destroyPet(old);
     m_pets.clear();
     m_pets.push_back(ScenePet{std::move(pet), std::move(fsm)});
-    m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>("fall")
-                                           : std::optional<std::string_view>("idle"));
+    m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>(StateName::Fall)
+                                           : std::optional<std::string_view>(StateName::Idle));
     handOverPets();
 }
 
@@ -238,7 +235,7 @@ void Pets::onFloorTouched(engine2d::Sprite& sprite) {
         return;
     body->setVelocityY(0);
     body->setAllowGravity(false);
-    if (isFallOrJump(scenePet->fsm->currentState()))
+    if (isFallingState(scenePet->fsm->currentState()))
         scenePet->fsm->onLanded();
 }
 
