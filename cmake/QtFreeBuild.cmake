@@ -16,6 +16,7 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/nlohmann-json)
 
 add_subdirectory(src/json)
+add_subdirectory(src/settingkeys)
 add_subdirectory(ui/engine2d)
 add_subdirectory(ui/engine)
 add_subdirectory(src/platform)

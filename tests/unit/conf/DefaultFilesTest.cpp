@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "DefaultSettingsFile.h"
 #include "LogCapture.h"
 #include "ScratchFolder.h"
 #include "app/conf/DefaultFiles.h"
@@ -11,11 +12,7 @@
 namespace pomi::app::conf {
 namespace {
 
-constexpr const char* kDefaultSettingsFile =
-    R"({"app":{"theme":"dark","language":"en","allowPetAboveTaskbar":false,)"
-    R"("allowPetInteraction":true,"allowPetClimbing":false,"allowAutoStartUp":false,)"
-    R"("allowOverridePetScale":true,"petScale":0.6,"monitorWalkSpeedMultipliers":{},)"
-    R"("selectedPetName":"Pomi"}})";
+using test::kDefaultSettingsFile;
 
 constexpr const char* kDefaultPetsFile =
     R"({"app":[)"

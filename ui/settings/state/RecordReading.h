@@ -7,9 +7,8 @@
 
 namespace pomi::settings {
 
-// Pet scales outside (0, kMaxPetScale] are refused: 0 or less draws no pet, and the slider
-// stops at 3, so anything far beyond is a damaged or mistyped file.
-inline constexpr double kMaxPetScale = 10;
+// Pet scales outside (0, kMaxPetScale] are refused (the settings table's range).
+inline constexpr double kMaxPetScale = setting::kPetScale.range.atMost;
 
 // A settings record read from the file, every value checked against its type.
 struct RecordReading {
