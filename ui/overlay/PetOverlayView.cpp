@@ -115,7 +115,7 @@ void PetOverlayView::scheduleNextWake() {
 std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
     if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr)
         return 1;
-    std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->frameCount());
+    std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
     for (const auto& sprite : m_engine->sprites()) {
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
             const engine2d::Vec2 velocity = body->velocity();

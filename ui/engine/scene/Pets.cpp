@@ -80,11 +80,11 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
             m_bounds.enforceBounds(*scenePet.pet);
     }
 
-    m_frameCount += deltaMs;
-    if (m_frameCount < UPDATE_DELAY)
+    m_msSinceBehaviourTick += deltaMs;
+    if (m_msSinceBehaviourTick < UPDATE_DELAY)
         return;
     // The time above one tick is dropped: behaviour never runs more than once a frame.
-    m_frameCount = 0;
+    m_msSinceBehaviourTick = 0;
 
     if (m_settings.allowPetInteraction && !m_isDragging)
         m_input.checkIsMouseInOnPet();

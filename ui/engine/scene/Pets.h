@@ -64,7 +64,7 @@ public:
     const FloorModel& floors() const { return m_floors; }
     const PetBounds& bounds() const { return m_bounds; }
     const ConfigManager& configManager() const { return m_configManager; }
-    double frameCount() const { return m_frameCount; }
+    double msSinceBehaviourTick() const { return m_msSinceBehaviourTick; }
     bool isDragging() const { return m_isDragging; }
     // The pointer handling says when a press on a pet begins and ends.
     void setDragging(bool dragging) { m_isDragging = dragging; }
@@ -96,7 +96,7 @@ private:
     engine2d::Engine* m_engine = nullptr;
     std::vector<ScenePet> m_pets;
     std::vector<std::uint32_t> m_floorStrips;
-    double m_frameCount = 0;
+    double m_msSinceBehaviourTick = 0;  // ms, towards the next behaviour tick
     bool m_isDragging = false;
     Subscription m_settingsListener;
 };
