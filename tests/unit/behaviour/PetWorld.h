@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Recorders.h"
-#include "engine/ConfigManager.h"
+#include "engine/AnimationRegistry.h"
 #include "engine/PetDefinition.h"
 #include "engine/behaviour/PetStateMachine.h"
 #include "engine/host/Console.h"
@@ -114,7 +114,7 @@ public:
     RecordingHostLog log;
     engine2d::TextureStore textures;
     engine2d::AnimationStore animations{textures};
-    ConfigManager registry{24, log};
+    AnimationRegistry registry{24, log};
     ScriptedRandom random;
     engine2d::RandomSource* chance = nullptr;  // draws from here instead of `random` when set
     FakeWallClock clock;

@@ -35,7 +35,7 @@ void PetState::onDragEnd(PetContext&, double, double) {}
 
 void PetState::playAnim(PetContext& context, std::string_view state, int repeat, double speed) {
     engine2d::Sprite& sprite = context.pet.sprite;
-    const std::string key = ConfigManager::getStateName(state, context.sprite);
+    const std::string key = AnimationRegistry::getStateName(state, context.sprite);
     const engine2d::Animation* shown = sprite.animation().current();
     if (!shown || shown->key() != key) {
         if (const engine2d::Animation* animation = context.animations.find(key)) {

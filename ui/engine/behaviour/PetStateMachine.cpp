@@ -43,7 +43,7 @@ PetStateMachine::PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptio
     : m_context{
           .pet = pet,
           .scene = scene,
-          .configManager = environment.configManager,
+          .animationRegistry = environment.animationRegistry,
           .allowClimbing = options.allowClimbing,
           .frameRate = options.frameRate,
           .moveVelocity = options.moveVelocity,

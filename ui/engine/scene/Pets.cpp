@@ -36,7 +36,7 @@ Pets::Pets(Setup setup)
       m_settings(std::move(setup.settings)),
       m_spriteConfig(std::move(setup.spriteConfig)),
       m_input(setup.input),
-      m_configManager(FRAME_RATE, setup.host.hostLog()) {
+      m_animationRegistry(FRAME_RATE, setup.host.hostLog()) {
     if (!isUsablePetScale(m_settings.petScale))
         m_settings.petScale = DEFAULT_PET_SCALE;
     m_floors.setAllowPetAboveTaskbar(m_settings.allowPetAboveTaskbar);
@@ -50,13 +50,14 @@ Pets::~Pets() {
 
 void Pets::preload(engine2d::Engine& engine) {
     m_engine = &engine;
-    m_configManager.setConfigManager(&engine.loader(), &engine.textures(), &engine.animations());
+    m_animationRegistry.setAnimationRegistry(&engine.loader(), &engine.textures(),
+                                             &engine.animations());
     if (m_spriteConfig.empty()) {
         m_host.console().error("NO SPRITE CONFIG FOUND");
         return;
     }
-    m_configManager.setSpriteConfig(m_spriteConfig);
-    m_configManager.loadAllSpriteSheet();
+    m_animationRegistry.setSpriteConfig(m_spriteConfig);
+    m_animationRegistry.loadAllSpriteSheet();
 }
 
 void Pets::create(engine2d::Engine& engine) {
@@ -113,14 +114,14 @@ void Pets::addPet(PetDefinition definition) {
     const double span = std::max(0.0, canvasWidth - 2 * kSpawnMargin);
     const double r = m_engine ? m_engine->random().next() : 0;
     const double x = kSpawnMargin + std::floor(r * (span + 1));
-    const double y = ConfigManager::getFrameSize(definition).frameHeight;
+    const double y = AnimationRegistry::getFrameSize(definition).frameHeight;
     addPetAtPosition(std::move(definition), x, y);
 }
 
 void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     if (!m_engine)
         return;
-    m_configManager.registerSpriteStateAnimation(definition);
+    m_animationRegistry.registerSpriteStateAnimation(definition);
 
     engine2d::Sprite& sprite = m_engine->addSprite({x, y}, firstPictureKey(definition));
     sprite.setInteractive(true);
@@ -145,7 +146,7 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
                                .moveVelocity = PET_MOVE_VELOCITY,
                                .baseScale = effectiveScale(),
                                .sprite = std::move(definition)},
-        PetEnvironment{m_configManager, m_engine->animations(), m_engine->random(),
+        PetEnvironment{m_animationRegistry, m_engine->animations(), m_engine->random(),
                        m_engine->wallClock(), m_host.console(), m_mood});
     overlayWalkSpeedMultipliers(*fsm);
     pet->fsm = fsm.get();
