@@ -17,6 +17,7 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${CMAKE
 
 add_subdirectory(src/json)
 add_subdirectory(src/files)
+add_subdirectory(src/settingkeys)
 add_subdirectory(ui/engine2d)
 add_subdirectory(ui/engine)
 add_subdirectory(src/platform)

@@ -2,7 +2,7 @@
 # A complete desktop without a screen, for the end-to-end tests and screenshot runs:
 # an X server, a window manager, picom (translucency without GL) and a tint2 panel with a tray.
 #
-#   scripts/headless-desktop.sh start <display-number> <state-dir> [single|dual|small] [openbox|icewm]
+#   scripts/headless-desktop.sh start <display-number|free> <state-dir> [single|dual|small] [openbox|icewm]
 #   scripts/headless-desktop.sh stop <state-dir>
 #
 # single: one 1920x1080 monitor (Xvfb).
@@ -10,8 +10,12 @@
 # small:  one 480x360 monitor (Xvfb), whose walls are close together.
 # openbox (the default), or icewm with its own taskbar beside tint2 (tint2 keeps the tray).
 #
+# free: the X server takes the first display number that no other server holds
+# (-displayfd), so a display held by another program never stops a start. The number in
+# use, free or given, is written to <state-dir>/display.
+#
 # Every process started is recorded in <state-dir>/pids as "pid name"; stop ends exactly
-# those. The caller chooses the display number and its own HOME and XDG folders.
+# those. The caller chooses its own HOME and XDG folders.
 # Nothing is printed unless something fails; each program logs to <state-dir>/<name>.log.
 set -euo pipefail
 
@@ -23,7 +27,7 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <display-number> <state-dir> [single|dual|small] [openbox|icewm] | $0 stop <state-dir>"
+  die "usage: $0 start <display-number|free> <state-dir> [single|dual|small] [openbox|icewm] | $0 stop <state-dir>"
 }
 
 # Starts a program in the background with its output in <state-dir>/<name>.log and
@@ -65,6 +69,11 @@ display_in_use() {
   [[ -f $lock ]] || return 1
   lock_pid=$(tr -d ' \n' <"$lock")
   [[ -n $lock_pid ]] && kill -0 "$lock_pid" 2>/dev/null
+}
+
+# The server started with -displayfd has written the number it took.
+display_number_written() {
+  grep -qE '^[0-9]+$' "$state_dir/displayfd"
 }
 
 x_answers() {
@@ -208,16 +217,29 @@ EOF
 start_x_server() {
   mkdir -p /tmp/.X11-unix
   chmod 1777 /tmp/.X11-unix
+  # With -displayfd the server writes the number it took to file descriptor 3, which only
+  # the server inherits.
+  local -a where=("$display")
+  [[ $display_number == free ]] && where=(-displayfd 3)
+  exec 3>"$state_dir/displayfd"
   if [[ $layout == single || $layout == small ]]; then
     local size=1920x1080
     [[ $layout == small ]] && size=480x360
-    spawn xvfb Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset
+    spawn xvfb Xvfb "${where[@]}" -screen 0 "${size}x24" -nolisten tcp -noreset
   else
     write_xorg_config
     # Running as root, Xorg accepts an absolute -config path and needs no wrapper.
-    spawn xorg Xorg "$display" -config "$state_dir/xorg.conf" -nolisten tcp -noreset \
+    spawn xorg Xorg "${where[@]}" -config "$state_dir/xorg.conf" -nolisten tcp -noreset \
       -logfile "$state_dir/xorg-server.log"
   fi
+  exec 3>&-
+  if [[ $display_number == free ]]; then
+    wait_until "the X server" "$last_pid" display_number_written
+    display_number=$(cat "$state_dir/displayfd")
+    display=":$display_number"
+  fi
+  rm -f "$state_dir/displayfd"
+  echo "$display_number" >"$state_dir/display"
   wait_until "the X server" "$last_pid" x_answers
 }
 
@@ -238,12 +260,13 @@ arrange_monitors() {
 }
 
 start_desktop() {
-  [[ $display_number =~ ^[0-9]+$ ]] || die "display number must be a number: $display_number"
+  [[ $display_number =~ ^[0-9]+$ || $display_number == free ]] ||
+    die "display number must be a number or free: $display_number"
   [[ $layout == single || $layout == dual || $layout == small ]] ||
     die "layout must be single, dual or small: $layout"
   [[ $window_manager == openbox || $window_manager == icewm ]] ||
     die "window manager must be openbox or icewm: $window_manager"
-  display_in_use && die "display $display is already in use"
+  [[ $display_number != free ]] && display_in_use && die "display $display is already in use"
   command -v python3 >/dev/null || die "python3 is needed to check the tray"
   mkdir -p "$state_dir"
   state_dir="$(cd "$state_dir" && pwd)"

@@ -19,12 +19,6 @@ run_dir=$(pwd)/build/default/headless-run
 rm -rf "$run_dir"
 mkdir -p "$run_dir/home"
 
-# The first free display number from 90 up.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-  display=$((display + 1))
-done
-
 pomi_pid=
 cleanup() {
   if [[ -n "$pomi_pid" ]]; then
@@ -35,7 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-bash scripts/headless-desktop.sh start "$display" "$run_dir/desktop" single
+bash scripts/headless-desktop.sh start free "$run_dir/desktop" single
+display=$(cat "$run_dir/desktop/display")
 export DISPLAY=:$display
 export HOME=$run_dir/home XDG_CONFIG_HOME=$run_dir/home/.config XDG_DATA_HOME=$run_dir/home/.local/share
 "$binary" >"$run_dir/pomi.out" 2>&1 &

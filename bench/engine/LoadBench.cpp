@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/AnimationRegistry.h"
 #include "engine/BuiltInPets.h"
-#include "engine/ConfigManager.h"
 #include "engine2d/AnimationStore.h"
 #include "engine2d/Loader.h"
 #include "engine2d/TextureStore.h"
@@ -45,8 +45,8 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         loader.setErrorHandler(
             [&failures](const std::string& message) { failures.push_back(message); });
         SilentLog log;
-        engine::ConfigManager registry(24, log);
-        registry.setConfigManager(&loader, &store, &animations);
+        engine::AnimationRegistry registry(24, log);
+        registry.setAnimationRegistry(&loader, &store, &animations);
         registry.setSpriteConfig(engine::builtInPets());
         registry.loadAllSpriteSheet();
         loader.start();

@@ -13,7 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/e2e/host/lib.sh"
 
 readonly command_bench=$2 starts=${3:-7} run_seconds=${4:-60}
-export POMI_E2E_DISPLAY=${POMI_E2E_DISPLAY:-180}
 e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single
 readonly desktop_geometry="0 0 1920 1080"
 

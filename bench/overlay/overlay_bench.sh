@@ -14,7 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/e2e/pet/lib.sh"
 
 readonly run_seconds=${2:-60} starts=${3:-5}
-export POMI_E2E_DISPLAY=${POMI_E2E_DISPLAY:-185}
 for tool in oneko xpenguins; do
   command -v "$tool" >/dev/null || apt-get install -y -qq --no-install-recommends "$tool" >/dev/null
 done

@@ -15,7 +15,6 @@ source "$here/../../tests/e2e/pet/touch_lib.sh"
 pet_area="0 0 1920 1040"  # above the panel and its orange tray icon
 
 readonly poll_bench=$2 run_seconds=${3:-60}
-export POMI_E2E_DISPLAY=${POMI_E2E_DISPLAY:-186}
 export PATH="$PATH:/usr/games"  # where Debian puts oneko
 command -v oneko >/dev/null || apt-get install -y -qq --no-install-recommends oneko >/dev/null
 e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single

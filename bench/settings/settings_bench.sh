@@ -17,7 +17,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tests/e2e/settings/lib.sh"
 
 readonly openings=${2:-5}
-export POMI_E2E_DISPLAY=${POMI_E2E_DISPLAY:-185}
 e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

@@ -1,5 +1,10 @@
 #include "OverlayView.h"
 
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "engine2d/SeededRandom.h"
 #include "overlay/PetOverlayView.h"
 #include "settings/frontend/PageContext.h"
 #include "settings/window/SettingWindow.h"
@@ -7,9 +12,15 @@
 namespace pomi::app {
 
 settings::OverlayViewFactory overlayViewFactory() {
-    return [](engine::SceneSetup setup, QWidget* parent,
-              settings::ViewErrorHandler onError) -> QWidget* {
-        return new overlay::PetOverlayView(std::move(setup), parent, std::move(onError));
+    // POMI_SEED, a testing aid, makes every overlay view draw the same chances, so a test
+    // sees the same behaviour each run; without it each view draws a seed of its own.
+    const char* seedText = std::getenv("POMI_SEED");
+    const std::optional<std::uint64_t> seed =
+        engine2d::seedFromText(seedText != nullptr ? seedText : "");
+    return [seed](engine::SceneSetup setup, QWidget* parent,
+                  settings::ViewErrorHandler onError) -> QWidget* {
+        return new overlay::PetOverlayView(std::move(setup), parent, std::move(onError),
+                                           seed ? *seed : std::random_device{}());
     };
 }
 

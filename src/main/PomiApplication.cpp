@@ -60,7 +60,10 @@ namespace {
 // application exists, so the programs Pomi starts (a file manager, the installer) keep the
 // session's own choice.
 bool prepareEnvironment() {
-    // Kept for the embedded browser of the original platform; harmless here.
+    // A web view (Microsoft Edge WebView2) started by this process or by a program Pomi
+    // starts, which inherits the variable, draws with the GPU even where the GPU blocklist
+    // would turn acceleration off. Pomi draws its own windows with Qt and starts no web view,
+    // so the variable changes nothing in Pomi itself.
     qputenv("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--ignore-gpu-blocklist");
 #ifdef __linux__
     // A global overlay needs global cursor and window positions: under Wayland, use XWayland.

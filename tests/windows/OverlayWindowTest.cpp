@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "Wait.h"
 #include "platform/win32/Win32Desktop.h"
 
 namespace pomi::platform::win32 {
@@ -40,18 +41,13 @@ constexpr const wchar_t* windowClass = L"PomiTestWindow";
 
 // Dispatches this thread's messages until the condition holds or 10 s have passed.
 bool pumpUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
+    return test::waitUntil(condition, std::chrono::seconds(10), [] {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             DispatchMessageW(&message);
         }
-    }
-    return true;
+    });
 }
 
 Rect windowRect(HWND window) {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "LogCapture.h"
 #include "app/cmd/PathCommands.h"
 #include "app/conf/ConfigFolder.h"
 #include "app/conf/PathText.h"
-#include "conf/LogCapture.h"
 #include "platform/win32/Win32Desktop.h"
 
 namespace pomi::platform::win32 {
@@ -90,12 +90,12 @@ class OpenMissingPathTest : public testing::TestWithParam<MissingPathCase> {};
 // system's reason.
 TEST_P(OpenMissingPathTest, LogsTheSystemsReason) {
     Win32Desktop desktop;
-    LogCapture log;
-    app::openFolder(desktop, log.logger(), GetParam().path);
+    test::LogCapture log;
+    app::openFolder(desktop, log.logger, GetParam().path);
 
     ASSERT_EQ(log.lines().size(), 1U);
-    const std::string prefix = epochLine(
-        "[Pomi::app::cmd][ERROR]", "An error occurred when opening '" + GetParam().path + "': ");
+    const std::string prefix =
+        "[Pomi::app::cmd][ERROR] An error occurred when opening '" + GetParam().path + "': ";
     EXPECT_EQ(log.lines()[0].substr(0, prefix.size()), prefix);
     EXPECT_GT(log.lines()[0].size(), prefix.size()) << "no reason given";
 }

@@ -2,12 +2,13 @@
 # One Wine prefix on a headless two-monitor desktop (scripts/headless-desktop.sh, dual),
 # shared by every Windows test of a run.
 #
-#   tests/windows/wine-desktop.sh start <state-dir> <display-number>
+#   tests/windows/wine-desktop.sh start <state-dir>
 #   tests/windows/wine-desktop.sh run <state-dir> <program.exe> [arguments...]
 #   tests/windows/wine-desktop.sh stop <state-dir>
 #
-# start makes a new prefix in <state-dir> (an old one is removed first); stop ends that
-# prefix's Wine processes and the desktop's, and nothing else.
+# start makes a new prefix in <state-dir> (an old one is removed first) on a desktop whose
+# display number no other server holds; stop ends that prefix's Wine processes and the
+# desktop's, and nothing else.
 set -euo pipefail
 
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -18,7 +19,7 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <state-dir> <display-number> | run <state-dir> <program> [args...] | stop <state-dir>"
+  die "usage: $0 start <state-dir> | run <state-dir> <program> [args...] | stop <state-dir>"
 }
 
 # Wine's settings for everything below: quiet, and no offer to install Mono or Gecko,
@@ -33,15 +34,13 @@ use_prefix() {
 }
 
 start() {
-  local display_number=$1
-  [[ $display_number =~ ^[0-9]+$ ]] || die "display number must be a number: $display_number"
   stop || true  # what an interrupted run left behind
   rm -rf "$state_dir"
   mkdir -p "$state_dir"
-  echo "$display_number" >"$state_dir/display"
 
   # The prefix reads the monitors when it is made, so the desktop comes first.
-  bash "$source_dir/scripts/headless-desktop.sh" start "$display_number" "$state_dir/desktop" dual
+  bash "$source_dir/scripts/headless-desktop.sh" start free "$state_dir/desktop" dual
+  cp "$state_dir/desktop/display" "$state_dir/display"
   use_prefix
   # Wine reads RandR's current resources, which list the dummy driver's second monitor
   # only after some client has probed the outputs once.
@@ -94,7 +93,7 @@ command=$1
 state_dir=$(realpath -m "$2")
 shift 2
 case $command in
-  start) (($# == 1)) || usage; start "$1" ;;
+  start) (($# == 0)) || usage; start ;;
   run) (($# >= 1)) || usage; run "$@" ;;
   stop) (($# == 0)) || usage; stop ;;
   *) usage ;;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/scene/SceneConstants.h"
 
@@ -30,11 +29,9 @@ std::int64_t framesFor(double ms) {
 
 }  // namespace
 
-PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError)
-    : QWidget(parent),
-      m_onError(std::move(onError)),
-      m_decoder(kAssetRoot),
-      m_random(std::random_device{}()) {
+PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError,
+                               std::uint64_t seed)
+    : QWidget(parent), m_onError(std::move(onError)), m_decoder(kAssetRoot), m_random(seed) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     if (parent != nullptr)
@@ -118,7 +115,7 @@ void PetOverlayView::scheduleNextWake() {
 std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
     if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr)
         return 1;
-    std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->frameCount());
+    std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
     for (const auto& sprite : m_engine->sprites()) {
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
             const engine2d::Vec2 velocity = body->velocity();

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,12 +25,13 @@ namespace pomi::overlay {
 
 // The overlay's canvas: runs one engine instance with the `Pets` scene and paints its
 // pictures on a transparent background, repainting only what changed. The pets can be
-// touched, and their menu shows above the canvas.
+// touched, and their menu shows above the canvas. The pets' chances are drawn from `seed`.
 class PetOverlayView final : public QWidget {
 public:
     using ErrorHandler = std::function<void(const std::string& error)>;
 
-    PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError);
+    PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError,
+                   std::uint64_t seed);
     ~PetOverlayView() override;
 
     engine::Pets& scene() { return *m_scene; }

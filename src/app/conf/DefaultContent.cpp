@@ -1,7 +1,7 @@
 #include "app/conf/DefaultContent.h"
 
 #include "app/conf/FileNames.h"
-#include "app/conf/SettingsTable.h"
+#include "settingkeys/SettingsTable.h"
 
 namespace pomi::app::conf {
 namespace {
@@ -67,7 +67,7 @@ constexpr std::string_view kSamplePets = R"([
 
 std::optional<nlohmann::ordered_json> defaultFilePayload(std::string_view fileName) {
     if (fileName == kSettingsFileName) {
-        return defaultSettingsRecord();
+        return settingkeys::defaultSettingsRecord();
     }
     if (fileName == kPetsFileName) {
         return nlohmann::ordered_json::parse(kSamplePets);

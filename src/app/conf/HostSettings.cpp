@@ -4,13 +4,16 @@
 
 #include "app/conf/FileNames.h"
 #include "app/conf/PathText.h"
-#include "app/conf/SettingsTable.h"
 #include "app/conf/TextFile.h"
 #include "app/log/Targets.h"
 #include "json/JsonNesting.h"
+#include "settingkeys/SettingsTable.h"
 
 namespace pomi::app::conf {
 namespace {
+
+namespace setting = settingkeys::setting;
+using settingkeys::settingOrDefault;
 
 void logReadError(log::Logger& logger, const std::string& error) {
     logger.error(log::target::kConf, "Error reading settings.json: " + error);

@@ -2,11 +2,10 @@
 #
 # A test calls e2e_begin with pomi's path, the headless desktop script and the layout.
 # It gets a temporary folder of its own ($e2e_work) with HOME and the XDG folders, a
-# desktop on a free display between :170 and :189, and a trap that ends what it started,
-# by process id: pomi and any helper, then the desktop.
+# desktop on a display number that no other server holds, and a trap that ends what it
+# started, by process id: pomi and any helper, then the desktop.
 # On failure the folder is kept, with a screenshot of the whole desktop in it.
 
-readonly e2e_first_display=170 e2e_last_display=189
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly e2e_here
 
@@ -88,42 +87,21 @@ e2e_cleanup() {
   exit "$status"
 }
 
-# The X server that answers on display <n> is the one our desktop started: two starts
-# that race for one display would otherwise both see the winner answer.
-desktop_owns_display() {
-  local lock_pid server_pid
-  lock_pid=$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null) || return 1
-  server_pid=$(awk 'NR == 1 { print $1 }' "$e2e_work/desktop/pids" 2>/dev/null)
-  [[ -n $lock_pid && $lock_pid == "$server_pid" ]]
-}
-
-# e2e_begin <pomi> <headless-desktop.sh> <single|dual> [openbox|icewm]
-# Tries the displays from $POMI_E2E_DISPLAY (each test has its own) on, wrapping round
-# within :170-:189, so tests that run side by side, ours or others', each get their own.
+# e2e_begin <pomi> <headless-desktop.sh> <single|dual|small> [openbox|icewm]
 e2e_begin() {
   pomi_bin=$1
   e2e_desktop_script=$2
-  local layout=$3 window_manager=${4:-openbox} preferred=${POMI_E2E_DISPLAY:-$e2e_first_display}
+  local layout=$3 window_manager=${4:-openbox}
   e2e_work=$(mktemp -d /tmp/pomi-e2e-XXXXXX)
   trap e2e_cleanup EXIT
   mkdir -p "$e2e_work/home" "$e2e_work/config" "$e2e_work/data" "$e2e_work/cache"
   mkdir -m 700 "$e2e_work/runtime"
 
-  local span=$((e2e_last_display - e2e_first_display + 1)) offset number
-  for ((offset = 0; offset < span; offset++)); do
-    number=$((e2e_first_display + (preferred - e2e_first_display + offset) % span))
-    [[ -e /tmp/.X$number-lock ]] && continue
-    if bash "$e2e_desktop_script" start "$number" "$e2e_work/desktop" "$layout" "$window_manager" \
-      2>"$e2e_work/desktop-start.err"; then
-      if desktop_owns_display "$number"; then
-        e2e_desktop_started=1
-        export DISPLAY=":$number"
-        return 0
-      fi
-      bash "$e2e_desktop_script" stop "$e2e_work/desktop" || true
-    fi
-  done
-  fail "no headless desktop between :$e2e_first_display and :$e2e_last_display; last error: $(cat "$e2e_work/desktop-start.err")"
+  bash "$e2e_desktop_script" start free "$e2e_work/desktop" "$layout" "$window_manager" \
+    2>"$e2e_work/desktop-start.err" ||
+    fail "the headless desktop did not start: $(cat "$e2e_work/desktop-start.err")"
+  e2e_desktop_started=1
+  export DISPLAY=":$(cat "$e2e_work/desktop/display")"
 }
 
 config_dir() { echo "$e2e_work/config/Pomi"; }

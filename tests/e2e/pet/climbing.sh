@@ -11,6 +11,10 @@ source "$(dirname "$0")/lib.sh"
 pet_area="0 0 480 320"
 
 readonly floor_row=319 width=480
+# Under this seed (found by trying seeds) Pomi lands, stays on the floor for about half a
+# minute and climbs a wall within about a minute of landing; unseeded it may fall asleep
+# before it ever climbs.
+export POMI_SEED=4
 e2e_begin "$1" "$2" small
 # A larger pet reaches the walls sooner.
 write_settings '{"app":{"allowPetClimbing":true,"petScale":0.8}}'

@@ -9,6 +9,10 @@ set -euo pipefail
 source "$(dirname "$0")/touch_lib.sh"
 
 pet_area="0 0 3200 1040"  # above the panels and the orange tray icon
+# Under this seed (found by trying seeds) Pomi, once landed, sits for about half a minute
+# before it walks, so it is usually carried from rest. Where it lands the seed does not fix:
+# that depends on the overlay's width when the scene starts.
+export POMI_SEED=5
 
 e2e_begin "$1" "$2" dual
 start_pomi
@@ -22,23 +26,38 @@ pet_box_holds_x() { read_pet && ((pet_cx >= $1 && pet_cx <= $2)); }
 rest_pointer() { sleep 2; }
 # It may land on either monitor, and walk from one to the other.
 on_either() { on_primary || on_left; }
+# The pointer on Pomi's fur, and the overlay taking the mouse there.
+pointing_at_pet() { read_pet && xdotool mousemove "$pet_cx" "$pet_cy" && wait_for 5 overlay_takes_pointer; }
+# carry <x0> <x1> <y> <x>...: presses on Pomi, moves the pointer along row <y> through the
+# given x positions and waits until Pomi's centre is between x0 and x1; the button stays
+# down. A Pomi that walked off between the look and the press is not carried: three tries.
+carry() {
+  local lo=$1 hi=$2 y=$3 attempt x
+  shift 3
+  for attempt in 1 2 3; do
+    if pointing_at_pet; then
+      xdotool mousedown 1
+      for x in "$@"; do
+        xdotool mousemove "$x" "$y" sleep 0.05
+      done
+      wait_for 5 pet_box_holds_x "$lo" "$hi" && return 0
+      xdotool mouseup 1
+    fi
+    sleep 2
+  done
+  return 1
+}
 wait_for 90 on_either || fail "the pet never stood on a floor; last seen: $(pet_box)"
 if ! on_primary; then
   # It stands on the left monitor: carry it to the primary first.
-  point_at_pet
-  xdotool mousedown 1 mousemove 1900 600 sleep 0.3 mousemove 1920 600
-  wait_for 5 pet_box_holds_x 1700 2100 || fail "the pet did not follow the pointer to the primary"
+  carry 1700 2100 600 1900 1920 || fail "the pet did not follow the pointer to the primary; seen: $(pet_box)"
   rest_pointer
   xdotool mouseup 1
   wait_for 30 on_primary || fail "the pet dropped over the primary never stood on its floor; seen: $(pet_box)"
 fi
 
-point_at_pet
-xdotool mousedown 1
-for x in 1500 1200 900 700 640; do
-  xdotool mousemove "$x" 500 sleep 0.05
-done
-wait_for 5 pet_box_holds_x 540 740 || fail "the carried pet did not follow the pointer over the left monitor; seen: $(pet_box)"
+carry 540 740 500 1500 1200 900 700 640 ||
+  fail "the carried pet did not follow the pointer over the left monitor; seen: $(pet_box)"
 rest_pointer
 xdotool mouseup 1
 wait_for 30 on_left || fail "the pet let go over the left monitor never stood on its floor (row 983); seen: $(pet_box)"

@@ -57,17 +57,10 @@ question_window() { xdotool search --name "^${title}\$" | head -n 1; }
 question_shown() { [[ -n $(question_window) ]]; }
 question_gone() { ! question_shown; }
 
-# A free display number: the first one without an X lock file that the desktop accepts.
-for number in $(seq 140 199); do
-  [[ -e /tmp/.X$number-lock ]] && continue
-  if bash "$desktop" start "$number" "$work/desktop" single 2>"$work/desktop-start.err"; then
-    desktop_started=1
-    export DISPLAY=":$number"
-    break
-  fi
-  grep -q "already in use" "$work/desktop-start.err" || fail "headless desktop: $(cat "$work/desktop-start.err")"
-done
-((desktop_started)) || fail "no free display between :140 and :199"
+bash "$desktop" start free "$work/desktop" single 2>"$work/desktop-start.err" ||
+  fail "headless desktop: $(cat "$work/desktop-start.err")"
+desktop_started=1
+export DISPLAY=":$(cat "$work/desktop/display")"
 
 port_answers && fail "port $port is taken by another program"
 mkdir -p "$work/www/downloads"

@@ -1,5 +1,5 @@
-// Runs the tests of one executable on a headless desktop of their own: the display
-// number and layout come from the build (POMI_TEST_DISPLAY, POMI_TEST_LAYOUT).
+// Runs the tests of one executable on a headless desktop of their own: the layout comes
+// from the build (POMI_TEST_LAYOUT).
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    pomi::platform::testing::HeadlessDesktop desktop(POMI_TEST_DISPLAY, POMI_TEST_LAYOUT);
+    pomi::platform::testing::HeadlessDesktop desktop(POMI_TEST_LAYOUT);
     if (!desktop.started()) {
         std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder()
                   << "\n";

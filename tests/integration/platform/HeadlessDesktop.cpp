@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace pomi::platform::testing {
@@ -14,7 +15,7 @@ std::filesystem::path scriptPath() {
 
 }  // namespace
 
-HeadlessDesktop::HeadlessDesktop(int displayNumber, const std::string& layout) {
+HeadlessDesktop::HeadlessDesktop(const std::string& layout) {
     std::string folderTemplate =
         (std::filesystem::temp_directory_path() / "pomi-platform-XXXXXX").string();
     m_folder = ::mkdtemp(folderTemplate.data());
@@ -25,10 +26,14 @@ HeadlessDesktop::HeadlessDesktop(int displayNumber, const std::string& layout) {
     ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
 
-    const std::string command = scriptPath().string() + " start " + std::to_string(displayNumber) +
-                                " " + (m_folder / "desktop").string() + " " + layout;
+    const std::string command =
+        scriptPath().string() + " start free " + (m_folder / "desktop").string() + " " + layout;
     m_started = std::system(command.c_str()) == 0;
-    ::setenv("DISPLAY", (":" + std::to_string(displayNumber)).c_str(), 1);
+    std::ifstream displayFile(m_folder / "desktop" / "display");
+    std::string displayNumber;
+    m_started = m_started && std::getline(displayFile, displayNumber) && !displayNumber.empty();
+    if (m_started)
+        ::setenv("DISPLAY", (":" + displayNumber).c_str(), 1);
 }
 
 HeadlessDesktop::~HeadlessDesktop() {

@@ -5,11 +5,12 @@
 
 namespace pomi::platform::testing {
 
-// A desktop started with scripts/headless-desktop.sh for the life of this object, with
-// DISPLAY, HOME and the XDG folders of this process pointed at it and its temp folder.
+// A desktop started with scripts/headless-desktop.sh for the life of this object, on a
+// display number that no other server holds, with DISPLAY, HOME and the XDG folders of
+// this process pointed at it and its temp folder.
 class HeadlessDesktop {
 public:
-    HeadlessDesktop(int displayNumber, const std::string& layout);
+    explicit HeadlessDesktop(const std::string& layout);
     ~HeadlessDesktop();
 
     HeadlessDesktop(const HeadlessDesktop&) = delete;

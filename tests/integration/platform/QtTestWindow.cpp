@@ -43,18 +43,6 @@ void flushQt() {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 Rect rootGeometryOf(NativeWindow window) {
     const std::string info = commandOutput("xwininfo -id " + windowId(window));
     return Rect{static_cast<std::int32_t>(numberAfter(info, "Absolute upper-left X:")),

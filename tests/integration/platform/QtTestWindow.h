@@ -18,10 +18,6 @@ std::unique_ptr<QWindow> createTestWindow(Qt::WindowFlags flags = Qt::FramelessW
 // Sends Qt's queued X requests, so another connection sees the window.
 void flushQt();
 
-// Processes Qt events until the condition holds or the time is up; returns the condition.
-bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
-
 // What the X tools report about a window.
 Rect rootGeometryOf(NativeWindow window);
 std::string wmStateOf(NativeWindow window);

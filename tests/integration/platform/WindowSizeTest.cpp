@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "EventLoop.h"
 #include "HeadlessDesktop.h"
 #include "QtTestWindow.h"
 #include "app/cmd/WindowSize.h"
@@ -17,16 +18,18 @@
 namespace pomi::platform::testing {
 namespace {
 
+using pomi::test::pumpUntil;
+
 TEST(WindowSizeAtAFractionalScale, PhysicalSizeIsTheServersOwn) {
     QWidget window;
     window.resize(400, 300);
     window.show();
-    ASSERT_TRUE(waitUntil([&] { return window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(pumpUntil([&] { return window.windowHandle()->isExposed(); }));
     ASSERT_EQ(window.devicePixelRatioF(), 1.25);
 
     // 1367 physical pixels are 1093.6 logical ones, which Qt keeps as a whole number.
     commandOutput("xdotool windowsize " + std::to_string(window.winId()) + " 1367 801");
-    ASSERT_TRUE(waitUntil([&] { return window.width() != 400; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(pumpUntil([&] { return window.width() != 400; }, std::chrono::seconds(10)));
 
     const auto size = app::readWindowSize(&window);
     ASSERT_TRUE(size) << size.error();
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    pomi::platform::testing::HeadlessDesktop desktop(152, "single");
+    pomi::platform::testing::HeadlessDesktop desktop("single");
     if (!desktop.started()) {
         std::cerr << "The headless desktop did not start; its logs are in " << desktop.folder()
                   << "\n";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EventLoop.h"
 #include "HeadlessDesktop.h"
 #include "QtTestWindow.h"
 #include "X11DesktopFixture.h"
@@ -12,7 +13,7 @@ using pomi::platform::testing::commandOutput;
 using pomi::platform::testing::createTestWindow;
 using pomi::platform::testing::isViewable;
 using pomi::platform::testing::rootGeometryOf;
-using pomi::platform::testing::waitUntil;
+using pomi::test::pumpUntil;
 
 // A 1920x1080 primary at root x 1280 and a 1280x1024 monitor left of it at root 0,0,
 // each with a 40 px panel at its bottom.
@@ -59,10 +60,10 @@ TEST_F(X11DesktopDualTest, overlayPlacedOverTheUnionCoversBothMonitors) {
     const NativeWindow id = window->winId();
     desktop->markOverlayWindow(id);
     window->show();
-    ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
+    ASSERT_TRUE(pumpUntil([id] { return isViewable(id); }));
 
     desktop->placeOverlay(id, Rect{-1280, 0, 3200, 1080});
-    EXPECT_TRUE(waitUntil([id] {
+    EXPECT_TRUE(pumpUntil([id] {
         return rootGeometryOf(id) == Rect{0, 0, 3200, 1080};
     })) << commandOutput("xwininfo -id " + std::to_string(id));
 }

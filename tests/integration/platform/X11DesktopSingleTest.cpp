@@ -3,6 +3,7 @@
 #include <sstream>
 #include <thread>
 
+#include "EventLoop.h"
 #include "HeadlessDesktop.h"
 #include "QtTestWindow.h"
 #include "X11DesktopFixture.h"
@@ -15,8 +16,8 @@ using pomi::platform::testing::commandOutput;
 using pomi::platform::testing::createTestWindow;
 using pomi::platform::testing::isViewable;
 using pomi::platform::testing::rootGeometryOf;
-using pomi::platform::testing::waitUntil;
 using pomi::platform::testing::wmStateOf;
+using pomi::test::pumpUntil;
 
 // One 1920x1080 monitor with a 40 px panel at the bottom.
 class X11DesktopSingleTest : public pomi::platform::testing::X11DesktopFixture {};
@@ -53,7 +54,7 @@ TEST_F(X11DesktopSingleTest, markedWindowKeepsItsStatesThroughQtMapping) {
     const NativeWindow id = window->winId();
     desktop->markOverlayWindow(id);
     window->show();
-    ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
+    ASSERT_TRUE(pumpUntil([id] { return isViewable(id); }));
 
     const std::string state = wmStateOf(id);
     EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
@@ -70,13 +71,13 @@ TEST_F(X11DesktopSingleTest, placementFromAnotherThreadMovesAndSizesTheWindow) {
     const NativeWindow id = window->winId();
     desktop->markOverlayWindow(id);
     window->show();
-    ASSERT_TRUE(waitUntil([id] { return isViewable(id); }));
+    ASSERT_TRUE(pumpUntil([id] { return isViewable(id); }));
 
     for (const Rect bounds : {Rect{0, 0, 1920, 1080}, Rect{150, 60, 700, 500}}) {
         SCOPED_TRACE(::testing::Message()
                      << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height);
         std::thread([&] { desktop->placeOverlay(id, bounds); }).join();
-        EXPECT_TRUE(waitUntil([&] { return rootGeometryOf(id) == bounds; }))
+        EXPECT_TRUE(pumpUntil([&] { return rootGeometryOf(id) == bounds; }))
             << "at " << rootGeometryOf(id).x << "," << rootGeometryOf(id).y << " "
             << rootGeometryOf(id).width << "x" << rootGeometryOf(id).height;
     }
@@ -118,20 +119,20 @@ TEST_F(X11DesktopSingleTest, raiseBringsTheOverlayAboveALaterTopmostWindow) {
     const NativeWindow overlayId = overlay->winId();
     desktop->markOverlayWindow(overlayId);
     overlay->show();
-    ASSERT_TRUE(waitUntil([overlayId] { return stackingIndex(overlayId) >= 0; }));
+    ASSERT_TRUE(pumpUntil([overlayId] { return stackingIndex(overlayId) >= 0; }));
     desktop->placeOverlay(overlayId, Rect{0, 0, 1920, 1080});
 
     // An ordinary topmost window that takes the focus, shown after the overlay.
     const auto other = createTestWindow(Qt::WindowStaysOnTopHint);
     const NativeWindow otherId = other->winId();
     other->show();
-    ASSERT_TRUE(waitUntil([&] { return stackingIndex(otherId) > stackingIndex(overlayId); }));
+    ASSERT_TRUE(pumpUntil([&] { return stackingIndex(otherId) > stackingIndex(overlayId); }));
     // The window manager raises a window again when it gives it the focus; wait for that
     // so it cannot undo the raise below on a slow machine.
-    ASSERT_TRUE(waitUntil([&] { return isActiveWindow(otherId); }));
+    ASSERT_TRUE(pumpUntil([&] { return isActiveWindow(otherId); }));
 
     desktop->raiseOverlay(overlayId);
-    EXPECT_TRUE(waitUntil([&] { return stackingIndex(overlayId) > stackingIndex(otherId); }))
+    EXPECT_TRUE(pumpUntil([&] { return stackingIndex(overlayId) > stackingIndex(otherId); }))
         << commandOutput("xprop -root _NET_CLIENT_LIST_STACKING");
 }
 

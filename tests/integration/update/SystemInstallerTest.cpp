@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "MinisignTool.h"
+#include "Wait.h"
 
 namespace pomi::update {
 namespace {
@@ -30,12 +30,8 @@ protected:
     }
 
     bool waitForMarker() const {
-        QElapsedTimer waited;
-        waited.start();
-        while (!fs::exists(m_marker) && waited.elapsed() < 10000) {
-            QThread::msleep(20);
-        }
-        return fs::exists(m_marker);
+        return pomi::test::waitUntil([this] { return fs::exists(m_marker); },
+                                     std::chrono::seconds(10));
     }
 
     QTemporaryDir m_folder;

@@ -46,10 +46,10 @@ TEST(BehaviorTest, ValuesOfTheWrongTypeKeepTheirDefaultAndAreNamedOnTheConsole) 
     EXPECT_DOUBLE_EQ(behavior.walkStreakBonus, 0.1);
     EXPECT_TRUE(behavior.monitorWalkSpeedMultipliers.empty());
     EXPECT_EQ(
-        world.console.warnings,
+        world.console.lines,
         (std::vector<std::string>{
-            R"(Pet "Kit": behavior "walkChance" is not a number; the default is used)",
-            R"(Pet "Kit": behavior "monitorWalkSpeedMultipliers" is not a map; the default is used)"}));
+            R"(warn: Pet "Kit": behavior "walkChance" is not a number; the default is used)",
+            R"(warn: Pet "Kit": behavior "monitorWalkSpeedMultipliers" is not a map; the default is used)"}));
 }
 
 TEST(BehaviorTest, MultiplierEntriesThatAreNotNumbersAreLeftOut) {

@@ -9,6 +9,8 @@
 
 #include "behaviour/PetWorld.h"
 #include "engine/BuiltInPets.h"
+#include "engine/monitors/FloorModel.h"
+#include "engine/monitors/PetBounds.h"
 #include "engine2d/PhysicsWorld.h"
 #include "engine2d/SeededRandom.h"
 
@@ -17,9 +19,10 @@ namespace {
 
 using testing::PetWorld;
 
-// A day of the built-in pet's life on one 1920 x 1080 monitor whose floor is at 1040,
-// at 60 frames a second with a behaviour tick every third frame, and a user who now and
-// then strokes it, carries and throws it, uses its menu and switches climbing.
+// A day of the built-in pet's life on one 1920 x 1080 monitor whose floor is at 1040 (a
+// 40-unit panel below), at 60 frames a second with a behaviour tick every third frame, the
+// scene's bounds rule (PetBounds) after every physics step, and a user who now and then
+// strokes it, carries and throws it, uses its menu and switches climbing.
 class BehaviourSoak {
 public:
     static constexpr double FRAME_MS = 1000.0 / 60;
@@ -29,8 +32,9 @@ public:
     explicit BehaviourSoak(std::uint64_t seed) : m_chance(seed), m_user(seed + 1) {
         m_world.chance = &m_chance;
         m_world.make(builtInPets().front(), options());
+        m_world.pet->fsm = m_world.fsm.get();
         m_world.sprite->setPosition({WIDTH / 2, 256 * 0.6});
-        m_physics.addStaticBody({0, FLOOR, WIDTH, 40});
+        m_physics.addStaticBody(m_floors.floorStrip(m_desktop.monitors.front()));
         m_physics.setTouchFromAboveHandler([this](engine2d::Sprite&, const engine2d::StaticBody&) {
             body().setVelocityY(0);
             body().setAllowGravity(false);
@@ -73,51 +77,12 @@ private:
         if (body().enabled()) {
             m_physics.step(std::span<const std::unique_ptr<engine2d::Sprite>>(&m_world.sprite, 1));
             seeState();
-            enforceBounds();
+            m_bounds.enforceBounds(*m_world.pet);
             seeState();
         }
         m_world.sprite->updateAnimation(FRAME_MS);
         seeState();
         checkSane();
-    }
-
-    // Floor, top edge and side walls of the one monitor, as the scene's bounds rule keeps them.
-    void enforceBounds() {
-        engine2d::Sprite& sprite = *m_world.sprite;
-        engine2d::Vec2 position = sprite.position();
-        const engine2d::Rect drawn = sprite.drawnRect();
-        const double halfWidth = drawn.width / 2;
-        if (position.y > FLOOR + 2) {
-            position.y = FLOOR;
-            sprite.setPosition(position);
-            body().setVelocityY(0);
-            body().setAllowGravity(false);
-            if (airborne())
-                fsm().onLanded();
-            return;
-        }
-        if (position.y - drawn.height <= 0) {
-            sprite.setPosition({position.x, drawn.height});
-            body().setVelocityY(0);
-            if (!airborne())
-                fsm().onHitWall(WallSide::Top);
-        }
-        position = sprite.position();
-        if (position.x <= halfWidth) {
-            sprite.setPosition({halfWidth, position.y});
-            if (body().velocity().x < 0) {
-                body().setVelocityX(0);
-                if (!airborne())
-                    fsm().onHitWall(WallSide::Left);
-            }
-        } else if (position.x >= WIDTH - halfWidth) {
-            sprite.setPosition({WIDTH - halfWidth, position.y});
-            if (body().velocity().x > 0) {
-                body().setVelocityX(0);
-                if (!airborne())
-                    fsm().onHitWall(WallSide::Right);
-            }
-        }
     }
 
     void runTick() {
@@ -180,6 +145,23 @@ private:
         ASSERT_TRUE(drawn.y >= 0 && position.y <= FLOOR + 2) << position.y << " in " << m_lastState;
     }
 
+    static VirtualDesktop oneMonitor() {
+        DesktopMonitor monitor;
+        monitor.width = monitor.physical_width = monitor.work_width = WIDTH;
+        monitor.height = monitor.physical_height = 1080;
+        monitor.work_height = FLOOR;
+        monitor.is_primary = true;
+        monitor.label = "main";
+        VirtualDesktop desktop;
+        desktop.monitors = {monitor};
+        desktop.global_width = WIDTH;
+        desktop.global_height = 1080;
+        return desktop;
+    }
+
+    const VirtualDesktop m_desktop = oneMonitor();
+    const FloorModel m_floors{m_desktop, false};
+    const PetBounds m_bounds{m_floors};
     engine2d::SeededRandom m_chance;  // the pet's
     engine2d::SeededRandom m_user;
     PetWorld m_world;

@@ -28,7 +28,8 @@ TEST_P(FallbackTest, UnknownStateFallsBackOrStays) {
     world.fsm->start("walk");
     world.fsm->transition("dance");
     EXPECT_EQ(world.fsm->currentState(), GetParam().expectedState);
-    EXPECT_EQ(world.console.warnings, std::vector<std::string>{GetParam().expectedWarning});
+    EXPECT_EQ(world.console.lines,
+              std::vector<std::string>{"warn: " + std::string(GetParam().expectedWarning)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,13 +111,17 @@ TEST(PetStateMachineTest, UnknownStartStateThrowsWithItsName) {
 }
 
 TEST(PetStateMachineTest, LeftoverWaitOfAnEarlierStateIsHarmless) {
-    // "petting" waits for its animation; the pet is dragged off before it ends.
+    // "petting" waits for its animation; the pet is dragged off before it ends. This pet
+    // has no picture for dragging, so the petting animation plays on and ends while the
+    // pet is dragged: the wait it left behind must not act then.
     PetWorld world;
-    world.make(petWithStates({"petting", "walk", "drag", "fall"}));
+    world.make(petWithStates({"petting", "walk", "fall"}));
     world.fsm->start("walk");
     world.fsm->transition("petting");
     world.fsm->transition("drag");
     world.tick(3);
+    ASSERT_EQ(world.animationKey(), "petting-Kit");
+    ASSERT_FALSE(world.sprite->animation().isPlaying()) << "the petting animation has ended";
     EXPECT_EQ(world.fsm->currentState(), "drag")
         << "the old wait does not send a dragged pet to idle";
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ConfigManager.h"
-#include "engine/FakeHostLog.h"
+#include "Recorders.h"
+#include "engine/AnimationRegistry.h"
 #include "engine/PetDefinition.h"
 #include "engine/behaviour/PetStateMachine.h"
 #include "engine/host/Console.h"
@@ -44,17 +44,6 @@ class FakeWallClock final : public engine2d::WallClock {
 public:
     double nowMs() const override { return now; }
     double now = 1e9;  // long after the start of the epoch, so no cooldown is running
-};
-
-class RecordingConsole final : public Console {
-public:
-    void log(std::string_view message) override { logs.emplace_back(message); }
-    void warn(std::string_view message) override { warnings.emplace_back(message); }
-    void error(std::string_view message) override { errors.emplace_back(message); }
-
-    std::vector<std::string> logs;
-    std::vector<std::string> warnings;
-    std::vector<std::string> errors;
 };
 
 // One monitor, a fixed sleep corner and a switchable bad spot.
@@ -122,10 +111,10 @@ public:
         return shown ? shown->key() : std::string();
     }
 
-    FakeHostLog log;
+    RecordingHostLog log;
     engine2d::TextureStore textures;
     engine2d::AnimationStore animations{textures};
-    ConfigManager registry{24, log};
+    AnimationRegistry registry{24, log};
     ScriptedRandom random;
     engine2d::RandomSource* chance = nullptr;  // draws from here instead of `random` when set
     FakeWallClock clock;

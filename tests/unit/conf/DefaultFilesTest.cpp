@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "DefaultSettingsFile.h"
 #include "LogCapture.h"
 #include "ScratchFolder.h"
 #include "app/conf/DefaultFiles.h"
@@ -11,11 +12,7 @@
 namespace pomi::app::conf {
 namespace {
 
-constexpr const char* kDefaultSettingsFile =
-    R"({"app":{"theme":"dark","language":"en","allowPetAboveTaskbar":false,)"
-    R"("allowPetInteraction":true,"allowPetClimbing":false,"allowAutoStartUp":false,)"
-    R"("allowOverridePetScale":true,"petScale":0.6,"monitorWalkSpeedMultipliers":{},)"
-    R"("selectedPetName":"Pomi"}})";
+using test::kDefaultSettingsFile;
 
 constexpr const char* kDefaultPetsFile =
     R"({"app":[)"
@@ -44,7 +41,7 @@ constexpr const char* kConfInfo = "[Pomi::app::conf][INFO]";
 class DefaultFilesTest : public testing::Test {
 protected:
     Status ensure(const std::string& fileName) {
-        return ensureDefaultFile(fileName, m_folder, m_stores, m_log.logger(), m_standardOutput);
+        return ensureDefaultFile(fileName, m_folder, m_stores, m_log.logger, m_standardOutput);
     }
     std::filesystem::path file(const std::string& name) const { return m_folder.filePath(name); }
 
@@ -52,7 +49,7 @@ protected:
     // Not created yet, as on a first start.
     ConfigFolder m_folder{(m_scratch.path() / "config" / "Pomi").string()};
     FileStoreRegistry m_stores;
-    LogCapture m_log;
+    test::LogCapture m_log;
     std::ostringstream m_standardOutput;
 };
 
@@ -62,9 +59,10 @@ TEST_F(DefaultFilesTest, FirstStartWritesBothFilesByteForByte) {
 
     EXPECT_EQ(readBytes(file("settings.json")), kDefaultSettingsFile);
     EXPECT_EQ(readBytes(file("pets.json")), kDefaultPetsFile);
-    EXPECT_EQ(m_log.lines(), (std::vector<std::string>{
-                                 epochLine(kConfInfo, "Create default config file: settings.json"),
-                                 epochLine(kConfInfo, "Create default config file: pets.json")}));
+    EXPECT_EQ(m_log.lines(),
+              (std::vector<std::string>{
+                  std::string(kConfInfo) + " Create default config file: settings.json",
+                  std::string(kConfInfo) + " Create default config file: pets.json"}));
     EXPECT_EQ(m_standardOutput.str(), "");
 }
 

@@ -17,7 +17,7 @@ std::string appNested(std::size_t depth) {
     return R"({"app":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
 }
 constexpr const char* kErrorLinePrefix =
-    "[1970-01-01][00:00:00][Pomi::app::conf][ERROR] "
+    "[Pomi::app::conf][ERROR] "
     "Error reading settings.json: ";
 
 struct ReadCase {
@@ -32,7 +32,7 @@ class ReadHostSettingsTest : public testing::TestWithParam<ReadCase> {
 protected:
     ScratchFolder m_scratch;
     ConfigFolder m_folder{m_scratch.path().string()};
-    LogCapture m_log;
+    test::LogCapture m_log;
 };
 
 TEST_P(ReadHostSettingsTest, ReadsOrFallsBack) {
@@ -40,7 +40,7 @@ TEST_P(ReadHostSettingsTest, ReadsOrFallsBack) {
     const std::filesystem::path path = m_folder.filePath("settings.json");
     writeBytes(path, c.file);
 
-    EXPECT_EQ(readHostSettings(m_folder, m_log.logger()), c.expected);
+    EXPECT_EQ(readHostSettings(m_folder, m_log.logger), c.expected);
 
     if (c.errorLine) {
         ASSERT_EQ(m_log.lines().size(), 1u);
@@ -105,7 +105,7 @@ class ReadHostSettingsFileTest : public testing::Test {
 protected:
     ScratchFolder m_scratch;
     ConfigFolder m_folder{m_scratch.path().string()};
-    LogCapture m_log;
+    test::LogCapture m_log;
 };
 
 TEST(HostSettingsReadErrorTest, UnreadablePathsLogTheReadError) {
@@ -125,9 +125,9 @@ TEST(HostSettingsReadErrorTest, UnreadablePathsLogTheReadError) {
         ScratchFolder scratch;
         const ConfigFolder folder(scratch.path().string());
         c.prepare(folder.filePath("settings.json"));
-        LogCapture log;
+        test::LogCapture log;
 
-        EXPECT_EQ(readHostSettings(folder, log.logger()), kFallbacks);
+        EXPECT_EQ(readHostSettings(folder, log.logger), kFallbacks);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].rfind(kErrorLinePrefix, 0), 0u) << log.lines()[0];
         EXPECT_NE(log.lines()[0].find(folder.fileText("settings.json")), std::string::npos)
@@ -138,9 +138,9 @@ TEST(HostSettingsReadErrorTest, UnreadablePathsLogTheReadError) {
 TEST_F(ReadHostSettingsFileTest, ReadsTheFileAnewEachTime) {
     const std::filesystem::path path = m_folder.filePath("settings.json");
     writeBytes(path, R"({"app":{"theme":"light"}})");
-    EXPECT_EQ(readHostSettings(m_folder, m_log.logger()).theme, "light");
+    EXPECT_EQ(readHostSettings(m_folder, m_log.logger).theme, "light");
     writeBytes(path, R"({"app":{"theme":"dark"}})");
-    EXPECT_EQ(readHostSettings(m_folder, m_log.logger()).theme, "dark");
+    EXPECT_EQ(readHostSettings(m_folder, m_log.logger).theme, "dark");
 }
 
 }  // namespace

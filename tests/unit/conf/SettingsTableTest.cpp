@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/conf/SettingsTable.h"
+#include "settingkeys/SettingsTable.h"
 
-namespace pomi::app::conf {
+namespace pomi::settingkeys {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -49,4 +49,4 @@ TEST(SettingsTableTest, AMissingKeyOrRecordGivesTheDefault) {
 }
 
 }  // namespace
-}  // namespace pomi::app::conf
+}  // namespace pomi::settingkeys

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimationRegistry.h"
 #include "engine/BuiltInPets.h"
-#include "engine/ConfigManager.h"
 #include "engine/PetDefinition.h"
 
 namespace pomi::engine {
@@ -25,7 +25,7 @@ struct ValidityCase {
 class PetValidityTest : public ::testing::TestWithParam<ValidityCase> {};
 
 TEST_P(PetValidityTest, ValidatesByTheGivenFields) {
-    EXPECT_EQ(ConfigManager::validatePetSprite(parse(GetParam().json)), GetParam().valid);
+    EXPECT_EQ(AnimationRegistry::validatePetSprite(parse(GetParam().json)), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,8 +90,8 @@ class SheetSizeTest : public ::testing::TestWithParam<SheetSizeCase> {};
 
 TEST_P(SheetSizeTest, RowLengthAndFrameSize) {
     const PetDefinition pet = parse(GetParam().json);
-    EXPECT_EQ(ConfigManager::getHighestFrameMax(pet), GetParam().rowLength);
-    const FrameSize size = ConfigManager::getFrameSize(pet);
+    EXPECT_EQ(AnimationRegistry::getHighestFrameMax(pet), GetParam().rowLength);
+    const FrameSize size = AnimationRegistry::getFrameSize(pet);
     EXPECT_DOUBLE_EQ(size.frameWidth, GetParam().frameWidth);
     EXPECT_DOUBLE_EQ(size.frameHeight, GetParam().frameHeight);
 }
@@ -189,7 +189,7 @@ TEST(PetDefinition, DefinitionNestedTooDeepIsNotRead) {
     const PetDefinition pet = PetDefinition::fromJson(json);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("nested deeper than 256 levels"),
               std::string::npos);
-    EXPECT_FALSE(ConfigManager::validatePetSprite(pet));
+    EXPECT_FALSE(AnimationRegistry::validatePetSprite(pet));
 }
 
 TEST(PetDefinition, StateNamesAreLoweredInPlaceKeepingTheirOrder) {
@@ -208,7 +208,7 @@ TEST(BuiltInPets, PomiHasItsThirteenStatesInOrder) {
     EXPECT_EQ(pomi.name, "Pomi");
     EXPECT_EQ(pomi.type, "CUSTOM");
     EXPECT_TRUE(pomi.useIndividualFrames);
-    EXPECT_TRUE(ConfigManager::validatePetSprite(pomi));
+    EXPECT_TRUE(AnimationRegistry::validatePetSprite(pomi));
 
     const std::vector<std::pair<std::string, std::size_t>> expected = {
         {"stand", 27},         {"walk", 20},        {"sit", 1},     {"greet", 1}, {"crawl", 1},

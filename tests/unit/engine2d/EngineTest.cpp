@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,17 @@ TEST(SeededRandom, SameSeedSameNumbersInTheUnitInterval) {
         differs = differs || x != c.next();
     }
     EXPECT_TRUE(differs);
+}
+
+TEST(SeededRandom, ASeedIsReadFromADecimalNumberAlone) {
+    EXPECT_EQ(seedFromText("0"), std::optional<std::uint64_t>{0});
+    EXPECT_EQ(seedFromText("17"), std::optional<std::uint64_t>{17});
+    EXPECT_EQ(seedFromText("18446744073709551615"),
+              std::optional<std::uint64_t>{18446744073709551615ull});
+    for (const char* text : {"", " 17", "17 ", "-1", "+1", "0x11", "17a", "18446744073709551616"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(seedFromText(text), std::nullopt);
+    }
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(DragGestureTest, APetReplacedWhileHeldEndsThePressAndPollingResumes) {
     rig->frames(6);
     bool polled = false;
     for (std::size_t i = asked; i < rig->host.calls.size(); ++i)
-        polled |= rig->host.calls[i].first == "get_mouse_position";
+        polled |= rig->host.calls[i].command == "get_mouse_position";
     EXPECT_TRUE(polled);
 }
 

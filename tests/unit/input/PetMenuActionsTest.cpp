@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> commands() const {
         std::vector<std::string> names;
         for (const auto& call : rig.host.calls)
-            names.push_back(call.first);
+            names.push_back(call.command);
         return names;
     }
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "FakePageHost.h"
 #include "engine/input/PollingInputManager.h"
-#include "scene/FakePageHost.h"
 #include "scene/SceneRig.h"
 
 namespace pomi::engine {
@@ -49,7 +49,7 @@ protected:
     int count(const std::string& command) const {
         int n = 0;
         for (const auto& call : host.calls)
-            n += call.first == command ? 1 : 0;
+            n += call.command == command ? 1 : 0;
         return n;
     }
     std::vector<bool> switches() const {

@@ -10,7 +10,7 @@
 namespace pomi::engine {
 namespace {
 
-using testing::FakeConsole;
+using testing::RecordingConsole;
 
 // A host record in physical pixels, work area the whole monitor unless changed.
 Json record(int x, int y, int width, int height, std::optional<Json> scale, bool primary,
@@ -158,7 +158,7 @@ TEST(LayoutConversionTest, BrokenRecordsAreDroppedWithAConsoleLineEach) {
         record(100, 50, 1280, 720, 1, true, "main"),
     });
 
-    FakeConsole console;
+    RecordingConsole console;
     const auto converted = MonitorLayoutCache::convert(records, console);
     ASSERT_TRUE(converted);
     ASSERT_EQ(converted->second.monitors.size(), 1u);

@@ -44,8 +44,8 @@ protected:
     // A whole refresh that leaves a 1920-pixel monitor at scale 1 and a 1920 × 1080 window.
     void refreshToKnownLayout() {
         startRefresh();
-        m_host.answer("get_monitor_layout", CommandReply::success(monitorList(1920, 1)));
-        m_host.answer("get_window_logical_size", CommandReply::success(windowSize(1920, 1080)));
+        m_host.reply("get_monitor_layout", CommandReply::success(monitorList(1920, 1)));
+        m_host.reply("get_window_logical_size", CommandReply::success(windowSize(1920, 1080)));
         ASSERT_EQ(m_cache->virtualDesktop().monitors.size(), 1u);
         m_doneCalls = 0;
     }
@@ -72,19 +72,19 @@ TEST_F(LayoutRefreshTest, StartsEmpty) {
 
 TEST_F(LayoutRefreshTest, AsksBothTogetherAndAppliesOnceBothHaveAnswered) {
     startRefresh();
-    ASSERT_EQ(m_host.pending.size(), 2u) << "both commands go out before any answer";
-    EXPECT_EQ(m_host.pending[0].name, "get_monitor_layout");
-    EXPECT_EQ(m_host.pending[1].name, "get_window_logical_size");
-    EXPECT_EQ(m_host.pending[0].args, Json::object());
-    EXPECT_EQ(m_host.pending[1].args, Json::object());
+    ASSERT_EQ(m_host.calls.size(), 2u) << "both commands go out before any answer";
+    EXPECT_EQ(m_host.calls[0].command, "get_monitor_layout");
+    EXPECT_EQ(m_host.calls[1].command, "get_window_logical_size");
+    EXPECT_EQ(m_host.calls[0].args, Json::object());
+    EXPECT_EQ(m_host.calls[1].args, Json::object());
 
     // The window size may come first.
-    m_host.answer("get_window_logical_size", CommandReply::success(windowSize(2560, 1440)));
+    m_host.reply("get_window_logical_size", CommandReply::success(windowSize(2560, 1440)));
     EXPECT_EQ(m_doneCalls, 0);
     EXPECT_TRUE(m_cache->virtualDesktop().monitors.empty())
         << "nothing is applied after one answer";
 
-    m_host.answer("get_monitor_layout", CommandReply::success(monitorList(3840, 1.5)));
+    m_host.reply("get_monitor_layout", CommandReply::success(monitorList(3840, 1.5)));
     EXPECT_EQ(m_doneCalls, 1);
     EXPECT_DOUBLE_EQ(m_cache->mapping().layoutScale, 1.5);
     ASSERT_EQ(m_cache->virtualDesktop().monitors.size(), 1u);
@@ -113,8 +113,8 @@ TEST_F(LayoutRefreshTest, AFailedCommandKeepsTheOldLayout) {
         m_host.consoleLines.lines.clear();
 
         startRefresh();
-        m_host.answer("get_monitor_layout", row.layout);
-        m_host.answer("get_window_logical_size", row.size);
+        m_host.reply("get_monitor_layout", row.layout);
+        m_host.reply("get_window_logical_size", row.size);
 
         EXPECT_EQ(m_doneCalls, 1);
         EXPECT_EQ(m_host.consoleLines.lines,
@@ -125,8 +125,8 @@ TEST_F(LayoutRefreshTest, AFailedCommandKeepsTheOldLayout) {
 
 TEST_F(LayoutRefreshTest, TwoFailuresWriteTheFirstOnly) {
     startRefresh();
-    m_host.answer("get_window_logical_size", CommandReply::failure("size unreadable"));
-    m_host.answer("get_monitor_layout", CommandReply::failure("layout unreadable"));
+    m_host.reply("get_window_logical_size", CommandReply::failure("size unreadable"));
+    m_host.reply("get_monitor_layout", CommandReply::failure("layout unreadable"));
     EXPECT_EQ(m_doneCalls, 1);
     EXPECT_EQ(m_host.consoleLines.lines,
               std::vector<std::string>{"error: [monitorLayout] failed: size unreadable"});
@@ -139,8 +139,8 @@ TEST_F(LayoutRefreshTest, NoMonitorsKeepsTheOldLayout) {
         m_host.consoleLines.lines.clear();
 
         startRefresh();
-        m_host.answer("get_monitor_layout", CommandReply::success(list));
-        m_host.answer("get_window_logical_size", CommandReply::success(windowSize(1920, 1080)));
+        m_host.reply("get_monitor_layout", CommandReply::success(list));
+        m_host.reply("get_window_logical_size", CommandReply::success(windowSize(1920, 1080)));
 
         EXPECT_EQ(m_doneCalls, 1);
         EXPECT_EQ(m_host.consoleLines.lines,
@@ -152,8 +152,8 @@ TEST_F(LayoutRefreshTest, NoMonitorsKeepsTheOldLayout) {
 TEST_F(LayoutRefreshTest, AWindowSizeTheHostCouldNotReadIsNone) {
     refreshToKnownLayout();
     startRefresh();
-    m_host.answer("get_monitor_layout", CommandReply::success(monitorList(1280, 1)));
-    m_host.answer("get_window_logical_size", CommandReply::success(nullptr));
+    m_host.reply("get_monitor_layout", CommandReply::success(monitorList(1280, 1)));
+    m_host.reply("get_window_logical_size", CommandReply::success(nullptr));
     EXPECT_EQ(m_doneCalls, 1);
     EXPECT_FALSE(m_cache->windowSize());
     EXPECT_DOUBLE_EQ(m_cache->virtualDesktop().monitors[0].width, 1280);
@@ -161,10 +161,10 @@ TEST_F(LayoutRefreshTest, AWindowSizeTheHostCouldNotReadIsNone) {
 
 TEST_F(LayoutRefreshTest, AnswersAfterTheCacheIsGoneAreDropped) {
     startRefresh();
-    m_host.answer("get_monitor_layout", CommandReply::success(monitorList(1920, 1)));
+    m_host.reply("get_monitor_layout", CommandReply::success(monitorList(1920, 1)));
     m_cache.reset();
     EXPECT_TRUE(
-        m_host.answer("get_window_logical_size", CommandReply::success(windowSize(1920, 1080))));
+        m_host.reply("get_window_logical_size", CommandReply::success(windowSize(1920, 1080))));
     EXPECT_EQ(m_doneCalls, 0);
     EXPECT_TRUE(m_host.consoleLines.lines.empty());
 }

@@ -66,10 +66,10 @@ TEST_F(PetsTest, TwoFramesOf25MsRunOneTickAtTheSecondAndDropTheRest) {
     start();
     const int pollsBefore = rig.input.polls;
     rig.scene->update(*rig.engine, 0, 25);
-    EXPECT_DOUBLE_EQ(rig.scene->frameCount(), 25);
+    EXPECT_DOUBLE_EQ(rig.scene->msSinceBehaviourTick(), 25);
     EXPECT_EQ(rig.input.polls, pollsBefore);
     rig.scene->update(*rig.engine, 25, 25);
-    EXPECT_DOUBLE_EQ(rig.scene->frameCount(), 0);
+    EXPECT_DOUBLE_EQ(rig.scene->msSinceBehaviourTick(), 0);
     EXPECT_EQ(rig.input.polls, pollsBefore + 1) << "the cursor is polled at each behaviour tick";
 }
 

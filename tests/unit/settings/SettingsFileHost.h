@@ -7,6 +7,10 @@
 
 namespace pomi::settings::testing {
 
+using engine::CommandReply;
+using engine::Json;
+using engine::testing::FakePageHost;
+
 // A fake host with a settings file in memory: the path, file and store requests, the
 // message box and the start-up registration answer as the real host would.
 class SettingsFileHost {

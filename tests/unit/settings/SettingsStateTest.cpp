@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "FakePageHost.h"
 #include "MemoryLocalStorage.h"
@@ -14,6 +15,10 @@
 
 namespace pomi::settings::testing {
 namespace {
+
+using engine::CommandReply;
+using engine::Json;
+using engine::testing::FakePageHost;
 
 TEST(SettingsState, StartsFromTheDefaultsWithLanguageAndThemeFromLocalStorage) {
     MemoryLocalStorage empty;
@@ -69,9 +74,16 @@ TEST(SettingsState, ListsNotifyOnEverySetAndAWatcherMayStopWhileCalled) {
 TEST(SettingsState, ASubscriptionMayOutliveTheState) {
     MemoryLocalStorage storage;
     auto state = std::make_unique<SettingsState>(storage);
-    auto subscription = state->watch(SettingsField::theme, [] {});
+    const auto listenerAlive = std::make_shared<int>(0);
+    auto subscription = state->watch(SettingsField::theme, [listenerAlive] {});
+    ASSERT_EQ(listenerAlive.use_count(), 2);
     state.reset();
+    EXPECT_EQ(listenerAlive.use_count(), 1)
+        << "the state's listeners go with it, though a subscription still names one";
+    // Ending the subscription now must not reach the state that is gone (the asan preset
+    // reports it if it does).
     subscription.reset();
+    EXPECT_EQ(listenerAlive.use_count(), 1);
 }
 
 TEST(PetLoads, PetsAreTheSelectedBuiltInPetElseTheFirstWithIdsFromTheirNames) {

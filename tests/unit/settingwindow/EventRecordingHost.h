@@ -7,14 +7,14 @@
 
 namespace pomi::settings::testing {
 
-// The fake host with every event a page emits kept, payload included.
+using engine::CommandReply;
+using engine::Json;
+using engine::testing::FakePageHost;
+
+// The events one page emits, kept apart from those of other pages on the same fake host.
 class EventRecordingHost final : public engine::PageHost {
 public:
-    struct Emitted {
-        std::string label;  // "*" for every window
-        std::string event;
-        Json payload;
-    };
+    using Emitted = FakePageHost::Emitted;
 
     explicit EventRecordingHost(FakePageHost& inner) : m_inner(inner) {}
 

@@ -154,6 +154,41 @@ INSTANTIATE_TEST_SUITE_P(
                    "Change monitor walk speed multipliers", std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
+struct TypeTextCase {
+    const char* name;
+    DispatchType type;
+    const char* text;  // as the log line and the overlay's message carry it
+};
+
+class DispatchTypeTextTest : public ::testing::TestWithParam<TypeTextCase> {};
+
+TEST_P(DispatchTypeTextTest, EachTypeIsWrittenWithItsOwnText) {
+    EXPECT_EQ(dispatchTypeValue(GetParam().type), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryType, DispatchTypeTextTest,
+    ::testing::Values(
+        TypeTextCase{"ChangeAppLanguage", DispatchType::ChangeAppLanguage, "Change app language"},
+        TypeTextCase{"ChangeAppTheme", DispatchType::ChangeAppTheme, "Change app theme"},
+        TypeTextCase{"SwitchAutoWindowStartUp", DispatchType::SwitchAutoWindowStartUp,
+                     "Switch auto window start up"},
+        TypeTextCase{"SwitchPetAboveTaskbar", DispatchType::SwitchPetAboveTaskbar,
+                     "Switch pet above taskbar"},
+        TypeTextCase{"SwitchAllowPetInteraction", DispatchType::SwitchAllowPetInteraction,
+                     "Switch allow pet interaction"},
+        TypeTextCase{"SwitchAllowPetClimbing", DispatchType::SwitchAllowPetClimbing,
+                     "Switch allow pet climbing"},
+        TypeTextCase{"AddPet", DispatchType::AddPet, "Add pet"},
+        TypeTextCase{"RemovePet", DispatchType::RemovePet, "RemovePet"},
+        TypeTextCase{"OverridePetScale", DispatchType::OverridePetScale, "Override pet scale"},
+        TypeTextCase{"ChangePetScale", DispatchType::ChangePetScale, "Change pet scale"},
+        TypeTextCase{"ChangeSelectedPet", DispatchType::ChangeSelectedPet, "Change selected pet"},
+        TypeTextCase{"ChangeMonitorWalkSpeedMultipliers",
+                     DispatchType::ChangeMonitorWalkSpeedMultipliers,
+                     "Change monitor walk speed multipliers"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ChangeProcedure, SelectedPetIsWrittenAndSentOnAsTheWholePetToAdd) {
     SettingsPage page;
     page.state.setSelectedPetName("Nobody");

@@ -13,7 +13,7 @@ constexpr double LET_GO_CHANCE = 0.0005;  // per behaviour tick
 
 void ClimbState::enter(PetContext& context, const Json& data) {
     m_wall = wallSide(data, "wall");
-    playAnim(context, "climb");
+    playAnim(context, StateName::Climb);
     setGravity(context, false);
     context.pet.direction = Direction::UP;
     setVelocity(context, 0, -context.moveVelocity);
@@ -39,7 +39,7 @@ void ClimbState::update(PetContext& context, double stepMs) {
         setVelocity(context, 0, 0);
     }
     if (context.random.next() < LET_GO_CHANCE)
-        context.fsm.transition("jump");
+        context.fsm.transition(StateName::Jump);
 }
 
 void ClimbState::exit(PetContext& context) {
@@ -52,10 +52,10 @@ void ClimbState::exit(PetContext& context) {
 void ClimbState::onHitWall(PetContext& context, WallSide side) {
     if (side != WallSide::Top)
         return;
-    if (hasState(context, "crawl")) {
-        context.fsm.transition("crawl", wallData("fromWall", m_wall));
+    if (hasState(context, StateName::Crawl)) {
+        context.fsm.transition(StateName::Crawl, wallData("fromWall", m_wall));
     } else {
-        context.fsm.transition("jump");
+        context.fsm.transition(StateName::Jump);
     }
 }
 

@@ -12,7 +12,7 @@ constexpr double PRESS_UP_SHARE = 0.5;
 
 void CrawlState::enter(PetContext& context, const Json& data) {
     const bool fromRight = wallSide(data, "fromWall") == WallSide::Right;
-    playAnim(context, "crawl");
+    playAnim(context, StateName::Crawl);
     setGravity(context, false);
     const double speed = context.moveVelocity;
     context.pet.direction = fromRight ? Direction::UPSIDELEFT : Direction::UPSIDERIGHT;
@@ -22,16 +22,16 @@ void CrawlState::enter(PetContext& context, const Json& data) {
 
 void CrawlState::update(PetContext& context, double) {
     if (context.random.next() < LET_GO_CHANCE)
-        context.fsm.transition("jump");
+        context.fsm.transition(StateName::Jump);
 }
 
 void CrawlState::onHitWall(PetContext& context, WallSide side) {
     if (side == WallSide::Top)
         return;
-    if (hasState(context, "climb")) {
-        context.fsm.transition("climb", wallData("wall", side));
+    if (hasState(context, StateName::Climb)) {
+        context.fsm.transition(StateName::Climb, wallData("wall", side));
     } else {
-        context.fsm.transition("jump");
+        context.fsm.transition(StateName::Jump);
     }
 }
 

@@ -14,7 +14,7 @@ void enableBody(PetContext& context, bool on) {
 }  // namespace
 
 void DragState::enter(PetContext& context, const Json&) {
-    playAnim(context, "drag");
+    playAnim(context, StateName::Drag);
     enableBody(context, false);
     context.pet.direction = Direction::UNKNOWN;
 }
@@ -26,8 +26,8 @@ void DragState::exit(PetContext& context) {
 void DragState::onDragEnd(PetContext& context, double, double velocityY) {
     enableBody(context, true);
     setGravity(context, true);
-    const bool flickedUp = velocityY < -RISING_THRESHOLD && hasState(context, "jump");
-    context.fsm.transition(flickedUp ? "jump" : "fall");
+    const bool flickedUp = velocityY < -RISING_THRESHOLD && hasState(context, StateName::Jump);
+    context.fsm.transition(flickedUp ? StateName::Jump : StateName::Fall);
 }
 
 }  // namespace pomi::engine

@@ -11,14 +11,14 @@ constexpr double RISING_THRESHOLD = 20;  // canvas units per s upwards
 }  // namespace
 
 void FallState::enter(PetContext& context, const Json&) {
-    playAnim(context, "fall");
+    playAnim(context, StateName::Fall);
     setGravity(context, true);
     context.pet.direction = Direction::DOWN;
 }
 
 void FallState::update(PetContext& context, double) {
-    if (velocityY(context) < -RISING_THRESHOLD && hasState(context, "jump"))
-        context.fsm.transition("jump");
+    if (velocityY(context) < -RISING_THRESHOLD && hasState(context, StateName::Jump))
+        context.fsm.transition(StateName::Jump);
 }
 
 void FallState::onLanded(PetContext& context) {

@@ -22,11 +22,11 @@ void IdleState::enter(PetContext& context, const Json&) {
 
     Mood& mood = context.mood;
     const std::string& previous = context.fsm.previousState();
-    mood.walkStreak = previous == "walk" ? mood.walkStreak + 1 : 0;
-    if (previous == "wake")
+    mood.walkStreak = previous == StateName::Walk ? mood.walkStreak + 1 : 0;
+    if (previous == StateName::Wake)
         mood.energy = std::min(1.0, mood.energy + context.behavior.energyRestoreAmount);
 
-    if (previous == "fall" || previous == "jump") {
+    if (previous == StateName::Fall || previous == StateName::Jump) {
         m_postLandTimer = 0;
     } else if (m_postLandTimer >= 0) {
         m_postLandTimer += m_duration;
@@ -54,10 +54,10 @@ void IdleState::update(PetContext& context, double stepMs) {
     if (m_postLandTimer >= 0)
         m_postLandTimer += m_duration;
 
-    if (hasState(context, "sleep") && cooldownOver) {
+    if (hasState(context, StateName::Sleep) && cooldownOver) {
         if (context.random.next() < behavior.baseSleepChance * (1 - mood.energy)) {
             mood.lastSleepTime = now;
-            context.fsm.transition("walk_to_sleep");
+            context.fsm.transition(StateName::WalkToSleep);
             return;
         }
     }
@@ -69,7 +69,7 @@ void IdleState::update(PetContext& context, double stepMs) {
     if (context.random.next() < std::min(walkChance, MAX_WALK_CHANCE)) {
         mood.restlessness = 0;
         m_postLandTimer = -1;
-        context.fsm.transition("walk");
+        context.fsm.transition(StateName::Walk);
         return;
     }
 
@@ -82,11 +82,11 @@ void IdleState::exit(PetContext&) {
 }
 
 void IdleState::playRestAnimation(PetContext& context) const {
-    if ((m_name == "sit" || m_name == "stand") && hasState(context, m_name)) {
+    if ((m_name == StateName::Sit || m_name == StateName::Stand) && hasState(context, m_name)) {
         playAnim(context, m_name);
         return;
     }
-    for (const char* state : {"idle", "stand", "sit"}) {
+    for (const std::string_view state : {StateName::Idle, StateName::Stand, StateName::Sit}) {
         if (hasState(context, state)) {
             playAnim(context, state);
             return;

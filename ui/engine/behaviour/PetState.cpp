@@ -10,9 +10,9 @@ namespace {
 constexpr double STRIDE_PER_BODY_WIDTH = 0.31;
 
 double walkCycleFrames(const PetContext& context) {
-    const auto walk =
-        std::find_if(context.sprite.states.begin(), context.sprite.states.end(),
-                     [](const PetDefinition::State& state) { return state.first == "walk"; });
+    const auto walk = std::find_if(
+        context.sprite.states.begin(), context.sprite.states.end(),
+        [](const PetDefinition::State& state) { return state.first == StateName::Walk; });
     if (walk != context.sprite.states.end()) {
         const StateDefinition& state = walk->second;
         if (state.frames && !state.frames->empty())
@@ -35,7 +35,7 @@ void PetState::onDragEnd(PetContext&, double, double) {}
 
 void PetState::playAnim(PetContext& context, std::string_view state, int repeat, double speed) {
     engine2d::Sprite& sprite = context.pet.sprite;
-    const std::string key = ConfigManager::getStateName(state, context.sprite);
+    const std::string key = AnimationRegistry::getStateName(state, context.sprite);
     const engine2d::Animation* shown = sprite.animation().current();
     if (!shown || shown->key() != key) {
         if (const engine2d::Animation* animation = context.animations.find(key)) {

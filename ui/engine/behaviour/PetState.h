@@ -5,6 +5,7 @@
 #include "engine/behaviour/PetStateMachine.h"
 #include "engine/host/PageHost.h"
 #include "engine/pet/PetBehaviour.h"
+#include "engine/pet/StateNames.h"
 
 namespace pomi::engine {
 

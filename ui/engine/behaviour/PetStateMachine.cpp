@@ -17,6 +17,7 @@
 #include "engine/behaviour/WalkState.h"
 #include "engine/behaviour/WalkToSitState.h"
 #include "engine/behaviour/WalkToSleepState.h"
+#include "engine/pet/StateNames.h"
 
 namespace pomi::engine {
 
@@ -42,7 +43,7 @@ PetStateMachine::PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptio
     : m_context{
           .pet = pet,
           .scene = scene,
-          .configManager = environment.configManager,
+          .animationRegistry = environment.animationRegistry,
           .allowClimbing = options.allowClimbing,
           .frameRate = options.frameRate,
           .moveVelocity = options.moveVelocity,
@@ -56,19 +57,20 @@ PetStateMachine::PetStateMachine(Pet& pet, PetScene& scene, PetStateMachineOptio
           .console = environment.console,
           .mood = environment.mood,
       } {
-    for (const char* calm : {"idle", "stand", "sit", "greet"})
-        m_states.emplace(calm, std::make_unique<IdleState>(calm));
-    m_states.emplace("walk", std::make_unique<WalkState>());
-    m_states.emplace("fall", std::make_unique<FallState>());
-    m_states.emplace("jump", std::make_unique<JumpState>());
-    m_states.emplace("drag", std::make_unique<DragState>());
-    m_states.emplace("climb", std::make_unique<ClimbState>());
-    m_states.emplace("crawl", std::make_unique<CrawlState>());
-    m_states.emplace("sleep", std::make_unique<SleepState>());
-    m_states.emplace("walk_to_sleep", std::make_unique<WalkToSleepState>());
-    m_states.emplace("walk-to-sit", std::make_unique<WalkToSitState>());
-    m_states.emplace("wake", std::make_unique<WakeState>());
-    m_states.emplace("petting", std::make_unique<PettingState>());
+    for (const std::string_view calm :
+         {StateName::Idle, StateName::Stand, StateName::Sit, StateName::Greet})
+        m_states.emplace(calm, std::make_unique<IdleState>(std::string(calm)));
+    m_states.emplace(StateName::Walk, std::make_unique<WalkState>());
+    m_states.emplace(StateName::Fall, std::make_unique<FallState>());
+    m_states.emplace(StateName::Jump, std::make_unique<JumpState>());
+    m_states.emplace(StateName::Drag, std::make_unique<DragState>());
+    m_states.emplace(StateName::Climb, std::make_unique<ClimbState>());
+    m_states.emplace(StateName::Crawl, std::make_unique<CrawlState>());
+    m_states.emplace(StateName::Sleep, std::make_unique<SleepState>());
+    m_states.emplace(StateName::WalkToSleep, std::make_unique<WalkToSleepState>());
+    m_states.emplace(StateName::WalkToSit, std::make_unique<WalkToSitState>());
+    m_states.emplace(StateName::Wake, std::make_unique<WakeState>());
+    m_states.emplace(StateName::Petting, std::make_unique<PettingState>());
 
     m_self = std::make_shared<PetStateMachine*>(this);
     pet.sprite.setAnimationCompleteHandler([self = std::weak_ptr<PetStateMachine*>(m_self)](
@@ -86,9 +88,12 @@ void PetStateMachine::start(std::optional<std::string_view> stateName) {
         name = *stateName;
     } else {
         const auto& states = m_context.pet.availableStates;
-        const bool hasFall = std::find(states.begin(), states.end(), "fall") != states.end();
+        const bool hasFall =
+            std::find(states.begin(), states.end(), StateName::Fall) != states.end();
         // A pet without states rests, as the scene starts such a pet.
-        name = hasFall ? "fall" : states.empty() ? "idle" : states.front();
+        name = hasFall          ? std::string(StateName::Fall)
+               : states.empty() ? std::string(StateName::Idle)
+                                : states.front();
     }
     PetState* state = find(name);
     if (!state)
@@ -142,7 +147,7 @@ void PetStateMachine::onDragStart(bool enterDrag) {
     if (PetState* state = find(m_current))
         state->onDragStart(m_context);
     if (enterDrag)
-        transition("drag");
+        transition(StateName::Drag);
 }
 
 void PetStateMachine::onDragEnd(double velocityX, double velocityY) {
@@ -162,7 +167,7 @@ PetState* PetStateMachine::find(std::string_view stateName) const {
 
 std::optional<std::string> PetStateMachine::fallbackState() const {
     for (const std::string& name : m_context.pet.availableStates) {
-        if (name != "fall" && name != "jump" && find(name))
+        if (!isFallingState(name) && find(name))
             return name;
     }
     return std::nullopt;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ConfigManager.h"
+#include "engine/AnimationRegistry.h"
 #include "engine/PetDefinition.h"
 #include "engine/behaviour/Behavior.h"
 #include "engine/behaviour/Mood.h"
@@ -37,7 +37,7 @@ struct PetStateMachineOptions {
 // Where the machine lives: the stores, chance, the wall clock, the console and the mood
 // shared by every pet of the page.
 struct PetEnvironment {
-    const ConfigManager& configManager;
+    const AnimationRegistry& animationRegistry;
     engine2d::AnimationStore& animations;
     engine2d::RandomSource& random;
     const engine2d::WallClock& wallClock;
@@ -49,7 +49,7 @@ struct PetEnvironment {
 struct PetContext {
     Pet& pet;
     PetScene& scene;
-    const ConfigManager& configManager;
+    const AnimationRegistry& animationRegistry;
     bool allowClimbing = false;
     double frameRate = 24;
     double moveVelocity = 56.4;
@@ -97,7 +97,7 @@ public:
 
 private:
     PetState* find(std::string_view stateName) const;
-    // The first of the pet's states that is registered and is neither "fall" nor "jump".
+    // The first of the pet's states that is registered and is not a falling one.
     std::optional<std::string> fallbackState() const;
     void animationCompleted();
 

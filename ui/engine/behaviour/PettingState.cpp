@@ -8,8 +8,9 @@ void PettingState::enter(PetContext& context, const Json&) {
     setGravity(context, false);
     if (engine2d::Body* body = context.pet.sprite.body())
         body->setEnabled(true);
-    playAnim(context, "petting", 0);
-    context.fsm.onceAnimationComplete("petting", [&context] { context.fsm.transition("idle"); });
+    playAnim(context, StateName::Petting, 0);
+    context.fsm.onceAnimationComplete(std::string(StateName::Petting),
+                                      [&context] { context.fsm.transition(StateName::Idle); });
 }
 
 }  // namespace pomi::engine

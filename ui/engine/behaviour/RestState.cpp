@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/pet/StateNames.h"
+
 namespace pomi::engine {
 
 std::string chooseRestState(const Pet& pet) {
@@ -11,17 +13,18 @@ std::string chooseRestState(const Pet& pet) {
     const auto has = [&states](std::string_view name) {
         return std::find(states.begin(), states.end(), name) != states.end();
     };
-    for (const char* calm : {"idle", "stand", "sit"}) {
+    for (const std::string_view calm : {StateName::Idle, StateName::Stand, StateName::Sit}) {
         if (has(calm))
-            return calm;
+            return std::string(calm);
     }
-    constexpr std::array<std::string_view, 6> RESTLESS = {"fall",  "jump",  "drag",
-                                                          "climb", "crawl", "bounce"};
+    constexpr std::array<std::string_view, 6> RESTLESS = {StateName::Fall,  StateName::Jump,
+                                                          StateName::Drag,  StateName::Climb,
+                                                          StateName::Crawl, "bounce"};
     const auto calm =
         std::find_if(states.begin(), states.end(), [&RESTLESS](const std::string& name) {
             return std::find(RESTLESS.begin(), RESTLESS.end(), name) == RESTLESS.end();
         });
-    return calm != states.end() ? *calm : "idle";
+    return calm != states.end() ? *calm : std::string(StateName::Idle);
 }
 
 }  // namespace pomi::engine

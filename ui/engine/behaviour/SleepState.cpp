@@ -11,9 +11,10 @@ constexpr double SLEEP_DURATION = 1200000;  // ms of behaviour time
 void SleepState::enter(PetContext& context, const Json&) {
     if (hasState(context, "sit_to_sleep")) {
         playAnim(context, "sit_to_sleep", 0);
-        context.fsm.onceAnimationComplete("sleep", [&context] { playAnim(context, "sleep"); });
+        context.fsm.onceAnimationComplete(std::string(StateName::Sleep),
+                                          [&context] { playAnim(context, StateName::Sleep); });
     } else {
-        playAnim(context, "sleep");
+        playAnim(context, StateName::Sleep);
     }
     setGravity(context, false);
     setVelocity(context, 0, 0);
@@ -24,7 +25,7 @@ void SleepState::enter(PetContext& context, const Json&) {
 void SleepState::update(PetContext& context, double stepMs) {
     m_timer += stepMs;
     if (m_timer >= SLEEP_DURATION)
-        context.fsm.transition("wake");
+        context.fsm.transition(StateName::Wake);
 }
 
 void SleepState::exit(PetContext&) {

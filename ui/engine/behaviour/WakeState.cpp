@@ -1,5 +1,8 @@
 #include "engine/behaviour/WakeState.h"
 
+#include <array>
+#include <string_view>
+
 namespace pomi::engine {
 
 namespace {
@@ -11,7 +14,10 @@ constexpr double SLOW_DURATION = 2000;  // ms of behaviour time
 void WakeState::enter(PetContext& context, const Json&) {
     m_duration = SLOW_DURATION;
     m_timer = 0;
-    for (const char* state : {"wake_slow", "wake", "stretch", "idle", "stand", "sit"}) {
+    // "wake_slow" and "stretch" are pictures a definition may have, not states.
+    constexpr std::array<std::string_view, 6> kPictures{
+        "wake_slow", StateName::Wake, "stretch", StateName::Idle, StateName::Stand, StateName::Sit};
+    for (const std::string_view state : kPictures) {
         if (hasState(context, state)) {
             playAnim(context, state);
             break;

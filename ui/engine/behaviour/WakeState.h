@@ -16,7 +16,7 @@ public:
 private:
     double m_timer = 0;     // ms awake
     double m_duration = 0;  // ms until the pet idles
-    std::string m_returnState = "idle";
+    std::string m_returnState{StateName::Idle};
 };
 
 }  // namespace pomi::engine

@@ -23,7 +23,8 @@ void WalkState::update(PetContext& context, double stepMs) {
     if (m_idleTimer >= IDLE_CHECK_INTERVAL) {
         m_idleTimer = 0;
         if (context.random.next() < STOP_CHANCE) {
-            context.fsm.transition(hasState(context, "walk-to-sit") ? "walk-to-sit" : "idle");
+            context.fsm.transition(hasState(context, StateName::WalkToSit) ? StateName::WalkToSit
+                                                                           : StateName::Idle);
             return;
         }
     }
@@ -38,8 +39,8 @@ void WalkState::exit(PetContext&) {
 void WalkState::onHitWall(PetContext& context, WallSide side) {
     if (side == WallSide::Top)
         return;
-    if (context.allowClimbing && hasState(context, "climb")) {
-        context.fsm.transition("climb", wallData("wall", side));
+    if (context.allowClimbing && hasState(context, StateName::Climb)) {
+        context.fsm.transition(StateName::Climb, wallData("wall", side));
         return;
     }
     engine2d::Sprite& sprite = context.pet.sprite;
@@ -51,7 +52,7 @@ void WalkState::onHitWall(PetContext& context, WallSide side) {
 void WalkState::walkOn(PetContext& context) {
     const double speed = getWalkVelocity(context);
     setVelocity(context, context.pet.direction == Direction::RIGHT ? speed : -speed, 0);
-    playAnim(context, "walk");
+    playAnim(context, StateName::Walk);
 }
 
 }  // namespace pomi::engine

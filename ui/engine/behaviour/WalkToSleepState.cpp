@@ -20,7 +20,7 @@ void WalkToSleepState::enter(PetContext& context, const Json&) {
     context.pet.direction = m_goingRight ? Direction::RIGHT : Direction::LEFT;
     const double speed = getWalkVelocity(context);
     setVelocity(context, m_goingRight ? speed : -speed, 0);
-    playAnim(context, "walk");
+    playAnim(context, StateName::Walk);
 }
 
 void WalkToSleepState::update(PetContext& context, double) {
@@ -45,9 +45,9 @@ void WalkToSleepState::onHitWall(PetContext& context, WallSide side) {
 void WalkToSleepState::lieDown(PetContext& context) {
     m_arriving = true;
     setVelocityX(context, 0);
-    playAnim(context, "walk_to_sleep", 0);
-    context.fsm.onceAnimationComplete("walk_to_sleep",
-                                      [&context] { context.fsm.transition("sleep"); });
+    playAnim(context, StateName::WalkToSleep, 0);
+    context.fsm.onceAnimationComplete(std::string(StateName::WalkToSleep),
+                                      [&context] { context.fsm.transition(StateName::Sleep); });
 }
 
 }  // namespace pomi::engine

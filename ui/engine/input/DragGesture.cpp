@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/pet/StateNames.h"
+
 namespace pomi::engine {
 
 DragGesture::DragGesture(Pets& scene, engine2d::PointerInput& pointer, PollingInputManager& input,
@@ -35,8 +37,8 @@ void DragGesture::onDrag(engine2d::Sprite& sprite, engine2d::Vec2 dragPosition) 
     if (fsm == nullptr)
         return;
     m_isPotentialClick = false;
-    if (fsm->currentState() != "drag")
-        fsm->transition("drag");
+    if (fsm->currentState() != StateName::Drag)
+        fsm->transition(StateName::Drag);
     sprite.setPosition(dragPosition);
     if (const DesktopMonitor* monitor =
             m_scene.floors().getMonitorAtCanvasPos(dragPosition.x, dragPosition.y)) {
@@ -53,7 +55,7 @@ void DragGesture::onDragEnd(engine2d::Sprite& sprite) {
     if (fsm == nullptr)
         return;
     if (std::exchange(m_isPotentialClick, false)) {
-        fsm->transition("petting");
+        fsm->transition(StateName::Petting);
         return;
     }
     release(*pet, *fsm);

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/pet/StateNames.h"
+
 namespace pomi::engine {
 
 namespace {
 
 constexpr const char* kSettingsWindow = "setting";
 
-bool hasState(const Pet& pet, const std::string& name) {
+bool hasState(const Pet& pet, std::string_view name) {
     return std::find(pet.availableStates.begin(), pet.availableStates.end(), name) !=
            pet.availableStates.end();
 }
@@ -28,9 +30,9 @@ void PetActions::perform(const std::string& petId, const std::string& action) {
         return;
 
     if (action == "sleep") {
-        fsm->transition("walk_to_sleep");
+        fsm->transition(StateName::WalkToSleep);
     } else if (action == "sit") {
-        fsm->transition(hasState(**found, "sit") ? "sit" : "idle");
+        fsm->transition(hasState(**found, StateName::Sit) ? StateName::Sit : StateName::Idle);
     } else if (action == "hide") {
         m_host.invoke("hide_pet_window", Json::object(), ignoreReply);
     } else if (action == "settings") {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/pet/StateNames.h"
+
 namespace pomi::engine {
 
 namespace {
@@ -47,10 +49,7 @@ void hitWall(Pet& pet, bool airborne, WallSide side) {
 }  // namespace
 
 bool PetBounds::isAirborne(const Pet& pet) {
-    if (!pet.fsm)
-        return false;
-    const std::string& state = pet.fsm->currentState();
-    return state == "fall" || state == "jump" || state == "drag";
+    return pet.fsm && isAirborneState(pet.fsm->currentState());
 }
 
 double PetBounds::halfWidth(const Pet& pet) {
@@ -123,8 +122,8 @@ void PetBounds::enforceBounds(Pet& pet) const {
             return;
         setY(pet, m_floors.getMonitorFloor(*monitor));
         settle(pet);
-        if (pet.fsm && pet.fsm->currentState() != "walk")
-            pet.fsm->transition("idle");
+        if (pet.fsm && pet.fsm->currentState() != StateName::Walk)
+            pet.fsm->transition(StateName::Idle);
         return;
     }
 
@@ -218,7 +217,7 @@ void PetBounds::rescueFallenPet(Pet& pet) const {
     }
     pet.currentMonitorLabel = primary->label;
     if (pet.fsm)
-        pet.fsm->transition("idle");
+        pet.fsm->transition(StateName::Idle);
 }
 
 void PetBounds::clampPetToWorkArea(Pet& pet) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pet/StateNames.h"
 #include "engine/scene/SceneConstants.h"
 
 namespace pomi::engine {
@@ -14,11 +15,7 @@ constexpr double kMaxSpeedY = 2000;  // canvas units per s
 constexpr double kSpawnMargin = 100;
 constexpr double kCanvasWidthFallback = 1920;
 
-bool isFallOrJump(const std::string& state) {
-    return state == "fall" || state == "jump";
-}
-
-bool hasState(const PetDefinition& definition, const std::string& name) {
+bool hasState(const PetDefinition& definition, std::string_view name) {
     return std::any_of(definition.states.begin(), definition.states.end(),
                        [&name](const PetDefinition::State& state) { return state.first == name; });
 }
@@ -39,7 +36,7 @@ Pets::Pets(Setup setup)
       m_settings(std::move(setup.settings)),
       m_spriteConfig(std::move(setup.spriteConfig)),
       m_input(setup.input),
-      m_configManager(FRAME_RATE, setup.host.hostLog()) {
+      m_animationRegistry(FRAME_RATE, setup.host.hostLog()) {
     if (!isUsablePetScale(m_settings.petScale))
         m_settings.petScale = DEFAULT_PET_SCALE;
     m_floors.setAllowPetAboveTaskbar(m_settings.allowPetAboveTaskbar);
@@ -53,13 +50,14 @@ Pets::~Pets() {
 
 void Pets::preload(engine2d::Engine& engine) {
     m_engine = &engine;
-    m_configManager.setConfigManager(&engine.loader(), &engine.textures(), &engine.animations());
+    m_animationRegistry.setAnimationRegistry(&engine.loader(), &engine.textures(),
+                                             &engine.animations());
     if (m_spriteConfig.empty()) {
         m_host.console().error("NO SPRITE CONFIG FOUND");
         return;
     }
-    m_configManager.setSpriteConfig(m_spriteConfig);
-    m_configManager.loadAllSpriteSheet();
+    m_animationRegistry.setSpriteConfig(m_spriteConfig);
+    m_animationRegistry.loadAllSpriteSheet();
 }
 
 void Pets::create(engine2d::Engine& engine) {
@@ -83,11 +81,11 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
             m_bounds.enforceBounds(*scenePet.pet);
     }
 
-    m_frameCount += deltaMs;
-    if (m_frameCount < UPDATE_DELAY)
+    m_msSinceBehaviourTick += deltaMs;
+    if (m_msSinceBehaviourTick < UPDATE_DELAY)
         return;
     // The time above one tick is dropped: behaviour never runs more than once a frame.
-    m_frameCount = 0;
+    m_msSinceBehaviourTick = 0;
 
     if (m_settings.allowPetInteraction && !m_isDragging)
         m_input.checkIsMouseInOnPet();
@@ -102,7 +100,7 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
             continue;
         m_bounds.updatePetScaleForMonitor(pet, effectiveScale());
         m_bounds.rescueFallenPet(pet);
-        if (isFallOrJump(fsm.currentState()) && !body->allowGravity()) {
+        if (isFallingState(fsm.currentState()) && !body->allowGravity()) {
             fsm.onLanded();
             continue;
         }
@@ -116,14 +114,14 @@ void Pets::addPet(PetDefinition definition) {
     const double span = std::max(0.0, canvasWidth - 2 * kSpawnMargin);
     const double r = m_engine ? m_engine->random().next() : 0;
     const double x = kSpawnMargin + std::floor(r * (span + 1));
-    const double y = ConfigManager::getFrameSize(definition).frameHeight;
+    const double y = AnimationRegistry::getFrameSize(definition).frameHeight;
     addPetAtPosition(std::move(definition), x, y);
 }
 
 void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     if (!m_engine)
         return;
-    m_configManager.registerSpriteStateAnimation(definition);
+    m_animationRegistry.registerSpriteStateAnimation(definition);
 
     engine2d::Sprite& sprite = m_engine->addSprite({x, y}, firstPictureKey(definition));
     sprite.setInteractive(true);
@@ -140,7 +138,7 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     scalePet(*pet, effectiveScale());
     sprite.setScale({std::abs(sprite.scale().x), sprite.scale().y});  // a new pet faces right
 
-    const bool startsFalling = hasState(definition, "fall");
+    const bool startsFalling = hasState(definition, StateName::Fall);
     auto fsm = std::make_unique<PetStateMachine>(
         *pet, *this,
         PetStateMachineOptions{.allowClimbing = m_settings.allowPetClimbing,
@@ -148,7 +146,7 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
                                .moveVelocity = PET_MOVE_VELOCITY,
                                .baseScale = effectiveScale(),
                                .sprite = std::move(definition)},
-        PetEnvironment{m_configManager, m_engine->animations(), m_engine->random(),
+        PetEnvironment{m_animationRegistry, m_engine->animations(), m_engine->random(),
                        m_engine->wallClock(), m_host.console(), m_mood});
     overlayWalkSpeedMultipliers(*fsm);
     pet->fsm = fsm.get();
@@ -157,8 +155,8 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
         destroyPet(old);
     m_pets.clear();
     m_pets.push_back(ScenePet{std::move(pet), std::move(fsm)});
-    m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>("fall")
-                                           : std::optional<std::string_view>("idle"));
+    m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>(StateName::Fall)
+                                           : std::optional<std::string_view>(StateName::Idle));
     handOverPets();
 }
 
@@ -238,7 +236,7 @@ void Pets::onFloorTouched(engine2d::Sprite& sprite) {
         return;
     body->setVelocityY(0);
     body->setAllowGravity(false);
-    if (isFallOrJump(scenePet->fsm->currentState()))
+    if (isFallingState(scenePet->fsm->currentState()))
         scenePet->fsm->onLanded();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ConfigManager.h"
+#include "engine/AnimationRegistry.h"
 #include "engine/PetDefinition.h"
 #include "engine/behaviour/Mood.h"
 #include "engine/behaviour/PetScene.h"
@@ -63,8 +63,8 @@ public:
     double effectiveScale() const;
     const FloorModel& floors() const { return m_floors; }
     const PetBounds& bounds() const { return m_bounds; }
-    const ConfigManager& configManager() const { return m_configManager; }
-    double frameCount() const { return m_frameCount; }
+    const AnimationRegistry& animationRegistry() const { return m_animationRegistry; }
+    double msSinceBehaviourTick() const { return m_msSinceBehaviourTick; }
     bool isDragging() const { return m_isDragging; }
     // The pointer handling says when a press on a pet begins and ends.
     void setDragging(bool dragging) { m_isDragging = dragging; }
@@ -90,13 +90,13 @@ private:
     SceneSettings m_settings;
     std::vector<PetDefinition> m_spriteConfig;
     InputManager& m_input;
-    ConfigManager m_configManager;
+    AnimationRegistry m_animationRegistry;
     FloorModel m_floors{m_virtualDesktop, false};
     PetBounds m_bounds{m_floors};
     engine2d::Engine* m_engine = nullptr;
     std::vector<ScenePet> m_pets;
     std::vector<std::uint32_t> m_floorStrips;
-    double m_frameCount = 0;
+    double m_msSinceBehaviourTick = 0;  // ms, towards the next behaviour tick
     bool m_isDragging = false;
     Subscription m_settingsListener;
 };

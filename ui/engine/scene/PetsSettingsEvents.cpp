@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/pet/StateNames.h"
 #include "engine/scene/Pets.h"
 #include "engine/scene/SceneConstants.h"
 
@@ -99,7 +100,7 @@ void Pets::rescaleForSettings() {
 
 void Pets::everyPetToIdle() {
     for (ScenePet& scenePet : m_pets)
-        scenePet.fsm->transition("idle");
+        scenePet.fsm->transition(StateName::Idle);
 }
 
 }  // namespace pomi::engine

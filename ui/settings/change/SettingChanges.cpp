@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "settingkeys/SettingsTable.h"
 #include "settings/change/NotifyPetOverlay.h"
 #include "settings/change/PetRecordJson.h"
 #include "settings/state/AutoStart.h"
@@ -13,6 +14,11 @@ namespace pomi::settings {
 namespace {
 
 using engine::Json;
+
+// A key of the settings file, as the writer takes it.
+std::string keyOf(const settingkeys::SettingKey& setting) {
+    return std::string(setting.name);
+}
 
 std::string plainText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
@@ -73,45 +79,45 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
 
     switch (type) {
         case DispatchType::ChangeAppLanguage:
-            m_writer.writeSetting("language", value);
+            m_writer.writeSetting(keyOf(setting::kLanguage), value);
             m_state.setLanguage(value.get<std::string>());
             storeLocally("language", value.get<std::string>());
             return;
         case DispatchType::ChangeAppTheme:
-            m_writer.writeSetting("theme", value);
+            m_writer.writeSetting(keyOf(setting::kTheme), value);
             m_state.setTheme(value.get<std::string>());
             storeLocally("theme", value.get<std::string>());
             return;
         case DispatchType::SwitchAutoWindowStartUp:
-            m_writer.writeSetting("allowAutoStartUp", value);
+            m_writer.writeSetting(keyOf(setting::kAllowAutoStartUp), value);
             setAutoStart(m_host, value.get<bool>());
             m_state.setAllowAutoStartUp(value.get<bool>());
             break;
         case DispatchType::SwitchPetAboveTaskbar:
-            m_writer.writeSetting("allowPetAboveTaskbar", value);
+            m_writer.writeSetting(keyOf(setting::kAllowPetAboveTaskbar), value);
             m_state.setAllowPetAboveTaskbar(value.get<bool>());
             break;
         case DispatchType::SwitchAllowPetInteraction:
-            m_writer.writeSetting("allowPetInteraction", value);
+            m_writer.writeSetting(keyOf(setting::kAllowPetInteraction), value);
             m_state.setAllowPetInteraction(value.get<bool>());
             break;
         case DispatchType::SwitchAllowPetClimbing:
-            m_writer.writeSetting("allowPetClimbing", value);
+            m_writer.writeSetting(keyOf(setting::kAllowPetClimbing), value);
             m_state.setAllowPetClimbing(value.get<bool>());
             break;
         case DispatchType::AddPet:
         case DispatchType::RemovePet:
             break;
         case DispatchType::OverridePetScale:
-            m_writer.writeSetting("allowOverridePetScale", value);
+            m_writer.writeSetting(keyOf(setting::kAllowOverridePetScale), value);
             m_state.setAllowOverridePetScale(value.get<bool>());
             break;
         case DispatchType::ChangePetScale:
-            m_writer.writeSetting("petScale", value);
+            m_writer.writeSetting(keyOf(setting::kPetScale), value);
             m_state.setPetScale(value.get<double>());
             break;
         case DispatchType::ChangeMonitorWalkSpeedMultipliers:
-            m_writer.writeSetting("monitorWalkSpeedMultipliers", value);
+            m_writer.writeSetting(keyOf(setting::kMonitorWalkSpeedMultipliers), value);
             m_state.setMonitorWalkSpeedMultipliers(multipliersFrom(value));
             break;
         case DispatchType::ChangeSelectedPet:
@@ -130,7 +136,7 @@ void SettingChanges::changeSelectedPet(const std::string& name) {
         return;
     }
     const engine::PetDefinition chosen = *pet;
-    m_writer.writeSetting("selectedPetName", name);
+    m_writer.writeSetting(keyOf(setting::kSelectedPetName), name);
     m_state.setSelectedPetName(name);
     m_state.setPets({chosen});
     notifyPetOverlay(m_host, DispatchType::AddPet, petRecordJson(chosen));

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+
+#include "engine/pet/StateNames.h"
 
 namespace pomi::settings {
 
 namespace {
 
 const engine::PetDefinition::State* previewState(const engine::PetDefinition& pet) {
-    constexpr std::array kPreferred{"stand", "sit", "idle"};
-    for (const char* name : kPreferred) {
+    constexpr std::array kPreferred{engine::StateName::Stand, engine::StateName::Sit,
+                                    engine::StateName::Idle};
+    for (const std::string_view name : kPreferred) {
         const auto found = std::find_if(pet.states.begin(), pet.states.end(),
                                         [name](const auto& state) { return state.first == name; });
         if (found != pet.states.end()) {

@@ -29,12 +29,13 @@ void refuse(const Complain& complain, const std::string& key, const std::string&
 
 // One key of the record: how its value is checked and stored.
 struct KeyReader {
-    const char* key;
+    std::string key;
     // Stores a usable value and returns true; otherwise reports it and returns false.
     std::function<bool(const Json& value, SettingsRecord& record, const Complain& complain)> read;
 };
 
-KeyReader text(const char* key, std::string SettingsRecord::*field) {
+KeyReader text(const settingkeys::SettingKey& setting, std::string SettingsRecord::*field) {
+    const std::string key(setting.name);
     return {key, [key, field](const Json& value, SettingsRecord& record, const Complain& complain) {
                 if (!value.is_string()) {
                     refuse(complain, key, "a string", value, "\"" + record.*field + "\"");
@@ -45,7 +46,9 @@ KeyReader text(const char* key, std::string SettingsRecord::*field) {
             }};
 }
 
-KeyReader flag(const char* key, bool SettingsRecord::*field, const char* fallback = nullptr) {
+KeyReader flag(const settingkeys::SettingKey& setting, bool SettingsRecord::*field,
+               const char* fallback = nullptr) {
+    const std::string key(setting.name);
     return {key, [key, field, fallback](const Json& value, SettingsRecord& record,
                                         const Complain& complain) {
                 if (!value.is_boolean()) {
@@ -58,14 +61,21 @@ KeyReader flag(const char* key, bool SettingsRecord::*field, const char* fallbac
             }};
 }
 
-bool finitePositive(const Json& value) {
-    return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() > 0;
+// A finite number in the key's range.
+bool inRange(const Json& value, const settingkeys::SettingKey& setting) {
+    return value.is_number() && std::isfinite(value.get<double>()) &&
+           setting.range.holds(value.get<double>());
 }
 
 KeyReader petScale() {
-    return {"petScale", [](const Json& value, SettingsRecord& record, const Complain& complain) {
-                if (!value.is_number()) {
-                    refuse(complain, "petScale", "a number", value, numberText(record.petScale));
+    const settingkeys::SettingKey& setting = setting::kPetScale;
+    return {std::string(setting.name),
+            [&setting](const Json& value, SettingsRecord& record, const Complain& complain) {
+                if (!inRange(value, setting)) {
+                    refuse(complain, std::string(setting.name),
+                           "a number above " + numberText(setting.range.above) + " and at most " +
+                               numberText(setting.range.atMost),
+                           value, numberText(record.petScale));
                     return false;
                 }
                 const double scale = value.get<double>();
@@ -87,18 +97,19 @@ KeyReader petScale() {
 }
 
 KeyReader multipliers() {
-    return {"monitorWalkSpeedMultipliers",
-            [](const Json& value, SettingsRecord& record, const Complain& complain) {
+    const settingkeys::SettingKey& setting = setting::kMonitorWalkSpeedMultipliers;
+    return {std::string(setting.name),
+            [&setting](const Json& value, SettingsRecord& record, const Complain& complain) {
                 if (!value.is_object()) {
-                    refuse(complain, "monitorWalkSpeedMultipliers",
+                    refuse(complain, std::string(setting.name),
                            "an object of monitor labels and numbers", value, "{}");
                     return false;
                 }
                 for (const auto& [label, factor] : value.items()) {
-                    if (!finitePositive(factor)) {
+                    if (!inRange(factor, setting)) {
                         complain("settings.json: the walking speed of monitor \"" + label +
-                                 "\" must be a number above 0, found " + found(factor) +
-                                 "; using 1");
+                                 "\" must be a number above " + numberText(setting.range.above) +
+                                 ", found " + found(factor) + "; using 1");
                         continue;
                     }
                     record.monitorWalkSpeedMultipliers[label] = factor.get<double>();
@@ -109,16 +120,17 @@ KeyReader multipliers() {
 
 const std::vector<KeyReader>& keyReaders() {
     static const std::vector<KeyReader> readers{
-        text("theme", &SettingsRecord::theme),
-        text("language", &SettingsRecord::language),
-        flag("allowPetAboveTaskbar", &SettingsRecord::allowPetAboveTaskbar),
-        flag("allowPetInteraction", &SettingsRecord::allowPetInteraction),
-        flag("allowPetClimbing", &SettingsRecord::allowPetClimbing),
-        flag("allowAutoStartUp", &SettingsRecord::allowAutoStartUp, "the start-up registration"),
-        flag("allowOverridePetScale", &SettingsRecord::allowOverridePetScale),
+        text(setting::kTheme, &SettingsRecord::theme),
+        text(setting::kLanguage, &SettingsRecord::language),
+        flag(setting::kAllowPetAboveTaskbar, &SettingsRecord::allowPetAboveTaskbar),
+        flag(setting::kAllowPetInteraction, &SettingsRecord::allowPetInteraction),
+        flag(setting::kAllowPetClimbing, &SettingsRecord::allowPetClimbing),
+        flag(setting::kAllowAutoStartUp, &SettingsRecord::allowAutoStartUp,
+             "the start-up registration"),
+        flag(setting::kAllowOverridePetScale, &SettingsRecord::allowOverridePetScale),
         petScale(),
         multipliers(),
-        text("selectedPetName", &SettingsRecord::selectedPetName),
+        text(setting::kSelectedPetName, &SettingsRecord::selectedPetName),
     };
     return readers;
 }
@@ -133,7 +145,7 @@ RecordReading readSettingsValues(const Json& record, const Complain& complain) {
             continue;
         }
         const bool used = reader.read(*value, reading.record, complain);
-        if (std::string_view(reader.key) == "allowAutoStartUp") {
+        if (reader.key == setting::kAllowAutoStartUp.name) {
             reading.autoStartGiven = used;
         }
     }

@@ -7,16 +7,19 @@ Json toJson(const SettingsRecord& record) {
     for (const auto& [label, factor] : record.monitorWalkSpeedMultipliers) {
         multipliers[label] = factor;
     }
-    return Json{{"theme", record.theme},
-                {"language", record.language},
-                {"allowPetAboveTaskbar", record.allowPetAboveTaskbar},
-                {"allowPetInteraction", record.allowPetInteraction},
-                {"allowPetClimbing", record.allowPetClimbing},
-                {"allowAutoStartUp", record.allowAutoStartUp},
-                {"allowOverridePetScale", record.allowOverridePetScale},
-                {"petScale", record.petScale},
-                {"monitorWalkSpeedMultipliers", std::move(multipliers)},
-                {"selectedPetName", record.selectedPetName}};
+    const auto key = [](const settingkeys::SettingKey& setting) {
+        return std::string(setting.name);
+    };
+    return Json{{key(setting::kTheme), record.theme},
+                {key(setting::kLanguage), record.language},
+                {key(setting::kAllowPetAboveTaskbar), record.allowPetAboveTaskbar},
+                {key(setting::kAllowPetInteraction), record.allowPetInteraction},
+                {key(setting::kAllowPetClimbing), record.allowPetClimbing},
+                {key(setting::kAllowAutoStartUp), record.allowAutoStartUp},
+                {key(setting::kAllowOverridePetScale), record.allowOverridePetScale},
+                {key(setting::kPetScale), record.petScale},
+                {key(setting::kMonitorWalkSpeedMultipliers), std::move(multipliers)},
+                {key(setting::kSelectedPetName), record.selectedPetName}};
 }
 
 }  // namespace pomi::settings

@@ -5,23 +5,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "settingkeys/SettingsTable.h"
+
 namespace pomi::settings {
 
 using Json = nlohmann::ordered_json;
+namespace setting = settingkeys::setting;
 
 // The persisted settings: the member "app" of "settings.json". The member initialisers are
-// the default record, the same values as the default settings file.
+// the default record, the settings table's defaults.
 struct SettingsRecord {
-    std::string theme = "dark";
-    std::string language = "en";
-    bool allowPetAboveTaskbar = false;
-    bool allowPetInteraction = true;
-    bool allowPetClimbing = false;
-    bool allowAutoStartUp = false;
-    bool allowOverridePetScale = true;
-    double petScale = 0.6;                                      // the pet's size factor
+    std::string theme{setting::kTheme.defaultText};
+    std::string language{setting::kLanguage.defaultText};
+    bool allowPetAboveTaskbar = setting::kAllowPetAboveTaskbar.defaultFlag;
+    bool allowPetInteraction = setting::kAllowPetInteraction.defaultFlag;
+    bool allowPetClimbing = setting::kAllowPetClimbing.defaultFlag;
+    bool allowAutoStartUp = setting::kAllowAutoStartUp.defaultFlag;
+    bool allowOverridePetScale = setting::kAllowOverridePetScale.defaultFlag;
+    double petScale = setting::kPetScale.defaultNumber;         // the pet's size factor
     std::map<std::string, double> monitorWalkSpeedMultipliers;  // monitor label -> speed factor
-    std::string selectedPetName = "Pomi";
+    std::string selectedPetName{setting::kSelectedPetName.defaultText};
 };
 
 // The record in the order of the default file.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "FakeHostLog.h"
+#include "Recorders.h"
+#include "engine/AnimationRegistry.h"
 #include "engine/BuiltInPets.h"
-#include "engine/ConfigManager.h"
 #include "engine2d/AssetAddress.h"
 #include "engine2d/Loader.h"
 #include "engine2d/TestPictures.h"
@@ -22,9 +22,11 @@ PetDefinition parse(const std::string& text) {
 }
 
 // A registry wired to real stores and a loader reading pictures from memory.
-class ConfigManagerTest : public ::testing::Test {
+class AnimationRegistryTest : public ::testing::Test {
 protected:
-    ConfigManagerTest() { m_registry.setConfigManager(&m_loader, &m_textures, &m_animations); }
+    AnimationRegistryTest() {
+        m_registry.setAnimationRegistry(&m_loader, &m_textures, &m_animations);
+    }
 
     std::vector<int> animationFrames(const std::string& key) const {
         std::vector<int> numbers;
@@ -43,8 +45,8 @@ protected:
     engine2d::TextureStore m_textures;
     engine2d::AnimationStore m_animations{m_textures};
     engine2d::Loader m_loader{m_textures, m_decoder};
-    testing::FakeHostLog m_log;
-    ConfigManager m_registry{24, m_log};
+    testing::RecordingHostLog m_log;
+    AnimationRegistry m_registry{24, m_log};
 };
 
 struct SheetCase {
@@ -53,7 +55,7 @@ struct SheetCase {
     std::vector<int> frames;  // of the state "s"
 };
 
-class SheetFramesTest : public ConfigManagerTest,
+class SheetFramesTest : public AnimationRegistryTest,
                         public ::testing::WithParamInterface<SheetCase> {};
 
 TEST_P(SheetFramesTest, StatePlaysItsRangeOfTheSheet) {
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
             "NumbersOutsideTheSheetAreLeftOut", R"({"s":{"start":50,"end":60}})", {49, 50, 51}}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
-TEST_F(ConfigManagerTest, StateNamedWalkIsRegisteredAsWalk) {
+TEST_F(AnimationRegistryTest, StateNamedWalkIsRegisteredAsWalk) {
     m_decoder.add("/w.png", opaquePicture(4, 4));
     PetDefinition pet = parse(
         R"({"name":"Kit","useIndividualFrames":true,"states":{"Walk":{"frames":["/w.png"]}}})");
@@ -94,7 +96,7 @@ TEST_F(ConfigManagerTest, StateNamedWalkIsRegisteredAsWalk) {
     EXPECT_EQ(animationLength("walk-Kit"), 1u);
 }
 
-TEST_F(ConfigManagerTest, OnlyTheExactTypeCustomNamesFilesOnDisk) {
+TEST_F(AnimationRegistryTest, OnlyTheExactTypeCustomNamesFilesOnDisk) {
     m_decoder.add("/pets/a.png", opaquePicture(4, 4));
     m_decoder.add(engine2d::assetAddressForFile("/disk/b.png"), opaquePicture(4, 4));
     const char* pets[] = {
@@ -113,7 +115,7 @@ TEST_F(ConfigManagerTest, OnlyTheExactTypeCustomNamesFilesOnDisk) {
     EXPECT_FALSE(m_textures.exists("Upper-s-0")) << "an asset address, not a disk file";
 }
 
-TEST_F(ConfigManagerTest, InvalidDefinitionKeepsItsNameClaimed) {
+TEST_F(AnimationRegistryTest, InvalidDefinitionKeepsItsNameClaimed) {
     m_decoder.add("/w.png", opaquePicture(4, 4));
     PetDefinition broken =
         parse(R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":[]}}})");
@@ -127,7 +129,7 @@ TEST_F(ConfigManagerTest, InvalidDefinitionKeepsItsNameClaimed) {
     EXPECT_TRUE(m_registry.checkDuplicateName("Kit"));
 }
 
-TEST_F(ConfigManagerTest, RegistrationWaitsForItsPicturesAndNeverReplacesAnimations) {
+TEST_F(AnimationRegistryTest, RegistrationWaitsForItsPicturesAndNeverReplacesAnimations) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     m_decoder.add("/b.png", opaquePicture(4, 4));
     PetDefinition pet = parse(
@@ -145,12 +147,12 @@ TEST_F(ConfigManagerTest, RegistrationWaitsForItsPicturesAndNeverReplacesAnimati
     EXPECT_FALSE(m_loader.isLoading());
 }
 
-TEST_F(ConfigManagerTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
+TEST_F(AnimationRegistryTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     {
-        testing::FakeHostLog log;
-        ConfigManager registry(24, log);
-        registry.setConfigManager(&m_loader, &m_textures, &m_animations);
+        testing::RecordingHostLog log;
+        AnimationRegistry registry(24, log);
+        registry.setAnimationRegistry(&m_loader, &m_textures, &m_animations);
         PetDefinition pet = parse(
             R"({"name":"Kit","useIndividualFrames":true,"states":{"walk":{"frames":["/a.png"]}}})");
         registry.registerSpriteStateAnimation(pet);
@@ -160,11 +162,11 @@ TEST_F(ConfigManagerTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
     EXPECT_FALSE(m_animations.exists("walk-Kit"));
 }
 
-TEST_F(ConfigManagerTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack) {
+TEST_F(AnimationRegistryTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
-    testing::FakeHostLog log;
-    auto registry = std::make_unique<ConfigManager>(24, log);
-    registry->setConfigManager(&m_loader, &m_textures, &m_animations);
+    testing::RecordingHostLog log;
+    auto registry = std::make_unique<AnimationRegistry>(24, log);
+    registry->setAnimationRegistry(&m_loader, &m_textures, &m_animations);
     // Like a scene reloaded from a completion callback that runs before the registry's own.
     const auto teardown = m_loader.onceComplete([&registry] { registry.reset(); });
     PetDefinition pet = parse(
@@ -176,7 +178,7 @@ TEST_F(ConfigManagerTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack) {
     EXPECT_FALSE(m_animations.exists("walk-Kit"));
 }
 
-TEST_F(ConfigManagerTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesItOnce) {
+TEST_F(AnimationRegistryTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesItOnce) {
     int failures = 0;
     m_loader.setErrorHandler([&failures](const std::string&) { ++failures; });
     m_decoder.add(engine2d::assetAddressForFile("/disk/b.png"), opaquePicture(4, 4));
@@ -196,7 +198,7 @@ TEST_F(ConfigManagerTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesI
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(ConfigManagerTest, FramesThatAreNotTextLeaveTheOthersUnderTheirOwnPositions) {
+TEST_F(AnimationRegistryTest, FramesThatAreNotTextLeaveTheOthersUnderTheirOwnPositions) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     m_decoder.add("/c.png", opaquePicture(4, 4));
     PetDefinition pet = parse(
@@ -209,7 +211,7 @@ TEST_F(ConfigManagerTest, FramesThatAreNotTextLeaveTheOthersUnderTheirOwnPositio
     EXPECT_EQ(animationLength("walk-Kit"), 2u);
 }
 
-TEST_F(ConfigManagerTest, SheetFrameTooLargeForAPictureIsNotQueued) {
+TEST_F(AnimationRegistryTest, SheetFrameTooLargeForAPictureIsNotQueued) {
     m_decoder.add("/sheet.png", opaquePicture(64, 64));
     PetDefinition pet = parse(
         R"({"name":"Tiny","imageSrc":"/sheet.png","width":64,"height":64,"highestFrameMax":1e-300,"totalSpriteLine":1,)"
@@ -222,12 +224,12 @@ TEST_F(ConfigManagerTest, SheetFrameTooLargeForAPictureIsNotQueued) {
     EXPECT_NE(console.find("[pets] Tiny: a frame of"), std::string::npos) << console;
 }
 
-TEST_F(ConfigManagerTest, MissingStoresAreReportedToTheHostLog) {
-    ConfigManager registry(24, m_log);
+TEST_F(AnimationRegistryTest, MissingStoresAreReportedToTheHostLog) {
+    AnimationRegistry registry(24, m_log);
     PetDefinition pet = builtInPets().front();
     registry.registerSpriteStateAnimation(pet);
     registry.loadSpriteSheet(pet);
-    registry.setConfigManager(nullptr, &m_textures, &m_animations);
+    registry.setAnimationRegistry(nullptr, &m_textures, &m_animations);
     registry.registerSpriteStateAnimation(pet);
     EXPECT_EQ(m_log.errors,
               (std::vector<std::string>{"Anims manager is not set", "Loader manager is not set",
@@ -235,7 +237,7 @@ TEST_F(ConfigManagerTest, MissingStoresAreReportedToTheHostLog) {
     EXPECT_FALSE(registry.checkDuplicateName("Pomi")) << "nothing was claimed";
 }
 
-TEST_F(ConfigManagerTest, LoadsEveryConfiguredPetOnceTheListIsSet) {
+TEST_F(AnimationRegistryTest, LoadsEveryConfiguredPetOnceTheListIsSet) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     m_registry.loadAllSpriteSheet();
     m_loader.start();
@@ -252,7 +254,7 @@ TEST_F(ConfigManagerTest, LoadsEveryConfiguredPetOnceTheListIsSet) {
     EXPECT_EQ(m_registry.getSpriteConfig()->at(1).states[0].first, "s");
 }
 
-TEST_F(ConfigManagerTest, BuiltInPetPlaysWithoutItsMissingPictures) {
+TEST_F(AnimationRegistryTest, BuiltInPetPlaysWithoutItsMissingPictures) {
     std::vector<PetDefinition> pets = builtInPets();
     for (const auto& state : pets[0].states) {
         for (const std::string& path : *state.second.frames) {

@@ -1,9 +1,9 @@
-#include "app/conf/SettingsTable.h"
+#include "settingkeys/SettingsTable.h"
 
 #include <algorithm>
 #include <string>
 
-namespace pomi::app::conf {
+namespace pomi::settingkeys {
 
 bool hasSettingType(const nlohmann::ordered_json& value, SettingType type) {
     switch (type) {
@@ -22,7 +22,17 @@ bool hasSettingType(const nlohmann::ordered_json& value, SettingType type) {
 }
 
 nlohmann::ordered_json settingDefault(const SettingKey& key) {
-    return nlohmann::ordered_json::parse(key.defaultJson);
+    switch (key.type) {
+        case SettingType::String:
+            return std::string(key.defaultText);
+        case SettingType::Boolean:
+            return key.defaultFlag;
+        case SettingType::Number:
+            return key.defaultNumber;
+        case SettingType::NumberMap:
+            return nlohmann::ordered_json::object();
+    }
+    return nullptr;
 }
 
 nlohmann::ordered_json settingOrDefault(const nlohmann::ordered_json& record,
@@ -44,4 +54,4 @@ nlohmann::ordered_json defaultSettingsRecord() {
     return record;
 }
 
-}  // namespace pomi::app::conf
+}  // namespace pomi::settingkeys

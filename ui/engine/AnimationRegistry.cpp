@@ -1,4 +1,4 @@
-#include "engine/ConfigManager.h"
+#include "engine/AnimationRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,31 +32,34 @@ std::optional<int> frameEdge(double pixels) {
 
 }  // namespace
 
-ConfigManager::ConfigManager(double frameRate, HostLog& log) : m_frameRate(frameRate), m_log(log) {}
+AnimationRegistry::AnimationRegistry(double frameRate, HostLog& log)
+    : m_frameRate(frameRate), m_log(log) {}
 
-void ConfigManager::setConfigManager(engine2d::Loader* load, engine2d::TextureStore* textures,
-                                     engine2d::AnimationStore* anims) {
+void AnimationRegistry::setAnimationRegistry(engine2d::Loader* load,
+                                             engine2d::TextureStore* textures,
+                                             engine2d::AnimationStore* anims) {
     m_load = load;
     m_textures = textures;
     m_anims = anims;
 }
 
-void ConfigManager::setSpriteConfig(std::vector<PetDefinition> spriteConfig) {
+void AnimationRegistry::setSpriteConfig(std::vector<PetDefinition> spriteConfig) {
     m_spriteConfig = std::move(spriteConfig);
 }
 
-void ConfigManager::loadAllSpriteSheet() {
+void AnimationRegistry::loadAllSpriteSheet() {
     if (!m_spriteConfig)
         return;
     try {
         for (PetDefinition& definition : *m_spriteConfig)
             loadSpriteSheet(definition);
     } catch (const std::exception& error) {
-        std::cerr << "Error in ConfigManager loadAllSpriteSheet() " << error.what() << std::endl;
+        std::cerr << "Error in AnimationRegistry loadAllSpriteSheet() " << error.what()
+                  << std::endl;
     }
 }
 
-void ConfigManager::loadSpriteSheet(PetDefinition& definition) {
+void AnimationRegistry::loadSpriteSheet(PetDefinition& definition) {
     if (!m_load) {
         m_log.error("Loader manager is not set");
         return;
@@ -84,7 +87,7 @@ void ConfigManager::loadSpriteSheet(PetDefinition& definition) {
                         {*width, *height});
 }
 
-void ConfigManager::loadIndividualFrames(const PetDefinition& definition) {
+void AnimationRegistry::loadIndividualFrames(const PetDefinition& definition) {
     if (!m_load)
         return;
     for (const auto& [state, stateDefinition] : definition.states) {
@@ -100,7 +103,7 @@ void ConfigManager::loadIndividualFrames(const PetDefinition& definition) {
     }
 }
 
-void ConfigManager::registerSpriteStateAnimation(PetDefinition& definition) {
+void AnimationRegistry::registerSpriteStateAnimation(PetDefinition& definition) {
     if (!m_anims) {
         m_log.error("Anims manager is not set");
         return;
@@ -134,13 +137,13 @@ void ConfigManager::registerSpriteStateAnimation(PetDefinition& definition) {
     }
 }
 
-bool ConfigManager::picturesLoaded(const PetDefinition& definition) const {
+bool AnimationRegistry::picturesLoaded(const PetDefinition& definition) const {
     if (definition.useIndividualFrames)
         return areIndividualFramesLoaded(definition);
     return m_textures && m_textures->exists(definition.name);
 }
 
-bool ConfigManager::areIndividualFramesLoaded(const PetDefinition& definition) const {
+bool AnimationRegistry::areIndividualFramesLoaded(const PetDefinition& definition) const {
     if (!m_textures)
         return false;
     return std::all_of(definition.states.begin(), definition.states.end(), [&](const auto& state) {
@@ -150,7 +153,7 @@ bool ConfigManager::areIndividualFramesLoaded(const PetDefinition& definition) c
     });
 }
 
-std::vector<engine2d::AnimationDef> ConfigManager::getAnimationConfigPerSprite(
+std::vector<engine2d::AnimationDef> AnimationRegistry::getAnimationConfigPerSprite(
     const PetDefinition& definition) const {
     if (definition.states.empty() || !m_anims)
         return {};
@@ -174,7 +177,7 @@ std::vector<engine2d::AnimationDef> ConfigManager::getAnimationConfigPerSprite(
     return animations;
 }
 
-std::vector<engine2d::AnimationDef> ConfigManager::getAnimationConfigForIndividualFrames(
+std::vector<engine2d::AnimationDef> AnimationRegistry::getAnimationConfigForIndividualFrames(
     const PetDefinition& definition) const {
     std::vector<engine2d::AnimationDef> animations;
     for (const auto& [state, stateDefinition] : definition.states) {
@@ -189,11 +192,12 @@ std::vector<engine2d::AnimationDef> ConfigManager::getAnimationConfigForIndividu
     return animations;
 }
 
-std::string ConfigManager::getStateName(std::string_view state, const PetDefinition& definition) {
+std::string AnimationRegistry::getStateName(std::string_view state,
+                                            const PetDefinition& definition) {
     return std::string(state) + "-" + definition.name;
 }
 
-int ConfigManager::getHighestFrameMax(const PetDefinition& definition) {
+int AnimationRegistry::getHighestFrameMax(const PetDefinition& definition) {
     if (definition.highestFrameMax != 0)
         return static_cast<int>(definition.highestFrameMax);
     int highest = 0;
@@ -205,7 +209,7 @@ int ConfigManager::getHighestFrameMax(const PetDefinition& definition) {
     return highest;
 }
 
-FrameSize ConfigManager::getFrameSize(const PetDefinition& definition) {
+FrameSize AnimationRegistry::getFrameSize(const PetDefinition& definition) {
     if (definition.useIndividualFrames)
         return {64, 64};
     if (definition.frameSize != 0)
@@ -214,11 +218,11 @@ FrameSize ConfigManager::getFrameSize(const PetDefinition& definition) {
             definition.height / definition.totalSpriteLine};
 }
 
-bool ConfigManager::checkDuplicateName(const std::string& name) {
+bool AnimationRegistry::checkDuplicateName(const std::string& name) {
     return !m_registeredName.insert(name).second;
 }
 
-bool ConfigManager::validatePetSprite(const PetDefinition& definition) {
+bool AnimationRegistry::validatePetSprite(const PetDefinition& definition) {
     if (definition.name.empty() || !definition.hasStates)
         return false;
     const auto& states = definition.states;

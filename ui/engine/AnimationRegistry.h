@@ -26,14 +26,14 @@ struct FrameSize {
 //
 // Keys: a sheet's texture is the pet's name; a picture of the image-per-frame form is
 // "name-state-i"; an animation is "state-name".
-class ConfigManager {
+class AnimationRegistry {
 public:
     static constexpr int REPEAT = -1;  // every animation repeats forever
 
-    ConfigManager(double frameRate, HostLog& log);
+    AnimationRegistry(double frameRate, HostLog& log);
 
-    void setConfigManager(engine2d::Loader* load, engine2d::TextureStore* textures,
-                          engine2d::AnimationStore* anims);
+    void setAnimationRegistry(engine2d::Loader* load, engine2d::TextureStore* textures,
+                              engine2d::AnimationStore* anims);
     void setSpriteConfig(std::vector<PetDefinition> spriteConfig);
     const std::optional<std::vector<PetDefinition>>& getSpriteConfig() const {
         return m_spriteConfig;

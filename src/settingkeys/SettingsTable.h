@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace pomi::settingkeys {
+
+// The JSON type a setting must have; anything else counts as missing.
+enum class SettingType {
+    String,
+    Boolean,
+    Number,
+    NumberMap,  // an object whose every member is a number
+};
+
+// The numbers a setting accepts: above `above` and at most `atMost`.
+struct NumberRange {
+    double above = -std::numeric_limits<double>::infinity();
+    double atMost = std::numeric_limits<double>::infinity();
+
+    constexpr bool holds(double value) const { return value > above && value <= atMost; }
+};
+
+// One member of "app" in "settings.json". The host checks only the type (a value of
+// another type is replaced by the default); a front-end also refuses a number outside
+// `range`.
+struct SettingKey {
+    std::string_view name;
+    SettingType type;
+    std::string_view defaultText = {};  // a String's default
+    bool defaultFlag = false;           // a Boolean's default
+    double defaultNumber = 0;           // a Number's default; a NumberMap's is empty
+    NumberRange range = {};             // a Number's values, or every member of a NumberMap
+};
+
+// The members of "app" in "settings.json", with their defaults.
+namespace setting {
+inline constexpr SettingKey kTheme{
+    .name = "theme", .type = SettingType::String, .defaultText = "dark"};
+inline constexpr SettingKey kLanguage{
+    .name = "language", .type = SettingType::String, .defaultText = "en"};
+inline constexpr SettingKey kAllowPetAboveTaskbar{
+    .name = "allowPetAboveTaskbar", .type = SettingType::Boolean, .defaultFlag = false};
+inline constexpr SettingKey kAllowPetInteraction{
+    .name = "allowPetInteraction", .type = SettingType::Boolean, .defaultFlag = true};
+inline constexpr SettingKey kAllowPetClimbing{
+    .name = "allowPetClimbing", .type = SettingType::Boolean, .defaultFlag = false};
+inline constexpr SettingKey kAllowAutoStartUp{
+    .name = "allowAutoStartUp", .type = SettingType::Boolean, .defaultFlag = false};
+inline constexpr SettingKey kAllowOverridePetScale{
+    .name = "allowOverridePetScale", .type = SettingType::Boolean, .defaultFlag = true};
+// 0 or less draws no pet; the slider stops at 3, so far beyond is a damaged or mistyped
+// file, and above 10 the prepared pictures would not fit in memory.
+inline constexpr SettingKey kPetScale{.name = "petScale",
+                                      .type = SettingType::Number,
+                                      .defaultNumber = 0.6,
+                                      .range = {.above = 0, .atMost = 10}};
+// A speed factor per monitor label; 0 or less would stop the pet.
+inline constexpr SettingKey kMonitorWalkSpeedMultipliers{
+    .name = "monitorWalkSpeedMultipliers", .type = SettingType::NumberMap, .range = {.above = 0}};
+inline constexpr SettingKey kSelectedPetName{
+    .name = "selectedPetName", .type = SettingType::String, .defaultText = "Pomi"};
+}  // namespace setting
+
+// Every setting, in the order of the default file.
+inline constexpr std::array<SettingKey, 10> kSettingKeys{
+    setting::kTheme,
+    setting::kLanguage,
+    setting::kAllowPetAboveTaskbar,
+    setting::kAllowPetInteraction,
+    setting::kAllowPetClimbing,
+    setting::kAllowAutoStartUp,
+    setting::kAllowOverridePetScale,
+    setting::kPetScale,
+    setting::kMonitorWalkSpeedMultipliers,
+    setting::kSelectedPetName,
+};
+
+bool hasSettingType(const nlohmann::ordered_json& value, SettingType type);
+nlohmann::ordered_json settingDefault(const SettingKey& key);
+
+// The record's value for `key` when it has the right type, else the key's default.
+// `record` may be anything; a non-object has no members.
+nlohmann::ordered_json settingOrDefault(const nlohmann::ordered_json& record,
+                                        const SettingKey& key);
+
+// Every setting at its default, members in table order.
+nlohmann::ordered_json defaultSettingsRecord();
+
+}  // namespace pomi::settingkeys
