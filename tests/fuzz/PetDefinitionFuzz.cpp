@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/ConfigManager.h"
+#include "engine/AnimationRegistry.h"
 #include "engine/PetDefinition.h"
 #include "json/JsonNesting.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using pomi::engine::ConfigManager;
+    using pomi::engine::AnimationRegistry;
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (pomi::json::textNestedTooDeep(text)) {
         return 0;
@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto definition = pomi::engine::PetDefinition::fromJson(json);
     definition.lowerStateNames();
-    if (ConfigManager::validatePetSprite(definition)) {
-        ConfigManager::getFrameSize(definition);
-        ConfigManager::getHighestFrameMax(definition);
+    if (AnimationRegistry::validatePetSprite(definition)) {
+        AnimationRegistry::getFrameSize(definition);
+        AnimationRegistry::getHighestFrameMax(definition);
         for (const auto& state : definition.states) {
-            ConfigManager::getStateName(state.first, definition);
+            AnimationRegistry::getStateName(state.first, definition);
         }
     }
     return 0;
