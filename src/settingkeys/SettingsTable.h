@@ -26,7 +26,7 @@ struct NumberRange {
 
 // One member of "app" in "settings.json". The host checks only the type (a value of
 // another type is replaced by the default); a front-end also refuses a number outside
-// `range`.
+// `range`, except petScale, which it takes as the nearest scale the slider offers.
 struct SettingKey {
     std::string_view name;
     SettingType type;
@@ -58,6 +58,10 @@ inline constexpr SettingKey kPetScale{.name = "petScale",
                                       .type = SettingType::Number,
                                       .defaultNumber = 0.6,
                                       .range = {.above = 0, .atMost = 10}};
+// The scales the slider offers. A front-end takes a file's scale outside them, and any
+// number outside `range`, as the nearer of the two.
+inline constexpr double kPetScaleSmallest = 0.5;
+inline constexpr double kPetScaleLargest = 3;
 // A speed factor per monitor label; 0 or less would stop the pet.
 inline constexpr SettingKey kMonitorWalkSpeedMultipliers{
     .name = "monitorWalkSpeedMultipliers", .type = SettingType::NumberMap, .range = {.above = 0}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settingkeys/SettingsTable.h"
+
 namespace pomi::settings {
 
 // The values a slider row can take: minimum, minimum + step, ... up to maximum.
@@ -23,7 +25,8 @@ struct SliderSteps {
 };
 
 // The "Scale" slider of the pet page and the "Walk speed" sliders of the display page.
-inline constexpr SliderSteps kPetScaleSteps{0.5, 3, 0.1};
+inline constexpr SliderSteps kPetScaleSteps{settingkeys::setting::kPetScaleSmallest,
+                                            settingkeys::setting::kPetScaleLargest, 0.1};
 inline constexpr SliderSteps kWalkSpeedSteps{0.25, 3, 0.05};
 
 }  // namespace pomi::settings

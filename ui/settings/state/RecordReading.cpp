@@ -71,11 +71,9 @@ KeyReader petScale() {
     const settingkeys::SettingKey& setting = setting::kPetScale;
     return {std::string(setting.name),
             [&setting](const Json& value, SettingsRecord& record, const Complain& complain) {
-                if (!inRange(value, setting)) {
-                    refuse(complain, std::string(setting.name),
-                           "a number above " + numberText(setting.range.above) + " and at most " +
-                               numberText(setting.range.atMost),
-                           value, numberText(record.petScale));
+                if (!value.is_number() || !std::isfinite(value.get<double>())) {
+                    refuse(complain, std::string(setting.name), "a number", value,
+                           numberText(record.petScale));
                     return false;
                 }
                 const double scale = value.get<double>();
