@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -223,6 +226,49 @@ TEST(SettingWindowView, SliderThumbSitsAtBothEnds) {
     EXPECT_DOUBLE_EQ(row.thumbCentre().x(), row.trackRect().right());
     EXPECT_GE(row.trackRect().left() - SliderRow::kThumbSize * SliderRow::kHoverGrowth / 2, 0)
         << "an enlarged thumb at the end stays inside the row";
+}
+
+// A value from the file is shown as it is, between steps or past either end; the keys then
+// move to the next step that way.
+TEST(SettingWindowView, SliderShowsTheValueAsItIsAndStepsFromIt) {
+    const struct {
+        const char* name;
+        SliderSteps steps;
+        double value;
+        const char* text;
+        double fraction;                   // of the track, where the thumb sits
+        std::optional<double> afterRight;  // none: the key changes nothing
+        std::optional<double> afterLeft;
+    } rows[] = {
+        {"scale between steps", kPetScaleSteps, 0.65, "0.65x", 0.06, 0.7, 0.6},
+        {"scale on a step", kPetScaleSteps, 0.7, "0.70x", 0.08, 0.8, 0.6},
+        {"scale above the range", kPetScaleSteps, 5, "5x", 1, std::nullopt, 3},
+        {"scale below the range", kPetScaleSteps, 0.2, "0.20x", 0, 0.5, std::nullopt},
+        {"walk speed between steps", kWalkSpeedSteps, 1.33, "1.33x", 1.08 / 2.75, 1.35, 1.3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto& [key, expected] :
+             {std::pair{Qt::Key_Right, row.afterRight}, std::pair{Qt::Key_Left, row.afterLeft}}) {
+            SliderRow slider(QStringLiteral("Scale"), row.steps, 0.5);
+            slider.resize(400, slider.sizeHint().height());
+            slider.setValue(row.value);
+            EXPECT_EQ(slider.valueText(), row.text);
+            EXPECT_NEAR(slider.thumbCentre().x(),
+                        slider.trackRect().left() + row.fraction * slider.trackRect().width(),
+                        1e-9);
+            QSignalSpy moved(&slider, &SliderRow::moved);
+            QTest::keyClick(&slider, key);
+            if (expected) {
+                ASSERT_EQ(moved.size(), 1) << "one step";
+                EXPECT_DOUBLE_EQ(moved.front().at(0).toDouble(), *expected);
+                EXPECT_DOUBLE_EQ(slider.value(), *expected);
+            } else {
+                EXPECT_EQ(moved.size(), 0);
+                EXPECT_DOUBLE_EQ(slider.value(), row.value);
+            }
+        }
+    }
 }
 
 TEST(SettingWindowView, DisplayPageWithoutMonitors) {
