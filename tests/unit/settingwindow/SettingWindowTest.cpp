@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -55,7 +58,7 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_EQ(pet.placeholderCell().status(), "Coming soon");
     EXPECT_EQ(pet.placeholderCell().kind(), PetCell::Kind::placeholder);
     EXPECT_EQ(pet.petEnabled().text(), "Pet enabled");
-    EXPECT_FALSE(pet.petEnabled().isChecked()) << "petVisible starts false at every page start";
+    EXPECT_FALSE(pet.petEnabled().isChecked()) << "unchecked until the host answers";
     EXPECT_EQ(pet.scale().label(), "Scale");
     EXPECT_DOUBLE_EQ(pet.scale().value(), 0.6);
 
@@ -63,6 +66,21 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_EQ(pet.preview().pictureRect(), QRect(4, 4, 72, 72))
         << "256 px square scaled to 90 % of 80 px";
     EXPECT_EQ(pet.preview().accessibleName(), "Pomi");
+}
+
+TEST(SettingWindowView, PetEnabledShowsWhetherThePetIsOnScreenWhoeverShowedOrHidIt) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    rig.fake.deliver();
+    EXPECT_TRUE(page.petPage().petEnabled().isChecked()) << "the host says the pet is shown";
+
+    // The tray or the pet's menu hides it, then shows it again.
+    rig.fake.emitTo("setting", "pet-window-visibility", Json{{"visible", false}});
+    rig.fake.deliver();
+    EXPECT_FALSE(page.petPage().petEnabled().isChecked());
+    rig.fake.emitTo("setting", "pet-window-visibility", Json{{"visible", true}});
+    rig.fake.deliver();
+    EXPECT_TRUE(page.petPage().petEnabled().isChecked());
 }
 
 TEST(SettingWindowView, AnUnknownSelectedPetShowsTheFirstBuiltInPet) {
@@ -304,6 +322,43 @@ TEST(SettingWindowView, DisplayPageWithTwoMonitorsChangesOneEntryOfTheWholeMap) 
     ASSERT_EQ(rig.host.emitted.size(), 1u);
     EXPECT_EQ(rig.host.emitted.front().payload.at("value"), Json(expected));
     EXPECT_EQ(Json::parse(rig.file)["app"]["monitorWalkSpeedMultipliers"], Json(expected));
+}
+
+// An error after the page is built (here the host throws when "Reload" asks it to place
+// the overlay) reaches the window's error screen instead of leaving through the event loop.
+TEST(SettingWindowView, AnErrorAfterBuildingIsReportedNotThrown) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    EXPECT_TRUE(rig.errors.empty());
+    rig.fake.answer("reposition_main_window",
+                    [](const Json&) -> CommandReply { throw std::runtime_error("host is gone"); });
+    EXPECT_NO_THROW(QTest::mouseClick(&page.petPage().reloadButton(), Qt::LeftButton));
+    EXPECT_EQ(rig.errors, (std::vector<std::string>{"host is gone"}));
+}
+
+// A window shrunk to a small screen's work area keeps the page at its size and scrolls it,
+// so the Scale slider, at the bottom of the pet page, can still be reached.
+TEST(SettingWindowView, ASmallWindowScrollsThePage) {
+    const struct {
+        const char* name;
+        QSize window;
+        bool scrolls;
+    } rows[] = {{"the full size", {650, 450}, false}, {"a 480 x 360 screen", {480, 360}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingWindowRig rig;
+        SettingWindow& page = rig.open(row.window);
+        QScrollArea& scroller = page.scroller();
+        EXPECT_EQ(scroller.verticalScrollBar()->maximum() > 0, row.scrolls);
+        EXPECT_EQ(scroller.horizontalScrollBar()->maximum() > 0, row.scrolls);
+
+        SliderRow& scale = page.petPage().scale();
+        scroller.ensureWidgetVisible(&scale);
+        QApplication::processEvents();
+        const QRect onWindow(scale.mapTo(rig.window.get(), QPoint(0, 0)), scale.size());
+        EXPECT_TRUE(rig.window->rect().contains(onWindow))
+            << "the slider at " << onWindow.y() << ".." << onWindow.bottom();
+    }
 }
 
 TEST(SettingWindowView, LaunchOnStartupGoesThroughTheChangeProcedure) {
