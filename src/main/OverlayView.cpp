@@ -25,14 +25,15 @@ settings::OverlayViewFactory overlayViewFactory() {
 }
 
 settings::SettingsPageFactory settingsPageFactory() {
-    return
-        [](settings::PageContext& page, QWidget* parent, settings::ViewErrorHandler) -> QWidget* {
-            // Pomi's pictures are built into the program, under ":/media/Pomi".
-            return new settings::SettingWindow(
-                settings::SettingWindowServices{page.host, page.settings, page.settingsWriter,
-                                                page.monitorLayout, page.localStorage, ":"},
-                parent);
-        };
+    return [](settings::PageContext& page, QWidget* parent,
+              settings::ViewErrorHandler onError) -> QWidget* {
+        // Pomi's pictures are built into the program, under ":/media/Pomi".
+        return new settings::SettingWindow(
+            settings::SettingWindowServices{page.host, page.settings, page.settingsWriter,
+                                            page.monitorLayout, page.localStorage, ":",
+                                            std::move(onError)},
+            parent);
+    };
 }
 
 }  // namespace pomi::app

@@ -24,6 +24,7 @@
 #include "app/cmd/EventRequests.h"
 #include "app/cmd/FileRequests.h"
 #include "app/cmd/LogRequest.h"
+#include "app/cmd/OverlayVisibilityEvents.h"
 #include "app/cmd/OwnCommands.h"
 #include "app/cmd/StoreRequests.h"
 #include "app/cmd/WindowRequests.h"
@@ -43,6 +44,7 @@
 #include "app/utils/QtMessageLog.h"
 #include "app/utils/WindowControl.h"
 #include "app/utils/WindowFactory.h"
+#include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
 #include "settings/frontend/QtScheduler.h"
 #include "settings/state/FileLocalStorage.h"
@@ -229,6 +231,9 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
     // Every window gets its page once it exists: the two made here, a reopened overlay and
     // a settings window made again after it was closed.
     host.windows.setAddedListener([&host](const std::string& label, QWidget& window) {
+        if (label == kPetOverlayLabel) {
+            new OverlayVisibilityEvents(window, host.events);  // a child of the window
+        }
         host.pages.openLater(label, window);
     });
     QTimer::singleShot(0, &application, [&host] {

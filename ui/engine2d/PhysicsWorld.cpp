@@ -7,7 +7,7 @@ namespace pomi::engine2d {
 namespace {
 
 // How far a body may already reach into a static body and still count as coming from
-// that side; absorbs rounding and lets a walker step onto a slightly higher floor.
+// that side; absorbs rounding.
 constexpr double overlapBias = 4;
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -16,9 +16,9 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-std::uint32_t PhysicsWorld::addStaticBody(Rect rect) {
+std::uint32_t PhysicsWorld::addStaticBody(Rect rect, StaticFaces faces) {
     const std::uint32_t id = m_nextStaticId++;
-    m_statics.push_back({id, rect});
+    m_statics.push_back({id, rect, faces});
     return id;
 }
 
@@ -75,6 +75,8 @@ void PhysicsWorld::collide(Sprite& sprite, Body& body, const Rect& before) {
         } else if (before.y >= wall.rect.bottom() - overlapBias) {
             position.y = wall.rect.bottom() + now.height;
             velocity.y = std::max(velocity.y, 0.0);
+        } else if (wall.faces == StaticFaces::topAndBottom) {
+            continue;
         } else if (before.right() <= wall.rect.x + overlapBias) {
             position.x = wall.rect.x - now.width / 2;
             velocity.x = std::min(velocity.x, 0.0);

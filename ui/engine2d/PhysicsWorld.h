@@ -16,9 +16,18 @@ struct WorldDef {
     double stepSeconds = 1.0 / 60;  // fixed step, s
 };
 
+// Which faces of a static body stop a body that moves into them.
+enum class StaticFaces {
+    all,
+    // A floor: landed on from above and bumped from below, but a body that runs into its
+    // side walks on, overlapping it, and whoever placed the floor decides where it stands.
+    topAndBottom,
+};
+
 struct StaticBody {
     std::uint32_t id = 0;
     Rect rect;
+    StaticFaces faces = StaticFaces::all;
 };
 
 // Arcade physics: axis-aligned bodies moved in fixed steps, kept out of static bodies.
@@ -28,7 +37,7 @@ public:
 
     explicit PhysicsWorld(WorldDef def = {}) : m_def(def) {}
 
-    std::uint32_t addStaticBody(Rect rect);
+    std::uint32_t addStaticBody(Rect rect, StaticFaces faces = StaticFaces::all);
     void removeStaticBody(std::uint32_t id);
 
     // Told when a body comes down onto a static body; once per landing, however long the

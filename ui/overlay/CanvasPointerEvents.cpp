@@ -89,8 +89,7 @@ double CanvasPointerEvents::canvasUnitsPerPixel() const {
 
 void CanvasPointerEvents::followCanvasSize() {
     const double units = canvasUnitsPerPixel();
-    m_menu.setCanvasUnitsPerPixel(units);
-    m_menu.menu().setInnerSize(m_canvas.width() * units, m_canvas.height() * units);
+    m_menu.menu().setInnerSize(m_canvas.width(), m_canvas.height(), units);
 }
 
 }  // namespace pomi::overlay

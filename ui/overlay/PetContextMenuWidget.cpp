@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -87,6 +88,7 @@ PetContextMenuWidget::~PetContextMenuWidget() {
 
 void PetContextMenuWidget::follow() {
     if (!m_menu.visible()) {
+        releaseKeyboard();
         hide();
         return;
     }
@@ -94,10 +96,11 @@ void PetContextMenuWidget::follow() {
     m_highlight.fill(0);
     m_hovered = -1;
     m_pressed = -1;
-    move(static_cast<int>(std::lround(m_menu.x() / m_unitsPerPixel)),
-         static_cast<int>(std::lround(m_menu.y() / m_unitsPerPixel)));
+    move(static_cast<int>(std::lround(m_menu.x())), static_cast<int>(std::lround(m_menu.y())));
     raise();
     show();
+    // The overlay never takes the keyboard focus; a grab lets Escape reach the open menu.
+    grabKeyboard();
     // The press that opened the menu is still being handled: watch from the next turn on.
     QTimer::singleShot(0, this, [this] { m_menu.startOutsideClickWatch(); });
 }
@@ -162,6 +165,14 @@ void PetContextMenuWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void PetContextMenuWidget::leaveEvent(QEvent*) {
     setHovered(-1);
+}
+
+void PetContextMenuWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        m_menu.onEscape();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PetContextMenuWidget::mousePressEvent(QMouseEvent* event) {

@@ -19,8 +19,6 @@ public:
     ~PetContextMenuWidget() override;
 
     engine::PetContextMenu& menu() { return m_menu; }
-    // Canvas units per pixel of the overlay window, for placing the menu.
-    void setCanvasUnitsPerPixel(double units) { m_unitsPerPixel = units; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +26,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void follow();
@@ -37,7 +36,6 @@ private:
 
     engine::PetContextMenu m_menu;
     QFont m_font;
-    double m_unitsPerPixel = 1;
     int m_hovered = -1;
     int m_pressed = -1;
     std::array<double, engine::PetContextMenu::kItems.size()> m_highlight{};  // 0 to 1, per item

@@ -26,6 +26,10 @@ void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows) {
                         return CommandResult(Json(
                             windows.find(call.args.at("label").get<std::string>()) != nullptr));
                     }});
+    surface.add("window:is_visible",
+                CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
+                                return CommandResult(Json(w.isVisible()));
+                            })});
     surface.add("window:show",
                 CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
                                 w.show();

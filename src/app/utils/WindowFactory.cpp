@@ -8,6 +8,7 @@
 
 #include "app/utils/ClickThroughOnMap.h"
 #include "app/utils/OverlayMarksOnMap.h"
+#include "app/utils/SettingsWindowSize.h"
 #include "app/utils/ThemeVariant.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
@@ -17,8 +18,6 @@ namespace pomi::app {
 
 namespace {
 
-constexpr int kSettingsWidth = 650;
-constexpr int kSettingsHeight = 450;
 const QColor kSettingsBackground(0x14, 0x14, 0x15);
 
 QString themeName(WindowTheme theme) {
@@ -77,7 +76,8 @@ QWidget* WindowFactory::createSettingsWindow(WindowTheme theme, bool visible) {
     auto* window = new QWidget();
     window->setObjectName(kSettingsLabel);
     window->setWindowTitle(QStringLiteral("Pomi Settings"));
-    window->setFixedSize(kSettingsWidth, kSettingsHeight);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setFixedSize(settingsWindowSize(screen != nullptr ? screen->availableSize() : QSize()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setProperty("windowTheme", themeName(theme));
     QPalette palette = window->palette();

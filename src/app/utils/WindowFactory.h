@@ -23,7 +23,8 @@ public:
     // The overlay as a reopened window: the same kind of window, covering the primary
     // screen only, until it is placed again.
     QWidget* reopenPetOverlayWindow();
-    // The settings window "setting" at route "/setting": 650 x 450, fixed, "Pomi Settings".
+    // The settings window "setting" at route "/setting": 650 x 450, fixed, "Pomi Settings";
+    // smaller where the primary screen's work area is.
     QWidget* createSettingsWindow(WindowTheme theme, bool visible);
 
 private:

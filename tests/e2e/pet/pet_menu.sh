@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pomi's own menu on one 1920x1080 monitor. A right click on Pomi opens a small dark menu
 # 128 px above the pointer with "Sleep", "Sit", "Hide Pet", "Open Settings" and "Quit"
-# (read by OCR). "Sit" stops a walking Pomi; "Open Settings" maps the settings window;
+# (read by OCR); a click beside it or Escape closes it. "Sit" stops a walking Pomi; "Open Settings" maps the settings window;
 # "Hide Pet" unmaps the overlay (the tray shows it again); "Quit" ends Pomi with code 0
 # and takes the tray icon with it.
 #
@@ -58,6 +58,11 @@ expect_eq "the menu's border, 1 px left of its text" 373A40 "$(pixel_at "$menu_x
 # A click beside the menu closes it without reaching anything.
 xdotool mousemove $((menu_x + 400)) $((menu_y - 100)) click 1
 wait_for 5 menu_gone || fail "a click beside the menu did not close it"
+
+# Escape closes it as well, though the overlay never takes the keyboard focus.
+open_pet_menu
+xdotool key Escape
+wait_for 5 menu_gone || fail "Escape did not close the pet's menu"
 
 # "Sit" stops a walking pet where it is.
 walking() {

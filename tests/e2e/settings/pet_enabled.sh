@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# "Pet enabled": unchecked at start though the pet shows; on keeps the pet shown and
-# checks the switch; off hides the overlay; on shows it again.
+# "Pet enabled" shows whether the pet is on screen: checked at start since the pet shows;
+# off hides the overlay; the tray's "Show Pet" shows it again and checks the switch; the
+# tray's "Hide Pet" unchecks it; on shows the overlay again.
 #
 #   pet_enabled.sh <pomi> <headless-desktop.sh>
 set -euo pipefail
@@ -19,15 +20,21 @@ switch_x=$((650 - 20 - 16 - 3 - 18))
 track_y=$((row_y - 8))
 switch_is() { settings_pixel_is "$switch_x" "$track_y" "$1"; }
 readonly off_track=2c2e33 on_track=71717a
-wait_for 5 switch_is "$off_track" || fail "\"Pet enabled\" should start off; its track is $(settings_pixel "$switch_x" "$track_y")"
-
-click_at "$switch_x" "$row_y"
-wait_for 10 switch_is "$on_track" || fail "after switching on, the track is $(settings_pixel "$switch_x" "$track_y")"
-is_viewable "$overlay" || fail "switching on while the pet shows must leave it shown; saw $(map_state "$overlay")"
+wait_for 10 switch_is "$on_track" || fail "\"Pet enabled\" should start on, as the pet shows; its track is $(settings_pixel "$switch_x" "$track_y")"
 
 click_at "$switch_x" "$row_y"
 wait_for 10 is_unmapped "$overlay" || fail "\"Pet enabled\" off: expected the overlay unmapped, saw $(map_state "$overlay")"
 wait_for 10 switch_is "$off_track" || fail "after switching off, the track is $(settings_pixel "$switch_x" "$track_y")"
+
+# The tray shows and hides the pet; the switch follows.
+open_tray_menu
+choose_menu_item 1
+wait_for 10 is_viewable "$overlay" || fail "the tray's \"Show Pet\" did not map the overlay"
+wait_for 10 switch_is "$on_track" || fail "after the tray showed the pet, the track is $(settings_pixel "$switch_x" "$track_y")"
+open_tray_menu
+choose_menu_item 1
+wait_for 10 is_unmapped "$overlay" || fail "the tray's \"Hide Pet\" did not unmap the overlay"
+wait_for 10 switch_is "$off_track" || fail "after the tray hid the pet, the track is $(settings_pixel "$switch_x" "$track_y")"
 
 click_at "$switch_x" "$row_y"
 wait_for 10 find_overlay || fail "\"Pet enabled\" on: no overlay window"

@@ -87,7 +87,7 @@ TEST_F(PhysicsWorldTest, DisabledBodyIsLeftAlone) {
     EXPECT_EQ(sprite().position(), (Vec2{400, 100}));
 }
 
-TEST_F(PhysicsWorldTest, FloorStripStopsABodyComingFromTheSide) {
+TEST_F(PhysicsWorldTest, SolidBodyStopsABodyComingFromTheSide) {
     m_world.addStaticBody({600, 0, 100, 400});  // a wall left of which the body sits
     body().setAllowGravity(false);
     body().setVelocityX(600);
@@ -95,6 +95,24 @@ TEST_F(PhysicsWorldTest, FloorStripStopsABodyComingFromTheSide) {
     EXPECT_DOUBLE_EQ(sprite().position().x, 550);
     EXPECT_DOUBLE_EQ(body().velocity().x, 0);
     EXPECT_EQ(m_touches, 0);
+}
+
+TEST_F(PhysicsWorldTest, AFloorIsWalkedIntoFromTheSideButLandedOnFromAbove) {
+    // A higher floor whose side the body (y 50 to 100) meets as it moves right.
+    m_world.addStaticBody({600, 80, 400, 80}, StaticFaces::topAndBottom);
+    body().setAllowGravity(false);
+    body().setVelocityX(300);
+    runSeconds(1);
+    EXPECT_NEAR(sprite().position().x, 700, 1e-6) << "walked on into the floor's side";
+    EXPECT_DOUBLE_EQ(body().velocity().x, 300);
+    EXPECT_EQ(m_touches, 0);
+
+    sprite().setPosition({800, 20});
+    body().setVelocity({0, 0});
+    body().setAllowGravity(true);
+    runSeconds(1);
+    EXPECT_DOUBLE_EQ(sprite().position().y, 80) << "rests on the floor's top";
+    EXPECT_EQ(m_touches, 1);
 }
 
 TEST_F(PhysicsWorldTest, FrameTimeIsSpentInFixedStepsAndTheRestCarriesOver) {

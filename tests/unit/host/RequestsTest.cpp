@@ -12,6 +12,7 @@
 #include "app/cmd/EventRequests.h"
 #include "app/cmd/FileRequests.h"
 #include "app/cmd/LogRequest.h"
+#include "app/cmd/OverlayVisibilityEvents.h"
 #include "app/cmd/StoreRequests.h"
 #include "app/cmd/WindowRequests.h"
 #include "app/conf/FileStoreRegistry.h"
@@ -115,6 +116,26 @@ TEST_F(Requests, WindowsAreFoundByLabel) {
     ASSERT_TRUE(call("window:show", Json{{"label", "setting"}}).ok());
     EXPECT_TRUE(settingsWindow()->isVisible());
     EXPECT_EQ(call("window:hide", Json{{"label", "main"}}).error(), "window main not found");
+}
+
+TEST_F(Requests, TheOverlaysVisibilityIsAskedAndEveryChangeIsTold) {
+    QWidget* window = factory.createPetOverlayWindow();
+    new app::OverlayVisibilityEvents(*window, events);
+    std::vector<Json> heard;
+    auto handle = events.listen("pet-window-visibility", "setting",
+                                [&](const Json& payload) { heard.push_back(payload); });
+
+    EXPECT_EQ(call("window:is_visible", Json{{"label", "main"}}).value(), true);
+    ASSERT_TRUE(call("hide_pet_window").ok());  // the settings window or the pet's menu
+    EXPECT_EQ(call("window:is_visible", Json{{"label", "main"}}).value(), false);
+    ASSERT_TRUE(call("hide_pet_window").ok());               // already hidden: nothing to tell
+    ASSERT_TRUE(call("toggle_pet_window_visibility").ok());  // the tray
+    window->hide();                                          // anyone else
+    pumpPending();
+    EXPECT_EQ(heard, (std::vector<Json>{Json{{"visible", false}}, Json{{"visible", true}},
+                                        Json{{"visible", false}}}));
+    EXPECT_EQ(call("window:is_visible", Json{{"label", "setting"}}).error(),
+              "window setting not found");
 }
 
 TEST_F(Requests, EventsReachTheirTargetAndStopWithTheHandle) {

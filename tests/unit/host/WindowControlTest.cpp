@@ -4,6 +4,7 @@
 
 #include "HostFixture.h"
 #include "app/utils/ClickThrough.h"
+#include "app/utils/SettingsWindowSize.h"
 
 namespace pomi::test {
 namespace {
@@ -23,6 +24,23 @@ TEST_F(HostFixture, OverlayIsMarkedBeforeItIsShown) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST(SettingsWindowSize, ShrinksToASmallerWorkAreaOnly) {
+    const struct {
+        const char* name;
+        QSize workArea;
+        QSize window;
+    } rows[] = {
+        {"a large screen", {1920, 1040}, {650, 450}},
+        {"a 480 x 360 screen", {480, 360}, {480, 360}},
+        {"narrow but tall", {600, 900}, {600, 450}},
+        {"no screen known", {}, {650, 450}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(app::settingsWindowSize(row.workArea), row.window);
+    }
 }
 
 TEST_F(HostFixture, HideShowAndToggleKeepTheTrayLabelInStep) {

@@ -98,6 +98,25 @@ TEST_F(PetContextMenuTest, AnOutsideClickClosesItOnlyOnceTheWatchHasStarted) {
     EXPECT_TRUE(menu.visible()) << "a new opening waits for a new turn";
 }
 
+TEST_F(PetContextMenuTest, EscapeClosesItAtOnceLikeAClickOutside) {
+    openFor("Pomi", 500, 600);
+    menu.onEscape();
+    EXPECT_FALSE(menu.visible()) << "no key opened the menu: no need to wait for a turn";
+    EXPECT_EQ(seen.back(), R"(context-menu-state {"open":false})");
+    menu.onEscape();
+    EXPECT_EQ(seen.size(), 2u) << "a closed menu says nothing";
+}
+
+// With 1.5 pixels to a canvas unit (a 1.5 layout scale on a window of scale 1), the menu's
+// measures stay in pixels: it ends at the pointer and keeps 130 pixels from the right edge
+// instead of 195, which pulled it over the pet it belongs to.
+TEST_F(PetContextMenuTest, IsPlacedInTheWindowsPixelsWhateverTheCanvasUnits) {
+    menu.setInnerSize(1920, 1080, 1 / 1.5);
+    openFor("Pomi", 1240, 400);  // pixel (1860, 600): 60 from the right edge
+    EXPECT_DOUBLE_EQ(menu.x(), 1790);
+    EXPECT_DOUBLE_EQ(menu.y(), 472);
+}
+
 TEST_F(PetContextMenuTest, ARequestWithoutAPositionIsIgnored) {
     events.dispatch("pet-context-menu", Json{{"petId", "Pomi"}});
     events.dispatch("pet-context-menu", Json("nonsense"));

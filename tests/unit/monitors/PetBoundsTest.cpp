@@ -233,6 +233,28 @@ TEST(PetScaleForMonitorTest, ScaleAndGravityFollowTheMonitor) {
     }
 }
 
+TEST(PetScaleForMonitorTest, WithoutAFlaggedPrimaryGravityComparesWithScaleOne) {
+    VirtualDesktop desktop = mixedScaleDesktop();
+    desktop.monitors[0].is_primary = false;  // the first monitor, at 1.5, stands in nowhere
+    const FloorModel floors(desktop, false);
+    const PetBounds bounds(floors);
+
+    const struct {
+        const char* name;
+        engine2d::Vec2 anchor;
+        double extraGravity;
+    } rows[] = {
+        {"on the first at 1.5: falls with 1000 x 1.5", {600, 693}, 500},
+        {"on the second at 1: falls with 1000", {1900, 693}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestPet pet(row.anchor);
+        bounds.updatePetScaleForMonitor(pet.pet, 0.6);
+        EXPECT_NEAR(pet.body().gravity().y, row.extraGravity, 1e-9);
+    }
+}
+
 TEST(PetScaleForMonitorTest, NoMonitorChangesNothing) {
     const VirtualDesktop desktop = mixedScaleDesktop();
     const FloorModel floors(desktop, false);

@@ -1,10 +1,13 @@
-// A day in the life of the built-in pet on three desktops, with a seeded chance and a fake
-// clock: whatever it does, it stays on a monitor and its numbers stay numbers.
+// A day in the life of the built-in pet on five desktops, with a seeded chance and a fake
+// clock: whatever it does, it stays on a monitor and its numbers stay numbers, and where two
+// monitors meet it walks from each onto the other.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <set>
 
 #include "SceneRig.h"
@@ -20,7 +23,12 @@ using testing::monitor;
 struct SoakCase {
     const char* name;
     VirtualDesktop desktop;
+    bool seam;  // two monitors meet: a walking pet must cross from each to the other
 };
+
+void PrintTo(const SoakCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The built-in pet with pictures of its real frame sizes (256 x 256, the fall 256 x 300).
 void addBuiltInPictures(testing::SceneRig& rig, const PetDefinition& pet) {
@@ -65,9 +73,16 @@ TEST_P(Soak, ADayOfBehaviourKeepsThePetOnTheMonitors) {
     const long frames = static_cast<long>(24 * 3600 * 1000 / UPDATE_DELAY) * 3;
     std::map<std::string, long> visits;
     std::string last;
+    std::set<std::string> walkedAcross;  // "from -> to", monitor labels
+    std::optional<std::string> lastMonitor;
     for (long frame = 0; frame < frames; ++frame) {
         rig.frames(1);
         const Pet& pet = rig.pet();
+        if (pet.currentMonitorLabel != lastMonitor) {
+            if (lastMonitor && pet.currentMonitorLabel && rig.state() == "walk")
+                walkedAcross.insert(*lastMonitor + " -> " + *pet.currentMonitorLabel);
+            lastMonitor = pet.currentMonitorLabel;
+        }
         const engine2d::Vec2 anchor = pet.sprite.position();
         ASSERT_TRUE(finite(anchor)) << "frame " << frame;
         ASSERT_TRUE(finite(pet.sprite.body()->velocity())) << "frame " << frame;
@@ -89,18 +104,32 @@ TEST_P(Soak, ADayOfBehaviourKeepsThePetOnTheMonitors) {
                                           "climb",       "crawl",         "jump"};
     for (const std::string& state : reachable)
         EXPECT_GT(visits[state], 0) << state;
+    if (soak.seam) {
+        EXPECT_TRUE(walkedAcross.count("main -> overlay_0")) << "walked from main to overlay_0";
+        EXPECT_TRUE(walkedAcross.count("overlay_0 -> main")) << "walked from overlay_0 to main";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BuiltInPet, Soak,
     ::testing::Values(SoakCase{"OneMonitor",
-                               desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)})},
+                               desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)}), false},
                       SoakCase{"SideBySideWithOtherWorkAreasAndScales",
                                desktopOf({monitor("main", 0, 0, 1280, 720, 40, 1.5, true),
-                                          monitor("overlay_0", 1280, 0, 1920, 1080, 0, 1)})},
+                                          monitor("overlay_0", 1280, 0, 1920, 1080, 0, 1)}),
+                               true},
+                      SoakCase{"TwoAlikeWithAPanelOnOne",
+                               desktopOf({monitor("main", 0, 0, 1920, 1080, 0, 1, true),
+                                          monitor("overlay_0", 1920, 0, 1920, 1080, 40, 1)}),
+                               true},
+                      SoakCase{"ALowerMonitorLeftOfThePrimary",
+                               desktopOf({monitor("overlay_0", 0, 56, 1280, 1024, 0, 1),
+                                          monitor("main", 1280, 0, 1920, 1080, 40, 1, true)}),
+                               true},
                       SoakCase{"AGapAndDifferentHeights",
                                desktopOf({monitor("main", 0, 56, 1280, 1024, 40, 1, true),
-                                          monitor("overlay_0", 1400, 0, 1920, 1080, 30, 1)})}),
+                                          monitor("overlay_0", 1400, 0, 1920, 1080, 30, 1)}),
+                               false}),
     [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -67,6 +67,52 @@ INSTANTIATE_TEST_SUITE_P(
                                      true}),
     [](const auto& info) { return info.param.name; });
 
+TEST(PetEnabledFollowTest, StartsFromTheHostsAnswerThenFollowsEveryShowAndHide) {
+    FakePageHost host("setting");
+    host.answerValue("window:is_visible", Json(true));
+    MemoryLocalStorage storage;
+    SettingsState state(storage);
+    PetEnabledSwitch petEnabled(host, state);
+
+    petEnabled.followOverlay();
+    ASSERT_EQ(host.callsOf("window:is_visible").size(), 1u);
+    EXPECT_EQ(host.callsOf("window:is_visible").front().args, (Json{{"label", "main"}}));
+    host.deliver();
+    EXPECT_TRUE(state.petVisible()) << "the pet is on screen at page start";
+
+    const struct {
+        const char* name;
+        Json payload;
+        bool visibleAfter;
+    } rows[] = {
+        {"hidden from the tray", Json{{"visible", false}}, false},
+        {"shown again", Json{{"visible", true}}, true},
+        {"a payload without the flag changes nothing", Json{{"shown", false}}, true},
+        {"nor one that is not an object", Json(false), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.emitTo("setting", "pet-window-visibility", row.payload);
+        host.deliver();
+        EXPECT_EQ(state.petVisible(), row.visibleAfter);
+    }
+    EXPECT_TRUE(host.consoleLines.lines.empty());
+}
+
+TEST(PetEnabledFollowTest, AFailedQuestionLeavesTheValueAndSaysWhy) {
+    FakePageHost host("setting");
+    host.refuse("window:is_visible", "window main not found");
+    MemoryLocalStorage storage;
+    SettingsState state(storage);
+    PetEnabledSwitch petEnabled(host, state);
+    petEnabled.followOverlay();
+    host.deliver();
+    EXPECT_FALSE(state.petVisible());
+    ASSERT_EQ(host.consoleLines.lines.size(), 1u);
+    EXPECT_EQ(host.consoleLines.lines.front(),
+              "error: [settings] cannot tell whether the pet is shown: window main not found");
+}
+
 const Json kOneMonitor = Json::array({Json{{"x", 0},
                                            {"y", 0},
                                            {"width", 1920},

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "EventRecordingHost.h"
 #include "FakePageHost.h"
@@ -38,6 +40,7 @@ public:
         fake.answerValue("get_window_logical_size", Json{{"width", 650}, {"height", 450}});
         fake.answerValue("app:version", Json("0.9.1"));
         fake.answerValue("window:exists", Json(true));
+        fake.answerValue("window:is_visible", Json(true));
         fake.answerValue("combine_config_path", Json("/config/Pomi/settings.json"));
         fake.answerValue("fs:exists", Json(true));
         fake.answer("fs:read_text", [this](const Json&) { return CommandReply::success(file); });
@@ -52,11 +55,12 @@ public:
     }
 
     // Makes the page, shown in a window of the settings window's size.
-    SettingWindow& open() {
+    SettingWindow& open(QSize size = {650, 450}) {
         window = std::make_unique<QWidget>();
-        window->setFixedSize(650, 450);
+        window->setFixedSize(size);
         page = new SettingWindow(
-            SettingWindowServices{host, state, writer, cache, storage, POMI_SOURCE_DIR},
+            SettingWindowServices{host, state, writer, cache, storage, POMI_SOURCE_DIR,
+                                  [this](const std::string& error) { errors.push_back(error); }},
             window.get());
         page->setGeometry(window->rect());
         window->show();
@@ -73,6 +77,7 @@ public:
     engine::MonitorLayoutCache cache;
     std::unique_ptr<QWidget> window;
     SettingWindow* page = nullptr;
+    std::vector<std::string> errors;  // what the page reported once built
 };
 
 }  // namespace pomi::settings::testing

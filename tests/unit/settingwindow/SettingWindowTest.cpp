@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -52,7 +58,7 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_EQ(pet.placeholderCell().status(), "Coming soon");
     EXPECT_EQ(pet.placeholderCell().kind(), PetCell::Kind::placeholder);
     EXPECT_EQ(pet.petEnabled().text(), "Pet enabled");
-    EXPECT_FALSE(pet.petEnabled().isChecked()) << "petVisible starts false at every page start";
+    EXPECT_FALSE(pet.petEnabled().isChecked()) << "unchecked until the host answers";
     EXPECT_EQ(pet.scale().label(), "Scale");
     EXPECT_DOUBLE_EQ(pet.scale().value(), 0.6);
 
@@ -60,6 +66,21 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_EQ(pet.preview().pictureRect(), QRect(4, 4, 72, 72))
         << "256 px square scaled to 90 % of 80 px";
     EXPECT_EQ(pet.preview().accessibleName(), "Pomi");
+}
+
+TEST(SettingWindowView, PetEnabledShowsWhetherThePetIsOnScreenWhoeverShowedOrHidIt) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    rig.fake.deliver();
+    EXPECT_TRUE(page.petPage().petEnabled().isChecked()) << "the host says the pet is shown";
+
+    // The tray or the pet's menu hides it, then shows it again.
+    rig.fake.emitTo("setting", "pet-window-visibility", Json{{"visible", false}});
+    rig.fake.deliver();
+    EXPECT_FALSE(page.petPage().petEnabled().isChecked());
+    rig.fake.emitTo("setting", "pet-window-visibility", Json{{"visible", true}});
+    rig.fake.deliver();
+    EXPECT_TRUE(page.petPage().petEnabled().isChecked());
 }
 
 TEST(SettingWindowView, AnUnknownSelectedPetShowsTheFirstBuiltInPet) {
@@ -225,6 +246,49 @@ TEST(SettingWindowView, SliderThumbSitsAtBothEnds) {
         << "an enlarged thumb at the end stays inside the row";
 }
 
+// A value from the file is shown as it is, between steps or past either end; the keys then
+// move to the next step that way.
+TEST(SettingWindowView, SliderShowsTheValueAsItIsAndStepsFromIt) {
+    const struct {
+        const char* name;
+        SliderSteps steps;
+        double value;
+        const char* text;
+        double fraction;                   // of the track, where the thumb sits
+        std::optional<double> afterRight;  // none: the key changes nothing
+        std::optional<double> afterLeft;
+    } rows[] = {
+        {"scale between steps", kPetScaleSteps, 0.65, "0.65x", 0.06, 0.7, 0.6},
+        {"scale on a step", kPetScaleSteps, 0.7, "0.70x", 0.08, 0.8, 0.6},
+        {"scale above the range", kPetScaleSteps, 5, "5x", 1, std::nullopt, 3},
+        {"scale below the range", kPetScaleSteps, 0.2, "0.20x", 0, 0.5, std::nullopt},
+        {"walk speed between steps", kWalkSpeedSteps, 1.33, "1.33x", 1.08 / 2.75, 1.35, 1.3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const auto& [key, expected] :
+             {std::pair{Qt::Key_Right, row.afterRight}, std::pair{Qt::Key_Left, row.afterLeft}}) {
+            SliderRow slider(QStringLiteral("Scale"), row.steps, 0.5);
+            slider.resize(400, slider.sizeHint().height());
+            slider.setValue(row.value);
+            EXPECT_EQ(slider.valueText(), row.text);
+            EXPECT_NEAR(slider.thumbCentre().x(),
+                        slider.trackRect().left() + row.fraction * slider.trackRect().width(),
+                        1e-9);
+            QSignalSpy moved(&slider, &SliderRow::moved);
+            QTest::keyClick(&slider, key);
+            if (expected) {
+                ASSERT_EQ(moved.size(), 1) << "one step";
+                EXPECT_DOUBLE_EQ(moved.front().at(0).toDouble(), *expected);
+                EXPECT_DOUBLE_EQ(slider.value(), *expected);
+            } else {
+                EXPECT_EQ(moved.size(), 0);
+                EXPECT_DOUBLE_EQ(slider.value(), row.value);
+            }
+        }
+    }
+}
+
 TEST(SettingWindowView, DisplayPageWithoutMonitors) {
     SettingWindowRig rig(Json::array());
     SettingWindow& page = rig.open();
@@ -258,6 +322,43 @@ TEST(SettingWindowView, DisplayPageWithTwoMonitorsChangesOneEntryOfTheWholeMap) 
     ASSERT_EQ(rig.host.emitted.size(), 1u);
     EXPECT_EQ(rig.host.emitted.front().payload.at("value"), Json(expected));
     EXPECT_EQ(Json::parse(rig.file)["app"]["monitorWalkSpeedMultipliers"], Json(expected));
+}
+
+// An error after the page is built (here the host throws when "Reload" asks it to place
+// the overlay) reaches the window's error screen instead of leaving through the event loop.
+TEST(SettingWindowView, AnErrorAfterBuildingIsReportedNotThrown) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    EXPECT_TRUE(rig.errors.empty());
+    rig.fake.answer("reposition_main_window",
+                    [](const Json&) -> CommandReply { throw std::runtime_error("host is gone"); });
+    EXPECT_NO_THROW(QTest::mouseClick(&page.petPage().reloadButton(), Qt::LeftButton));
+    EXPECT_EQ(rig.errors, (std::vector<std::string>{"host is gone"}));
+}
+
+// A window shrunk to a small screen's work area keeps the page at its size and scrolls it,
+// so the Scale slider, at the bottom of the pet page, can still be reached.
+TEST(SettingWindowView, ASmallWindowScrollsThePage) {
+    const struct {
+        const char* name;
+        QSize window;
+        bool scrolls;
+    } rows[] = {{"the full size", {650, 450}, false}, {"a 480 x 360 screen", {480, 360}, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingWindowRig rig;
+        SettingWindow& page = rig.open(row.window);
+        QScrollArea& scroller = page.scroller();
+        EXPECT_EQ(scroller.verticalScrollBar()->maximum() > 0, row.scrolls);
+        EXPECT_EQ(scroller.horizontalScrollBar()->maximum() > 0, row.scrolls);
+
+        SliderRow& scale = page.petPage().scale();
+        scroller.ensureWidgetVisible(&scale);
+        QApplication::processEvents();
+        const QRect onWindow(scale.mapTo(rig.window.get(), QPoint(0, 0)), scale.size());
+        EXPECT_TRUE(rig.window->rect().contains(onWindow))
+            << "the slider at " << onWindow.y() << ".." << onWindow.bottom();
+    }
 }
 
 TEST(SettingWindowView, LaunchOnStartupGoesThroughTheChangeProcedure) {

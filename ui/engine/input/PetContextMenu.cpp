@@ -7,9 +7,10 @@ PetContextMenu::PetContextMenu(PageEvents& events) : m_events(events) {
         m_events.listen("pet-context-menu", [this](const Json& detail) { open(detail); });
 }
 
-void PetContextMenu::setInnerSize(double width, double height) {
+void PetContextMenu::setInnerSize(double width, double height, double canvasUnitsPerPixel) {
     m_innerWidth = width;
     m_innerHeight = height;
+    m_unitsPerPixel = canvasUnitsPerPixel > 0 ? canvasUnitsPerPixel : 1;
 }
 
 engine2d::Vec2 PetContextMenu::placement(engine2d::Vec2 pointer, double innerWidth,
@@ -31,8 +32,9 @@ void PetContextMenu::open(const Json& detail) {
         !detail["x"].is_number() || !detail["y"].is_number()) {
         return;
     }
-    const engine2d::Vec2 at = placement({detail["x"].get<double>(), detail["y"].get<double>()},
-                                        m_innerWidth, m_innerHeight);
+    const engine2d::Vec2 pointer{detail["x"].get<double>() / m_unitsPerPixel,
+                                 detail["y"].get<double>() / m_unitsPerPixel};
+    const engine2d::Vec2 at = placement(pointer, m_innerWidth, m_innerHeight);
     m_x = at.x;
     m_y = at.y;
     m_petId = detail.contains("petId") && detail["petId"].is_string()
@@ -52,6 +54,10 @@ void PetContextMenu::startOutsideClickWatch() {
 void PetContextMenu::onOutsideClick() {
     if (watchesOutsideClicks())
         close();
+}
+
+void PetContextMenu::onEscape() {
+    close();
 }
 
 void PetContextMenu::choose(std::string_view action) {

@@ -36,8 +36,9 @@ public:
     PetContextMenu(const PetContextMenu&) = delete;
     PetContextMenu& operator=(const PetContextMenu&) = delete;
 
-    // The window's inner size in pixels, for placing the menu.
-    void setInnerSize(double width, double height);
+    // The window's inner size in pixels, and canvas units per pixel: the menu is placed in
+    // the window's pixels, where its measures (128 high, 130 from the right edge) hold.
+    void setInnerSize(double width, double height, double canvasUnitsPerPixel = 1);
     // Told whenever the menu shows, moves or hides.
     void setChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
 
@@ -50,12 +51,15 @@ public:
     void startOutsideClickWatch();
     bool watchesOutsideClicks() const { return m_visible && m_watching; }
     void onOutsideClick();
+    // Escape closes the menu as a click outside does; no press of it opened the menu.
+    void onEscape();
 
     // Closes the menu, then sends "pet-action" with the menu's pet and the item's action.
     void choose(std::string_view action);
     void close();
 
     bool visible() const { return m_visible; }
+    // The menu's top-left corner in the window's pixels.
     double x() const { return m_x; }
     double y() const { return m_y; }
     const std::string& petId() const { return m_petId; }
@@ -69,6 +73,7 @@ private:
     std::function<void()> m_onChange;
     double m_innerWidth = 0;
     double m_innerHeight = 0;
+    double m_unitsPerPixel = 1;
     bool m_visible = false;
     bool m_watching = false;
     double m_x = 0;

@@ -73,11 +73,17 @@ std::optional<FloorInVoid> FloorModel::getNearestFloorInVoid(double x) const {
 }
 
 const DesktopMonitor* FloorModel::primaryMonitor() const {
+    if (const DesktopMonitor* flagged = flaggedPrimaryMonitor())
+        return flagged;
+    return m_desktop.monitors.empty() ? nullptr : &m_desktop.monitors.front();
+}
+
+const DesktopMonitor* FloorModel::flaggedPrimaryMonitor() const {
     for (const DesktopMonitor& monitor : m_desktop.monitors) {
         if (monitor.is_primary)
             return &monitor;
     }
-    return m_desktop.monitors.empty() ? nullptr : &m_desktop.monitors.front();
+    return nullptr;
 }
 
 const DesktopMonitor* FloorModel::monitorByLabel(const std::string& label) const {

@@ -49,6 +49,8 @@ public:
 
     // The monitor flagged primary, else the first, else none.
     const DesktopMonitor* primaryMonitor() const;
+    // The monitor flagged primary, or none: no other monitor stands in.
+    const DesktopMonitor* flaggedPrimaryMonitor() const;
     const DesktopMonitor* monitorByLabel(const std::string& label) const;
 
     // The solid strip whose top edge is the monitor's floor, as wide as the monitor.

@@ -241,7 +241,8 @@ void PetBounds::updatePetScaleForMonitor(Pet& pet, double effectiveScale) const 
     const double scale = effectiveScale * monitor->scale;
     pet.sprite.setScale({pet.sprite.scale().x < 0 ? -scale : scale, scale});
 
-    const DesktopMonitor* primary = m_floors.primaryMonitor();
+    // Without a flagged primary the scale to compare with is 1, not the first monitor's.
+    const DesktopMonitor* primary = m_floors.flaggedPrimaryMonitor();
     const double primaryScale = primary ? primary->scale : 1;
     // With the world's gravity this makes the total kWorldGravity × scale / primary scale.
     if (Body* body = pet.sprite.body()) {

@@ -225,7 +225,10 @@ void Pets::rebuildMonitorFloors() {
         m_engine->physics().removeStaticBody(id);
     m_floorStrips.clear();
     for (const DesktopMonitor& monitor : m_virtualDesktop.monitors) {
-        m_floorStrips.push_back(m_engine->physics().addStaticBody(m_floors.floorStrip(monitor)));
+        // Floors, not walls: a pet walking across a seam into the side of a higher floor
+        // walks on, and the bounds rule sets it onto that floor as it passes the seam.
+        m_floorStrips.push_back(m_engine->physics().addStaticBody(
+            m_floors.floorStrip(monitor), engine2d::StaticFaces::topAndBottom));
     }
 }
 

@@ -7,6 +7,23 @@ namespace pomi::settings {
 PetEnabledSwitch::PetEnabledSwitch(engine::PageHost& host, SettingsState& state)
     : m_host(host), m_state(state) {}
 
+void PetEnabledSwitch::followOverlay() {
+    m_visibility = m_host.listen(kVisibilityEvent, [this](const engine::Json& payload) {
+        if (payload.is_object() && payload.contains("visible") &&
+            payload.at("visible").is_boolean())
+            m_state.setPetVisible(payload.at("visible").get<bool>());
+    });
+    m_host.invoke("window:is_visible", engine::Json{{"label", "main"}},
+                  m_lifetime.bind([this](const engine::CommandReply& reply) {
+                      if (reply.ok() && reply.value().is_boolean()) {
+                          m_state.setPetVisible(reply.value().get<bool>());
+                          return;
+                      }
+                      m_host.console().error("[settings] cannot tell whether the pet is shown: " +
+                                             (reply.ok() ? reply.value().dump() : reply.error()));
+                  }));
+}
+
 void PetEnabledSwitch::request(bool requested) {
     m_state.setPetVisible(requested);
     const std::string command = requested ? "show_pet_window" : "hide_pet_window";

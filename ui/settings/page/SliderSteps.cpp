@@ -9,6 +9,7 @@ namespace {
 
 // Step values are shown with two decimals; six keep them exact without float noise.
 constexpr double kValueResolution = 1e6;
+constexpr double kSameValue = 1e-9;
 
 }  // namespace
 
@@ -45,6 +46,34 @@ int SliderSteps::indexAtFraction(double fraction) const {
         return 0;
     }
     return nearestIndex(minimum + std::clamp(fraction, 0.0, 1.0) * (maximum - minimum));
+}
+
+std::optional<int> SliderSteps::stepAbove(double value) const {
+    if (std::isnan(value)) {
+        return std::nullopt;
+    }
+    for (int index = 0; index <= stepCount(); ++index) {
+        if (valueAt(index) > value + kSameValue) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SliderSteps::stepBelow(double value) const {
+    if (std::isnan(value)) {
+        return std::nullopt;
+    }
+    for (int index = stepCount(); index >= 0; --index) {
+        if (valueAt(index) < value - kSameValue) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SliderSteps::sameValue(double a, double b) {
+    return std::abs(a - b) <= kSameValue;
 }
 
 }  // namespace pomi::settings

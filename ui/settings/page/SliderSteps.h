@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "settingkeys/SettingsTable.h"
 
 namespace pomi::settings {
@@ -22,6 +24,13 @@ struct SliderSteps {
     double fraction(double value) const;
     // The step nearest to a point `fraction` of the way along the track.
     int indexAtFraction(double fraction) const;
+    // The first step above `value` and the last step below it, none past either end. A
+    // value between steps (0.65 from the file) lies between two; one on a step, between
+    // its neighbours.
+    std::optional<int> stepAbove(double value) const;
+    std::optional<int> stepBelow(double value) const;
+    // Whether two values are the same step value, float noise aside.
+    static bool sameValue(double a, double b);
 };
 
 // The "Scale" slider of the pet page and the "Walk speed" sliders of the display page.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "settings/page/ValueText.h"
 #include "settings/widgets/KitStyle.h"
@@ -24,7 +25,7 @@ constexpr double kTrackInset = SliderRow::kThumbSize * SliderRow::kHoverGrowth /
 }  // namespace
 
 SliderRow::SliderRow(const QString& label, SliderSteps steps, double value, QWidget* parent)
-    : QWidget(parent), m_label(label), m_steps(steps), m_index(steps.nearestIndex(value)) {
+    : QWidget(parent), m_label(label), m_steps(steps), m_value(value) {
     setAccessibleName(label);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -34,11 +35,14 @@ SliderRow::SliderRow(const QString& label, SliderSteps steps, double value, QWid
 }
 
 void SliderRow::setValue(double value) {
-    const int index = m_steps.nearestIndex(value);
-    if (index != m_index) {
-        m_index = index;
+    if (value != m_value) {
+        m_value = value;
         update();
     }
+}
+
+QString SliderRow::valueText() const {
+    return QString::fromStdString(multiplierText(m_value));
 }
 
 QSize SliderRow::sizeHint() const {
@@ -62,11 +66,11 @@ void SliderRow::paintEvent(QPaintEvent*) {
     painter.setFont(font());
 
     const QRect textLine(0, 0, width(), kTextLine);
-    const QString valueText = QString::fromStdString(multiplierText(value()));
+    const QString shownValue = valueText();
     painter.setPen(kit::white());
-    painter.drawText(textLine, Qt::AlignVCenter | Qt::AlignRight, valueText);
+    painter.drawText(textLine, Qt::AlignVCenter | Qt::AlignRight, shownValue);
     painter.setPen(kit::text());
-    const int labelWidth = width() - fontMetrics().horizontalAdvance(valueText) - 12;
+    const int labelWidth = width() - fontMetrics().horizontalAdvance(shownValue) - 12;
     painter.drawText(QRect(0, 0, labelWidth, kTextLine), Qt::AlignVCenter | Qt::AlignLeft,
                      fontMetrics().elidedText(m_label, Qt::ElideRight, labelWidth));
 
@@ -113,11 +117,24 @@ void SliderRow::setThumbHovered(bool hovered) {
 }
 
 void SliderRow::stepTo(int target) {
-    target = std::clamp(target, 0, m_steps.stepCount());
-    while (m_index != target) {
-        m_index += target > m_index ? 1 : -1;
+    const double goal = m_steps.valueAt(target);
+    while (!SliderSteps::sameValue(m_value, goal)) {
+        const std::optional<int> next =
+            goal > m_value ? m_steps.stepAbove(m_value) : m_steps.stepBelow(m_value);
+        if (!next) {
+            return;
+        }
+        m_value = m_steps.valueAt(*next);
         update();
-        emit moved(value());
+        emit moved(m_value);
+    }
+}
+
+void SliderRow::stepBy(int steps) {
+    const std::optional<int> first =
+        steps > 0 ? m_steps.stepAbove(m_value) : m_steps.stepBelow(m_value);
+    if (first) {
+        stepTo(*first + (steps > 0 ? steps - 1 : steps + 1));
     }
 }
 
@@ -152,34 +169,32 @@ void SliderRow::leaveEvent(QEvent* event) {
 }
 
 void SliderRow::keyPressEvent(QKeyEvent* event) {
-    int target = m_index;
     switch (event->key()) {
         case Qt::Key_Left:
         case Qt::Key_Down:
-            target -= 1;
+            stepBy(-1);
             break;
         case Qt::Key_Right:
         case Qt::Key_Up:
-            target += 1;
+            stepBy(1);
             break;
         case Qt::Key_PageDown:
-            target -= kPageSteps;
+            stepBy(-kPageSteps);
             break;
         case Qt::Key_PageUp:
-            target += kPageSteps;
+            stepBy(kPageSteps);
             break;
         case Qt::Key_Home:
-            target = 0;
+            stepTo(0);
             break;
         case Qt::Key_End:
-            target = m_steps.stepCount();
+            stepTo(m_steps.stepCount());
             break;
         default:
             QWidget::keyPressEvent(event);
             return;
     }
     m_focusRing.keyboardUsed();
-    stepTo(target);
     update();
 }
 

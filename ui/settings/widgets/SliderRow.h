@@ -11,10 +11,11 @@ namespace pomi::settings {
 // over the full width: a 6 px track, #52525b left of the thumb and #2c2e33 right of it,
 // and a 14 px rounded square thumb drawn 15 % larger under the pointer.
 //
-// The row keeps its own copy of the value. Dragging, clicking the track and the keys
-// (arrows, Page Up/Down, Home, End) move it one step at a time: every step the thumb
-// passes sets the copy and emits moved() at once, without waiting for the release.
-// setValue() replaces the copy without emitting.
+// The row keeps its own copy of the value and shows it as it is, between steps or past
+// either end (0.65 from the file shows "0.65x", 5 shows "5x" with the thumb at the end).
+// Dragging, clicking the track and the keys (arrows, Page Up/Down, Home, End) move it one
+// step at a time: every step the thumb passes sets the copy and emits moved() at once,
+// without waiting for the release. setValue() replaces the copy without emitting.
 class SliderRow final : public QWidget {
     Q_OBJECT
 
@@ -25,9 +26,11 @@ public:
 
     SliderRow(const QString& label, SliderSteps steps, double value, QWidget* parent = nullptr);
 
-    double value() const { return m_steps.valueAt(m_index); }
+    double value() const { return m_value; }
     void setValue(double value);
     const QString& label() const { return m_label; }
+    // The value as drawn at the right of the label line ("0.65x").
+    QString valueText() const;
     // Where the track is drawn, and the thumb's centre for the current value.
     QRectF trackRect() const;
     QPointF thumbCentre() const;
@@ -49,15 +52,18 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Walks the copy to `target` one step at a time, emitting moved() for each.
+    // Walks the copy to step `target` one step at a time, emitting moved() for each.
     void stepTo(int target);
+    // Page Up/Down and the arrows: `steps` steps up (positive) or down from the copy,
+    // nothing where no step lies that way.
+    void stepBy(int steps);
     int indexAtX(double x) const;
     bool overThumb(const QPointF& position) const;
     void setThumbHovered(bool hovered);
 
     QString m_label;
     SliderSteps m_steps;
-    int m_index = 0;
+    double m_value = 0;
     bool m_thumbHovered = false;
     bool m_dragging = false;
     FocusRing m_focusRing;

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStackedWidget>
 
 #include "settings/page/MonitorRows.h"
@@ -44,14 +45,31 @@ SettingWindow::SettingWindow(SettingWindowServices services, QWidget* parent)
     watchSettings();
     selectPage(m_session.selectedPage());
     m_aboutPage->showVersion(QString::fromStdString(m_session.version()));
-    m_session.requestVersion(
-        [this] { m_aboutPage->showVersion(QString::fromStdString(m_session.version())); });
+    m_session.requestVersion([this] {
+        guarded([this] { m_aboutPage->showVersion(QString::fromStdString(m_session.version())); });
+    });
+    m_petEnabled.followOverlay();
 }
 
 SettingWindow::~SettingWindow() = default;
 
 void SettingWindow::buildLayout() {
-    auto* columns = new QHBoxLayout(this);
+    // On a screen smaller than the page the window is made smaller too: the page keeps its
+    // size and scrolls, so every control can still be reached.
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    m_scroller = new QScrollArea;
+    m_scroller->setObjectName(QStringLiteral("SettingWindowScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setAutoFillBackground(false);
+    m_scroller->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    body->setMinimumSize(kPageWidth, kPageHeight);
+    whole->addWidget(m_scroller);
+
+    auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     m_navigation = new NavigationColumn;
@@ -76,6 +94,9 @@ void SettingWindow::buildLayout() {
     content->addWidget(m_pages);
     content->addStretch(1);
     columns->addLayout(content, 1);
+    m_scroller->setWidget(body);
+    // setWidget fills the body with the toolkit's grey; the page's own colour shows.
+    body->setAutoFillBackground(false);
 }
 
 QWidget& SettingWindow::contentArea() const {
@@ -83,25 +104,33 @@ QWidget& SettingWindow::contentArea() const {
 }
 
 void SettingWindow::connectActions() {
-    connect(m_navigation, &NavigationColumn::pageChosen, this, &SettingWindow::selectPage);
-    connect(m_petPage, &PetPage::reloadClicked, this, [this] { m_reload.run(); });
+    connect(m_navigation, &NavigationColumn::pageChosen, this,
+            [this](SettingPageId page) { guarded([&] { selectPage(page); }); });
+    connect(m_petPage, &PetPage::reloadClicked, this, [this] { guarded([&] { m_reload.run(); }); });
     connect(m_petPage, &PetPage::petEnabledClicked, this, [this](bool enabled) {
-        m_petEnabled.request(enabled);
-        m_petPage->showPetEnabled(m_services.settings.petVisible());
+        guarded([&] {
+            m_petEnabled.request(enabled);
+            m_petPage->showPetEnabled(m_services.settings.petVisible());
+        });
     });
     connect(m_petPage, &PetPage::scaleMoved, this, [this](double scale) {
-        m_changes.applySettingChange(DispatchType::ChangePetScale, scale);
+        guarded([&] { m_changes.applySettingChange(DispatchType::ChangePetScale, scale); });
     });
     connect(m_displayPage, &DisplayPage::walkSpeedMoved, this,
             [this](const QString& label, double value) {
-                const WalkSpeedMultipliers changed = withWalkSpeed(
-                    m_services.settings.monitorWalkSpeedMultipliers(), label.toStdString(), value);
-                m_changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers,
-                                             engine::Json(changed));
+                guarded([&] {
+                    const WalkSpeedMultipliers changed =
+                        withWalkSpeed(m_services.settings.monitorWalkSpeedMultipliers(),
+                                      label.toStdString(), value);
+                    m_changes.applySettingChange(DispatchType::ChangeMonitorWalkSpeedMultipliers,
+                                                 engine::Json(changed));
+                });
             });
     connect(m_generalPage, &GeneralPage::launchOnStartupClicked, this, [this](bool enabled) {
-        m_changes.applySettingChange(DispatchType::SwitchAutoWindowStartUp, enabled);
-        m_generalPage->showLaunchOnStartup(m_services.settings.allowAutoStartUp());
+        guarded([&] {
+            m_changes.applySettingChange(DispatchType::SwitchAutoWindowStartUp, enabled);
+            m_generalPage->showLaunchOnStartup(m_services.settings.allowAutoStartUp());
+        });
     });
 }
 
@@ -109,18 +138,44 @@ void SettingWindow::watchSettings() {
     SettingsState& settings = m_services.settings;
     const auto watch = [this, &settings](SettingsField field, std::function<void()> show) {
         show();
-        m_watches.push_back(settings.watch(field, std::move(show)));
+        m_watches.push_back(
+            settings.watch(field, [this, show = std::move(show)] { guarded(show); }));
     };
     watch(SettingsField::petVisible,
           [this, &settings] { m_petPage->showPetEnabled(settings.petVisible()); });
     watch(SettingsField::petScale,
           [this, &settings] { m_petPage->showScale(settings.petScale()); });
     watch(SettingsField::defaultPet, [this] { showSelectedPet(); });
-    m_watches.push_back(
-        settings.watch(SettingsField::selectedPetName, [this] { showSelectedPet(); }));
+    m_watches.push_back(settings.watch(SettingsField::selectedPetName,
+                                       [this] { guarded([this] { showSelectedPet(); }); }));
     watch(SettingsField::monitorWalkSpeedMultipliers, [this] { showMonitors(); });
     watch(SettingsField::allowAutoStartUp,
           [this, &settings] { m_generalPage->showLaunchOnStartup(settings.allowAutoStartUp()); });
+}
+
+void SettingWindow::guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    } catch (...) {
+        reportError("unknown error");
+    }
+}
+
+void SettingWindow::reportError(const std::string& error) {
+    if (m_services.onError) {
+        m_services.onError(error);
+        return;
+    }
+    m_services.host.console().error("[settings] " + error);
+}
+
+// The window's own events, painting among them, are later work too.
+bool SettingWindow::event(QEvent* event) {
+    bool handled = true;
+    guarded([&] { handled = QWidget::event(event); });
+    return handled;
 }
 
 void SettingWindow::showSelectedPet() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "settings/state/SettingsState.h"
 #include "settings/state/SettingsWriter.h"
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace pomi::settings {
@@ -34,6 +36,9 @@ struct SettingWindowServices {
     engine::MonitorLayoutCache& monitorLayout;
     LocalStorage& localStorage;
     std::string assetRoot;  // where the pets' asset addresses resolve (":" in the program)
+    // Told of an error thrown once the page is built (a click, a settings change, a
+    // painting), so that the window's error screen shows instead of the program ending.
+    std::function<void(const std::string& error)> onError = {};
 };
 
 // The settings window's page: the navigation column and the selected page under its
@@ -45,6 +50,9 @@ class SettingWindow final : public QWidget {
 
 public:
     static constexpr int kContentHeight = 370;
+    // The size the page is laid out for; a smaller window scrolls it.
+    static constexpr int kPageWidth = 650;
+    static constexpr int kPageHeight = 450;
 
     SettingWindow(SettingWindowServices services, QWidget* parent = nullptr);
     ~SettingWindow() override;
@@ -55,15 +63,21 @@ public:
     NavigationColumn& navigation() const { return *m_navigation; }
     PageHeader& header() const { return *m_header; }
     QWidget& contentArea() const;
+    QScrollArea& scroller() const { return *m_scroller; }
     PetPage& petPage() const { return *m_petPage; }
     DisplayPage& displayPage() const { return *m_displayPage; }
     GeneralPage& generalPage() const { return *m_generalPage; }
     AboutPage& aboutPage() const { return *m_aboutPage; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Runs the page's later work; what it throws goes to onError, not into the event loop.
+    void guarded(const std::function<void()>& work);
+    void reportError(const std::string& error);
+
     void buildLayout();
     void connectActions();
     void watchSettings();
@@ -76,6 +90,7 @@ private:
     PetEnabledSwitch m_petEnabled;
     ReloadSequence m_reload;
 
+    QScrollArea* m_scroller = nullptr;
     NavigationColumn* m_navigation = nullptr;
     PageHeader* m_header = nullptr;
     QStackedWidget* m_pages = nullptr;
