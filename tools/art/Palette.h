@@ -28,7 +28,8 @@ struct Palette {
     QColor tongue{255, 136, 146};
     QColor blush{255, 120, 120};
     QColor heart{255, 96, 132};
-    QColor sleepZ{236, 242, 255};
+    QColor bubble{214, 236, 255};
+    QColor bubbleRim{150, 190, 236};
 };
 
 }  // namespace pomi::art
