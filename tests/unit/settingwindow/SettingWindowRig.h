@@ -48,7 +48,7 @@ public:
         fake.answerValue("plugin:store|save", Json(nullptr));
         cache.refresh(host, [] {});
         fake.deliver();
-        loadDefaultPets(state);
+        state.setDefaultPet(builtInPetsWithIds());
     }
 
     // Makes the page, shown in a window of the settings window's size.

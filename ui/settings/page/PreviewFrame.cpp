@@ -5,8 +5,6 @@
 
 namespace pomi::settings {
 
-namespace {
-
 const engine::PetDefinition::State* previewState(const engine::PetDefinition& pet) {
     constexpr std::array kPreferred{"stand", "sit", "idle"};
     for (const char* name : kPreferred) {
@@ -18,8 +16,6 @@ const engine::PetDefinition::State* previewState(const engine::PetDefinition& pe
     }
     return pet.states.empty() ? nullptr : &pet.states.front();
 }
-
-}  // namespace
 
 std::optional<std::string> previewFrame(const engine::PetDefinition& pet) {
     if (const auto* state = previewState(pet);
