@@ -43,8 +43,8 @@ HeartFlight heartFlight(double progress) {
 
 }  // namespace
 
-CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth)
-    : m_lineWidth(lineWidth), m_outlineWidth(outlineWidth) {}
+CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth, Palette palette)
+    : m_palette(std::move(palette)), m_lineWidth(lineWidth), m_outlineWidth(outlineWidth) {}
 
 QImage CharacterPainter::render(const Pose& pose, QSize size) const {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,7 @@
-// Draws Pomi's pictures and the application icon into the source tree.
+// Draws Pomi's pictures, the application icon and the example pet into the source tree.
 
 #include "art/ContactSheet.h"
+#include "art/ExamplePet.h"
 #include "art/PetPictures.h"
 #include "art/PngFile.h"
 
@@ -94,6 +95,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     byState["icon"].push_back(icon);
+    if (!report(
+            art::writePng(art::drawExamplePetSheet(), root.filePath(art::examplePetSheetPath())))) {
+        return 1;
+    }
 
     if (parser.isSet(sheets) &&
         !writeSheets(byState, QDir(parser.value(sheets)), sheetColumns, sheetScale)) {

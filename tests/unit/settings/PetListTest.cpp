@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -167,6 +169,22 @@ TEST(PetList, ImagePerFrameCustomPetLacksClimbAndIsStillOffered) {
     EXPECT_EQ(mole.id, "Mole");
     EXPECT_EQ(mole.states[0].first, "stand");
     EXPECT_EQ(mole.states[1].second.frames->back(), "/config/Pomi/mole/w1.png");
+}
+
+// The README's example pet, as a user would copy it: its definition is offered.
+TEST(PetList, TheExamplePetOfTheDocsIsOffered) {
+    const std::string folder = POMI_SOURCE_DIR "/docs/example-pet";
+    std::ifstream file(folder + "/pets.json");
+    ASSERT_TRUE(file) << "docs/example-pet/pets.json";
+    const Json list = Json::parse(file).at("app");
+    const CustomPets pets =
+        settlePetCandidates(readPetCandidates(list, folder, builtInPetsWithIds()),
+                            [](const std::string& path) { return std::filesystem::exists(path); });
+    ASSERT_EQ(pets.offered.size(), 1u)
+        << (pets.unavailable.empty() ? "" : pets.unavailable[0].reason);
+    EXPECT_EQ(pets.offered[0].name, "Pip");
+    EXPECT_EQ(pets.offered[0].imageSrc, folder + "/media/Pip.png");
+    EXPECT_EQ(pets.offered[0].states.size(), 8u);
 }
 
 TEST(PetLoads, PlacesTheSelectedCustomPetAfterTheBuiltInOnes) {
