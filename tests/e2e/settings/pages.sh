@@ -24,7 +24,7 @@ keep_shot() {
 expect_words Pomi Pet Display General About
 [[ $(header_word) == Pet ]] || fail "the window opens on the pet page; the header shows \"$(header_word)\""
 # "Character" is drawn in capitals.
-expect_words CHARACTER Reload Pets Active "Another pet" "Coming soon" "Pet enabled" Scale 0.60x
+expect_words CHARACTER Reload Pets Active "Add a pet" "Pet enabled" Scale 0.60x
 keep_shot pet
 
 choose_page Display
