@@ -43,8 +43,8 @@ HeartFlight heartFlight(double progress) {
 
 }  // namespace
 
-CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth)
-    : m_lineWidth(lineWidth), m_outlineWidth(outlineWidth) {}
+CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth, Palette palette)
+    : m_palette(std::move(palette)), m_lineWidth(lineWidth), m_outlineWidth(outlineWidth) {}
 
 QImage CharacterPainter::render(const Pose& pose, QSize size) const {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -341,14 +341,35 @@ void CharacterPainter::paintMuzzle(QPainter& painter, const Face& face, double r
 void CharacterPainter::paintEffects(QPainter& painter, const Pose& pose) const {
     const double r = pose.headRadius;
     const Effects& effects = pose.effects;
-    if (effects.sleepZ > 0) {
-        painter.save();
-        painter.setOpacity(std::clamp(effects.sleepZ, 0.0, 1.0));
-        const QPointF at = pose.head + QPointF(0.55 * r, -1.05 * r);
-        painter.fillPath(sleepZShape(at, 0.34 * r), m_palette.sleepZ);
-        painter.fillPath(sleepZShape(at + QPointF(0.36 * r, -0.38 * r), 0.22 * r),
-                         m_palette.sleepZ);
-        painter.restore();
+    if (effects.sleepBubbles > 0) {
+        // Round bubbles rather than a "z": the frame is mirrored when the pet faces left,
+        // and a letter would then read backwards.
+        const double shown = std::clamp(effects.sleepBubbles, 0.0, 1.0);
+        struct Bubble {
+            QPointF at;  // in head radii from the head's centre
+            double radius;
+        };
+        static constexpr Bubble bubbles[] = {
+            {{0.36, -0.98}, 0.11}, {{0.52, -1.3}, 0.15}, {{0.74, -1.7}, 0.2}};
+        for (std::size_t i = 0; i < std::size(bubbles); ++i) {
+            // Each appears in turn as the marks fade in.
+            const double grown = std::clamp(shown * 3 - static_cast<double>(i), 0.0, 1.0);
+            if (grown <= 0) {
+                continue;
+            }
+            const QPointF center = pose.head + bubbles[i].at * r;
+            const double radius = bubbles[i].radius * r * (0.6 + 0.4 * grown);
+            painter.save();
+            painter.setOpacity(grown);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(faded(m_palette.bubble, 0.85));
+            painter.drawEllipse(center, radius, radius);
+            painter.fillPath(bubbleRimShape(center, radius, std::max(1.5, radius * 0.2)),
+                             m_palette.bubbleRim);
+            painter.setBrush(m_palette.eyeShine);
+            painter.drawEllipse(center + QPointF(0, -radius * 0.42), radius * 0.28, radius * 0.2);
+            painter.restore();
+        }
     }
     for (std::size_t i = 0; i < effects.hearts.size(); ++i) {
         const double progress = effects.hearts[i];

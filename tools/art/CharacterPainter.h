@@ -16,7 +16,7 @@ class CharacterPainter {
 public:
     // Widths in pixels of the picture: `lineWidth` for the lines inside the figure,
     // `outlineWidth` for the rim around its silhouette.
-    CharacterPainter(double lineWidth, double outlineWidth);
+    CharacterPainter(double lineWidth, double outlineWidth, Palette palette = {});
 
     QImage render(const Pose& pose, QSize size) const;
 

@@ -126,7 +126,7 @@ Pose walkToSleepFrame(int frame) {
     constexpr double curled = 56;
     if (frame >= curled) {
         Pose p = sleepingPose();
-        p.effects.sleepZ = smooth((frame - curled) / (kWalkToSleepFrames - 1 - curled));
+        p.effects.sleepBubbles = smooth((frame - curled) / (kWalkToSleepFrames - 1 - curled));
         return p;
     }
     Pose yawn = lyingPose();
@@ -144,9 +144,9 @@ Pose walkToSleepFrame(int frame) {
     drowsy.tail = {{50, 212}, -100, 50, 90, 32, false};
     Pose curling = mix(drowsy, sleepingPose(), 0.75);
     curling.face.eyeOpen = 0.25;
-    curling.effects.sleepZ = 0;
+    curling.effects.sleepBubbles = 0;
     Pose asleep = sleepingPose();
-    asleep.effects.sleepZ = 0;
+    asleep.effects.sleepBubbles = 0;
     Pose gather = standingPose();
     Pose p = through({{0, walkingPose(0)},
                       {7, gather},

@@ -163,7 +163,7 @@ Pose sleepingPose() {
     p.tail = {{58, 230}, 8, -16, 104, 27, true};
     p.face.eyeOpen = 0;
     p.face.blush = 0.7;
-    p.effects.sleepZ = 1;
+    p.effects.sleepBubbles = 1;
     return p;
 }
 

@@ -28,7 +28,20 @@ struct Palette {
     QColor tongue{255, 136, 146};
     QColor blush{255, 120, 120};
     QColor heart{255, 96, 132};
-    QColor sleepZ{236, 242, 255};
+    QColor bubble{214, 236, 255};
+    QColor bubbleRim{150, 190, 236};
 };
+
+// Pip, the example pet of the README: slate-blue fur, the rest as Pomi.
+inline Palette pipPalette() {
+    Palette palette;
+    palette.outline = QColor(30, 36, 58);
+    palette.fur = {{170, 196, 240}, {122, 152, 214}, {86, 112, 176}};
+    palette.farFur = {{132, 158, 210}, {104, 130, 190}, {74, 96, 156}};
+    palette.innerEar = QColor(236, 170, 196);
+    palette.farInnerEar = QColor(212, 146, 174);
+    palette.iris = QColor(60, 80, 140);
+    return palette;
+}
 
 }  // namespace pomi::art

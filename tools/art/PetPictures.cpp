@@ -5,6 +5,8 @@
 #include "art/ColorReduction.h"
 #include "art/KeyPoses.h"
 
+#include <QTransform>
+
 #include <algorithm>
 #include <functional>
 
@@ -17,13 +19,13 @@ constexpr QSize kFallSize(256, 300);
 constexpr int kPortraitCanvas = 256;
 
 void addClip(std::vector<Picture>& pictures, const QString& state, const QString& folder, int count,
-             const std::function<Pose(int)>& frame) {
+             const std::function<Pose(int)>& frame, Turn turn = Turn::Upright) {
     for (int i = 0; i < count; ++i) {
         pictures.push_back({state,
                             QStringLiteral("media/Pomi/%1/frame_%2.png")
                                 .arg(folder)
                                 .arg(i, 2, 10, QLatin1Char('0')),
-                            kFrameSize, frame(i)});
+                            kFrameSize, frame(i), turn});
     }
 }
 
@@ -38,12 +40,24 @@ std::vector<Picture> petPictures() {
     addClip(pictures, "sleep", "sleep", 1, [](int) { return sleepingPose(); });
     addClip(pictures, "petting", "petting", kPettingFrames, pettingFrame);
     pictures.push_back({"fall", "media/Pomi/fall/frame_001.png", kFallSize, fallingPose()});
+    // Climbing and crawling are the walk on a wall and under the top edge.
+    addClip(pictures, "climb", "climb", kWalkFrames, walkFrame, Turn::UpTheWall);
+    addClip(pictures, "crawl", "crawl", kWalkFrames, walkFrame, Turn::UpsideDown);
     return pictures;
 }
 
 QImage drawPicture(const Picture& picture) {
     const CharacterPainter painter(2.4, 2.9);
-    return reduceColors(painter.render(picture.pose, picture.size), 256);
+    const QImage drawn = reduceColors(painter.render(picture.pose, picture.size), 256);
+    switch (picture.turn) {
+        case Turn::UpTheWall:
+            return drawn.transformed(QTransform().rotate(-90));
+        case Turn::UpsideDown:
+            return drawn.mirrored(false, true);
+        case Turn::Upright:
+            break;
+    }
+    return drawn;
 }
 
 QString iconPath() {

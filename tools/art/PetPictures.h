@@ -10,6 +10,13 @@
 
 namespace pomi::art {
 
+// How a drawn pose is turned before it is saved.
+enum class Turn {
+    Upright,
+    UpTheWall,   // a quarter turn anticlockwise: the paws hold on to a wall on the right
+    UpsideDown,  // mirrored top to bottom: the paws hold on to the top edge
+};
+
 // One picture the program ships: where it goes (relative to the source tree), its size and
 // what it shows.
 struct Picture {
@@ -17,6 +24,7 @@ struct Picture {
     QString path;
     QSize size;
     Pose pose;
+    Turn turn = Turn::Upright;
 };
 
 // Every picture of the built-in pet, animation by animation, frames in order.

@@ -50,7 +50,7 @@ Face mixFace(const Face& a, const Face& b, double t) {
 
 Effects mixEffects(const Effects& a, const Effects& b, double t) {
     Effects e;
-    e.sleepZ = mixValue(a.sleepZ, b.sleepZ, t);
+    e.sleepBubbles = mixValue(a.sleepBubbles, b.sleepBubbles, t);
     for (std::size_t i = 0; i < e.hearts.size(); ++i) {
         e.hearts[i] = mixValue(a.hearts[i], b.hearts[i], t);
     }

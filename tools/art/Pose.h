@@ -53,7 +53,7 @@ struct Face {
 };
 
 struct Effects {
-    double sleepZ = 0;                     // 0..1 how visible the "z" is
+    double sleepBubbles = 0;               // 0..1 how far the sleep bubbles have risen
     std::array<double, 2> hearts{-1, -1};  // rise progress 0..1 of each heart, below 0 hidden
     double startleMarks = 0;               // 0..1 the little shock lines by the head
 };

@@ -175,18 +175,11 @@ QPainterPath heartShape(QPointF center, double size) {
     return path;
 }
 
-QPainterPath sleepZShape(QPointF center, double size) {
-    const double s = size / 2;
-    QPainterPath letter;
-    letter.moveTo(center + QPointF(-s, -s));
-    letter.lineTo(center + QPointF(s, -s));
-    letter.lineTo(center + QPointF(-s, s));
-    letter.lineTo(center + QPointF(s, s));
-    QPainterPathStroker stroker;
-    stroker.setWidth(std::max(2.0, size * 0.24));
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return stroker.createStroke(letter).simplified();
+QPainterPath bubbleRimShape(QPointF center, double radius, double rim) {
+    QPainterPath ring;
+    ring.addEllipse(center, radius, radius);
+    ring.addEllipse(center, radius - rim, radius - rim);
+    return ring;
 }
 
 }  // namespace pomi::art

@@ -26,7 +26,7 @@ QPainterPath earShape(const Ear& ear, double headRadius, double size, double ins
 
 QPainterPath heartShape(QPointF center, double size);
 
-// A "z" drawn as a thick stroke.
-QPainterPath sleepZShape(QPointF center, double size);
+// A round bubble rim of thickness `rim`: it reads the same when the picture is mirrored.
+QPainterPath bubbleRimShape(QPointF center, double radius, double rim);
 
 }  // namespace pomi::art

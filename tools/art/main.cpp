@@ -1,6 +1,7 @@
-// Draws Pomi's pictures and the application icon into the source tree.
+// Draws Pomi's pictures, the application icon and the example pet into the source tree.
 
 #include "art/ContactSheet.h"
+#include "art/ExamplePet.h"
 #include "art/PetPictures.h"
 #include "art/PngFile.h"
 
@@ -98,6 +99,10 @@ int main(int argc, char* argv[]) {
         if (!report(art::writePng(art::drawIcon(size), root.filePath(art::themeIconPath(size))))) {
             return 1;
         }
+    }
+    if (!report(
+            art::writePng(art::drawExamplePetSheet(), root.filePath(art::examplePetSheetPath())))) {
+        return 1;
     }
 
     if (parser.isSet(sheets) &&

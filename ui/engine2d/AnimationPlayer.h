@@ -20,6 +20,8 @@ public:
     // Holds the current frame until resume().
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }
+    // Holds the current frame; nothing plays until the next play().
+    void stop() { m_playing = false; }
 
     bool isPlaying() const { return m_playing; }
     bool isPaused() const { return m_paused; }

@@ -60,7 +60,7 @@ settings_shot() {
 
 # The words on the settings window now, one per line: "text left top width height" in
 # window pixels. Light text on dark is turned black on white and enlarged for tesseract;
-# the threshold keeps the dimmed "Coming soon" cell readable.
+# the threshold keeps the dimmed cells of pets that cannot be shown readable.
 settings_words() {
   settings_shot words
   convert "$e2e_work/words.png" -colorspace gray -negate -resize "$((ocr_factor * 100))%" -threshold 70% "$e2e_work/words-big.png"

@@ -159,6 +159,42 @@ INSTANTIATE_TEST_SUITE_P(Pomi, ShippedClip, testing::ValuesIn(kClips),
                              return name;
                          });
 
+// Climbing holds on to a wall on the right (mirrored for the left one), crawling to the top
+// edge: the paws reach that edge of the picture and nothing is cut off elsewhere.
+TEST(ShippedPictures, ClimbingAndCrawlingHoldOnToTheirEdge) {
+    for (int frame = 0; frame < 20; ++frame) {
+        const QImage climb = load(framePath("climb", frame));
+        const QImage crawl = load(framePath("crawl", frame));
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(climb.size(), QSize(256, 256));
+        ASSERT_EQ(crawl.size(), QSize(256, 256));
+        EXPECT_FALSE(columnClear(climb, 255)) << "climbing paws miss the wall";
+        EXPECT_TRUE(columnClear(climb, 0));
+        EXPECT_EQ(opaqueInRow(climb, 0), 0);
+        EXPECT_EQ(opaqueInRow(climb, 255), 0);
+        EXPECT_GT(opaqueInRow(crawl, 0), 8) << "crawling paws miss the top edge";
+        EXPECT_EQ(opaqueInRow(crawl, 255), 0);
+        EXPECT_TRUE(columnClear(crawl, 0));
+        EXPECT_TRUE(columnClear(crawl, 255));
+        EXPECT_GE(smallestPatch(climb), 30);
+        EXPECT_GE(smallestPatch(crawl), 30);
+    }
+}
+
+// The sleep marks are drawn in the frame, which is mirrored when the pet faces left: they
+// must look the same both ways. The highest mark (where the sleeping pose puts it) mirrored
+// in place matches itself.
+TEST(ShippedPictures, SleepMarksReadTheSameMirrored) {
+    const QImage sleep = load("media/Pomi/sleep/frame_00.png");
+    ASSERT_FALSE(sleep.isNull());
+    const QRect highestMark(213, 95, 27, 24);
+    const QImage area = sleep.copy(highestMark);
+    QImage empty(area.size(), area.format());
+    empty.fill(Qt::transparent);
+    EXPECT_LT(meanDifference(area, area.mirrored(true, false)), 12.0);
+    EXPECT_GT(meanDifference(area, empty), 200.0) << "no mark there";
+}
+
 TEST(ShippedPictures, FallPictureIsTallerAndWellFormed) {
     expectWellFormed(load("media/Pomi/fall/frame_001.png"), 300);
 }
@@ -243,7 +279,7 @@ int differingPixels(const QImage& drawn, const QImage& shipped) {
 // Committed pictures that no longer match the generator were not drawn again after a change.
 TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
     const std::vector<Picture> pictures = petPictures();
-    ASSERT_EQ(pictures.size(), 27u + 20 + 89 + 65 + 1 + 89 + 1);
+    ASSERT_EQ(pictures.size(), 27u + 20 + 89 + 65 + 1 + 89 + 1 + 20 + 20);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const bool firstOrLast = i == 0 || i + 1 == pictures.size() ||
                                  pictures[i].state != pictures[i - 1].state ||

@@ -238,6 +238,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClimbPauseTest,
                              return info.param.name;
                          });
 
+TEST(ClimbTest, WithoutClimbPicturesHoldsTheWalkFrameItShowed) {
+    Json json = Json::parse(R"({"name":"Mole","useIndividualFrames":true,"states":{
+        "stand":{"frames":["/s.png"]},"walk":{"frames":["/w0.png","/w1.png","/w2.png"]},
+        "fall":{"frames":["/f.png"]}}})");
+    PetWorld world;
+    world.make(PetDefinition::fromJson(json), climbing(true));
+    world.fsm->start("walk");
+    world.random.rest = 0.5;  // neither stops nor turns
+    world.tick();
+    const std::string walkFrame = world.sprite->texture().key();
+    ASSERT_EQ(walkFrame, "Mole-walk-1");
+    world.fsm->transition("climb", Json{{"wall", "right"}});
+    world.random.rest = 0.99;
+    world.tick(10);
+    EXPECT_EQ(world.fsm->currentState(), "climb");
+    EXPECT_EQ(world.sprite->texture().key(), walkFrame) << "the walk went on cycling";
+}
+
 TEST(ClimbTest, LeavingDuringAPauseUnfreezesTheAnimation) {
     PetWorld world;
     world.make(climber(true), climbing(true));

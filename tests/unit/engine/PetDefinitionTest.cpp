@@ -211,8 +211,8 @@ TEST(BuiltInPets, PomiHasItsThirteenStatesInOrder) {
     EXPECT_TRUE(AnimationRegistry::validatePetSprite(pomi));
 
     const std::vector<std::pair<std::string, std::size_t>> expected = {
-        {"stand", 27},         {"walk", 20},        {"sit", 1},     {"greet", 1}, {"crawl", 1},
-        {"climb", 1},          {"jump", 1},         {"fall", 1},    {"drag", 1},  {"sleep", 1},
+        {"stand", 27},         {"walk", 20},        {"sit", 1},     {"greet", 1}, {"crawl", 20},
+        {"climb", 20},         {"jump", 1},         {"fall", 1},    {"drag", 1},  {"sleep", 1},
         {"walk_to_sleep", 65}, {"walk-to-sit", 89}, {"petting", 89}};
     ASSERT_EQ(pomi.states.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -223,6 +223,9 @@ TEST(BuiltInPets, PomiHasItsThirteenStatesInOrder) {
     EXPECT_EQ(pomi.states[0].second.frames->back(), "/media/Pomi/sit/frame_26.png");
     EXPECT_EQ(pomi.states[7].second.frames->front(), "/media/Pomi/fall/frame_001.png");
     EXPECT_EQ(pomi.states[10].second.frames->back(), "/media/Pomi/walk-to-sleep/frame_64.png");
+    // Climbing and crawling have pictures of their own, not the sitting one.
+    EXPECT_EQ(pomi.states[4].second.frames->front(), "/media/Pomi/crawl/frame_00.png");
+    EXPECT_EQ(pomi.states[5].second.frames->back(), "/media/Pomi/climb/frame_19.png");
 }
 
 }  // namespace

@@ -90,13 +90,18 @@ TEST(PetLoads, PetsAreTheSelectedBuiltInPetElseTheFirstWithIdsFromTheirNames) {
     MemoryLocalStorage storage;
     SettingsState state(storage);
     state.setSelectedPetName("Nobody");
-    loadPets(state);
+    testing::FakePageHost host;  // no pet list file: no pets of the user's own
+    host.answerValue("combine_config_path", Json("/config/Pomi/pets.json"));
+    host.answerValue("fs:exists", Json(false));
+    loadPets(host, state, [] {});
+    host.deliver();
     ASSERT_EQ(state.pets().size(), 1U);
     EXPECT_EQ(state.pets().front().name, "Pomi");
     EXPECT_EQ(state.pets().front().id, "Pomi");
     EXPECT_EQ(state.selectedPetName(), "Nobody");
 
-    loadDefaultPets(state);
+    loadDefaultPets(host, state, [] {});
+    host.deliver();
     ASSERT_EQ(state.defaultPet().size(), 1U);
     EXPECT_EQ(state.defaultPet().front().id, "Pomi");
 }

@@ -36,7 +36,7 @@ struct SettingsPage {
             files.registered = false;
             return CommandReply::success(nullptr);
         });
-        loadDefaultPets(state);
+        state.setDefaultPet(builtInPetsWithIds());
     }
 
     Json app() const { return Json::parse(*files.file).at("app"); }

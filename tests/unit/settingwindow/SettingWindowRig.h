@@ -51,7 +51,7 @@ public:
         fake.answerValue("plugin:store|save", Json(nullptr));
         cache.refresh(host, [] {});
         fake.deliver();
-        loadDefaultPets(state);
+        state.setDefaultPet(builtInPetsWithIds());
     }
 
     // Makes the page, shown in a window of the settings window's size.

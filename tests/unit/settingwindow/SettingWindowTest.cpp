@@ -52,11 +52,14 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_TRUE(labelTexts(pet).contains("Character"));
     EXPECT_TRUE(labelTexts(pet).contains("Pets"));
     EXPECT_EQ(pet.reloadButton().text(), "Reload");
-    EXPECT_EQ(pet.activeCell().name(), "Pomi");
-    EXPECT_EQ(pet.activeCell().status(), "Active");
-    EXPECT_EQ(pet.placeholderCell().name(), "Another pet");
-    EXPECT_EQ(pet.placeholderCell().status(), "Coming soon");
-    EXPECT_EQ(pet.placeholderCell().kind(), PetCell::Kind::placeholder);
+    ASSERT_EQ(pet.petCells().size(), 2u);
+    EXPECT_EQ(pet.petCells()[0]->name(), "Pomi");
+    EXPECT_EQ(pet.petCells()[0]->status(), "Active");
+    EXPECT_EQ(pet.petCells()[0]->kind(), PetCell::Kind::active);
+    EXPECT_TRUE(pet.petCells()[0]->hasPicture());
+    EXPECT_EQ(pet.petCells()[1]->name(), "Add a pet");
+    EXPECT_EQ(pet.petCells()[1]->kind(), PetCell::Kind::addPet);
+    EXPECT_FALSE(pet.petCells()[1]->toolTip().isEmpty()) << "says what to put in the folder";
     EXPECT_EQ(pet.petEnabled().text(), "Pet enabled");
     EXPECT_FALSE(pet.petEnabled().isChecked()) << "unchecked until the host answers";
     EXPECT_EQ(pet.scale().label(), "Scale");
@@ -88,7 +91,8 @@ TEST(SettingWindowView, AnUnknownSelectedPetShowsTheFirstBuiltInPet) {
     rig.state.setSelectedPetName("Nobody");
     SettingWindow& page = rig.open();
     EXPECT_EQ(page.petPage().petName().text(), "Pomi");
-    EXPECT_EQ(page.petPage().activeCell().name(), "Pomi");
+    EXPECT_EQ(page.petPage().petCells().front()->name(), "Pomi");
+    EXPECT_EQ(page.petPage().petCells().front()->kind(), PetCell::Kind::active);
 }
 
 TEST(SettingWindowView, WithoutPetsThePetCardSaysSo) {
@@ -96,9 +100,50 @@ TEST(SettingWindowView, WithoutPetsThePetCardSaysSo) {
     rig.state.setDefaultPet({});
     SettingWindow& page = rig.open();
     EXPECT_EQ(page.petPage().petName().text(), "No pet selected");
-    EXPECT_EQ(page.petPage().activeCell().name(), "Pomi");
+    ASSERT_EQ(page.petPage().petCells().size(), 1u) << "only \"Add a pet\"";
     EXPECT_FALSE(page.petPage().preview().hasPicture());
     EXPECT_EQ(page.petPage().preview().accessibleName(), "Pet");
+}
+
+TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
+    SettingWindowRig rig;
+    SettingsState::PetList pets = rig.state.defaultPet();
+    engine::PetDefinition mole = pets.front();
+    mole.name = "Mole";
+    mole.id = "Mole";
+    pets.push_back(mole);
+    rig.state.setDefaultPet(pets);
+    rig.state.setUnavailablePets({{"Kestrel", "picture /c/Pomi/media/Kestrel-xll.png is missing"}});
+    rig.fake.answerValue("combine_config_path", Json("/c/Pomi/pets.json"));
+    rig.fake.answerValue("open_folder", Json(nullptr));
+    SettingWindow& page = rig.open();
+
+    const std::vector<PetCell*>& cells = page.petPage().petCells();
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[1]->name(), "Mole");
+    EXPECT_EQ(cells[1]->kind(), PetCell::Kind::choice);
+    EXPECT_EQ(cells[2]->kind(), PetCell::Kind::unavailable);
+    EXPECT_EQ(cells[2]->toolTip(), "picture /c/Pomi/media/Kestrel-xll.png is missing");
+    EXPECT_EQ(cells[2]->focusPolicy(), Qt::NoFocus) << "a pet that cannot be shown takes no choice";
+
+    cells[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cells[1], Qt::Key_Space);
+    EXPECT_EQ(rig.state.selectedPetName(), "Mole");
+    rig.fake.deliver();
+    ASSERT_FALSE(rig.host.emitted.empty());
+    const auto& sent = rig.host.emitted.back();
+    EXPECT_EQ(sent.payload["dispatchType"], "Add pet");
+    EXPECT_EQ(sent.payload["value"]["name"], "Mole");
+    EXPECT_EQ(Json::parse(rig.file)["app"]["selectedPetName"], "Mole");
+    EXPECT_EQ(page.petPage().petCells()[1]->kind(), PetCell::Kind::active);
+    EXPECT_EQ(page.petPage().petName().text(), "Mole");
+
+    PetCell* add = page.petPage().petCells().back();
+    QTest::mouseClick(add, Qt::LeftButton);
+    rig.fake.deliver();
+    const auto opened = rig.fake.callsOf("open_folder");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args["path"], "/c/Pomi");
 }
 
 TEST(SettingWindowView, ALongPetNameIsCutWithAnEllipsisBeforeReload) {
@@ -168,17 +213,18 @@ TEST(SettingWindowView, KeyboardMovesThroughThePagesAndWorksTheControls) {
     // Tab from the navigation reaches the pet page's controls in order.
     QWidget* focused = QApplication::focusWidget();
     QList<QWidget*> reached;
-    for (int i = 0; i < 8 && reached.size() < 3; ++i) {
+    for (int i = 0; i < 8 && reached.size() < 4; ++i) {
         QTest::keyClick(focused, Qt::Key_Tab);
         focused = QApplication::focusWidget();
         if (page.petPage().isAncestorOf(focused)) {
             reached << focused;
         }
     }
-    ASSERT_EQ(reached.size(), 3);
+    ASSERT_EQ(reached.size(), 4);
     EXPECT_EQ(reached[0], &page.petPage().reloadButton());
-    EXPECT_EQ(reached[1], &page.petPage().petEnabled());
-    EXPECT_EQ(reached[2], &page.petPage().scale());
+    EXPECT_EQ(reached[1], page.petPage().petCells().back()) << "\"Add a pet\"; Pomi is active";
+    EXPECT_EQ(reached[2], &page.petPage().petEnabled());
+    EXPECT_EQ(reached[3], &page.petPage().scale());
 
     rig.fake.answerValue("show_pet_window", Json(true));
     QTest::keyClick(&page.petPage().petEnabled(), Qt::Key_Space);

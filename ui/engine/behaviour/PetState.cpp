@@ -41,6 +41,10 @@ void PetState::playAnim(PetContext& context, std::string_view state, int repeat,
         if (const engine2d::Animation* animation = context.animations.find(key)) {
             sprite.play(*animation,
                         engine2d::PlayOptions{.repeat = repeat, .ignoreIfPlaying = false});
+        } else {
+            // A state the pet has no pictures for: hold the picture it shows, rather than
+            // let the last animation (a looping walk, say) go on while the pet climbs.
+            sprite.animation().stop();
         }
     }
     sprite.animation().setTimeScale(speed);

@@ -127,12 +127,13 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
     notifyPetOverlay(m_host, type, value);
 }
 
-// Only a built-in pet can be chosen; the overlay is sent the whole pet as "Add pet".
+// Only a pet of the list (the built-in ones and the user's own that can be shown) can be
+// chosen; the overlay is sent the whole pet as "Add pet".
 void SettingChanges::changeSelectedPet(const std::string& name) {
-    const SettingsState::PetList& builtIn = m_state.defaultPet();
+    const SettingsState::PetList& offered = m_state.defaultPet();
     const auto pet =
-        std::find_if(builtIn.begin(), builtIn.end(), [&](const auto& p) { return p.name == name; });
-    if (pet == builtIn.end()) {
+        std::find_if(offered.begin(), offered.end(), [&](const auto& p) { return p.name == name; });
+    if (pet == offered.end()) {
         return;
     }
     const engine::PetDefinition chosen = *pet;

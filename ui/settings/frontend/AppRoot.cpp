@@ -14,10 +14,12 @@ AppRoot::AppRoot(PageContext& page, const FrontEndViews& views,
     setObjectName(QStringLiteral("AppRoot"));
     new FillParent(*this);
     page.settingsLoad.start();
-    loadDefaultPets(page.settings);
+    loadDefaultPets(page.host, page.settings, [] {});
     m_reloadListener =
         page.host.listen(kPetReloadEvent, m_lifetime.bind([this](const engine::Json&) {
             ++m_reloadCount;
+            // The pet list file may have been edited since: read it again.
+            loadDefaultPets(m_page.host, m_page.settings, [] {});
             if (m_overlay) {
                 m_overlay->rebuild();
             }

@@ -46,7 +46,18 @@ void PetOverlaySlot::build(int generation) {
         return;
     }
     destroyView();
-    loadPets(m_page.settings);
+    loadPets(m_page.host, m_page.settings, m_lifetime.bind([this, generation] {
+        if (generation == m_generation) {
+            placePets(generation);
+        }
+    }));
+}
+
+void PetOverlaySlot::placePets(int generation) {
+    if (generation != m_generation) {
+        return;
+    }
+    destroyView();
     if (m_page.settings.pets().empty()) {
         return;
     }

@@ -25,6 +25,7 @@ public:
 private:
     void buildWhenSettled(int generation);
     void build(int generation);
+    void placePets(int generation);
     void destroyView();
 
     PageContext& m_page;

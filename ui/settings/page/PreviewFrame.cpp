@@ -8,8 +8,6 @@
 
 namespace pomi::settings {
 
-namespace {
-
 const engine::PetDefinition::State* previewState(const engine::PetDefinition& pet) {
     constexpr std::array kPreferred{engine::StateName::Stand, engine::StateName::Sit,
                                     engine::StateName::Idle};
@@ -22,8 +20,6 @@ const engine::PetDefinition::State* previewState(const engine::PetDefinition& pe
     }
     return pet.states.empty() ? nullptr : &pet.states.front();
 }
-
-}  // namespace
 
 std::optional<std::string> previewFrame(const engine::PetDefinition& pet) {
     if (const auto* state = previewState(pet);

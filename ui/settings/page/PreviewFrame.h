@@ -12,4 +12,7 @@ namespace pomi::settings {
 // without frames there, its sheet picture; else nothing. The path is given unchanged.
 std::optional<std::string> previewFrame(const engine::PetDefinition& pet);
 
+// The state whose first frame stands for the pet, by the rule above; none without states.
+const engine::PetDefinition::State* previewState(const engine::PetDefinition& pet);
+
 }  // namespace pomi::settings

@@ -3,8 +3,20 @@
 #include <algorithm>
 
 #include "engine/BuiltInPets.h"
+#include "settings/state/PetListFile.h"
 
 namespace pomi::settings {
+
+namespace {
+
+std::vector<engine::PetDefinition> joined(std::vector<engine::PetDefinition> builtIns,
+                                          std::vector<engine::PetDefinition> own) {
+    builtIns.insert(builtIns.end(), std::make_move_iterator(own.begin()),
+                    std::make_move_iterator(own.end()));
+    return builtIns;
+}
+
+}  // namespace
 
 std::vector<engine::PetDefinition> builtInPetsWithIds() {
     std::vector<engine::PetDefinition> pets = engine::builtInPets();
@@ -16,20 +28,34 @@ std::vector<engine::PetDefinition> builtInPetsWithIds() {
     return pets;
 }
 
-void loadDefaultPets(SettingsState& state) {
-    state.setDefaultPet(builtInPetsWithIds());
+void loadDefaultPets(engine::PageHost& host, SettingsState& state, std::function<void()> done) {
+    std::vector<engine::PetDefinition> builtIns = builtInPetsWithIds();
+    state.setDefaultPet(builtIns);
+    readCustomPets(host, builtIns,
+                   [&state, builtIns, done = std::move(done)](CustomPets own) mutable {
+                       state.setDefaultPet(joined(std::move(builtIns), std::move(own.offered)));
+                       state.setUnavailablePets(std::move(own.unavailable));
+                       done();
+                   });
 }
 
-void loadPets(SettingsState& state) {
-    const std::vector<engine::PetDefinition> pets = builtInPetsWithIds();
-    if (pets.empty()) {
-        state.setPets({});
-        return;
-    }
-    const auto selected = std::find_if(
-        pets.begin(), pets.end(),
-        [&](const engine::PetDefinition& pet) { return pet.name == state.selectedPetName(); });
-    state.setPets({selected != pets.end() ? *selected : pets.front()});
+void loadPets(engine::PageHost& host, SettingsState& state, std::function<void()> done) {
+    std::vector<engine::PetDefinition> builtIns = builtInPetsWithIds();
+    readCustomPets(
+        host, builtIns, [&state, builtIns, done = std::move(done)](CustomPets own) mutable {
+            const std::vector<engine::PetDefinition> pets =
+                joined(std::move(builtIns), std::move(own.offered));
+            const auto selected =
+                std::find_if(pets.begin(), pets.end(), [&](const engine::PetDefinition& pet) {
+                    return pet.name == state.selectedPetName();
+                });
+            if (pets.empty()) {
+                state.setPets({});
+            } else {
+                state.setPets({selected != pets.end() ? *selected : pets.front()});
+            }
+            done();
+        });
 }
 
 }  // namespace pomi::settings

@@ -17,6 +17,7 @@ enum class SettingsField {
     selectedPetName,
     pets,
     defaultPet,
+    unavailablePets,
 };
 
 }  // namespace pomi::settings

@@ -84,6 +84,11 @@ void SettingsState::setDefaultPet(PetList value) {
     notify(SettingsField::defaultPet);
 }
 
+void SettingsState::setUnavailablePets(std::vector<UnavailablePet> value) {
+    m_unavailablePets = std::move(value);
+    notify(SettingsField::unavailablePets);
+}
+
 engine::Subscription SettingsState::watch(SettingsField field, Listener listener) {
     const std::uint64_t id = m_watchers->nextId++;
     m_watchers->entries[id] = {field, std::make_shared<Listener>(std::move(listener))};

@@ -10,6 +10,7 @@
 #include "engine/PetDefinition.h"
 #include "engine/host/Subscription.h"
 #include "settings/state/LocalStorage.h"
+#include "settings/state/PetListCheck.h"
 #include "settings/state/SettingsField.h"
 
 namespace pomi::settings {
@@ -42,6 +43,8 @@ public:
     const std::string& selectedPetName() const { return m_selectedPetName; }
     const PetList& pets() const { return m_pets; }
     const PetList& defaultPet() const { return m_defaultPet; }
+    // Pets of the pet-list file that cannot be shown, with the reason.
+    const std::vector<UnavailablePet>& unavailablePets() const { return m_unavailablePets; }
 
     void setLanguage(std::string value);
     void setTheme(std::string value);
@@ -56,6 +59,7 @@ public:
     void setSelectedPetName(std::string value);
     void setPets(PetList value);
     void setDefaultPet(PetList value);
+    void setUnavailablePets(std::vector<UnavailablePet> value);
 
     // Calls `listener` after each change of `field` until the subscription is dropped.
     // The subscription may outlive the state.
@@ -80,6 +84,7 @@ private:
     std::string m_selectedPetName;
     PetList m_pets;
     PetList m_defaultPet;
+    std::vector<UnavailablePet> m_unavailablePets;
     std::shared_ptr<Watchers> m_watchers;
 };
 

@@ -1,6 +1,8 @@
 #include "settings/widgets/PetCell.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "settings/widgets/KitStyle.h"
@@ -10,61 +12,122 @@ namespace pomi::settings {
 namespace {
 
 constexpr int kHeight = 58;
-constexpr int kPaddingX = 12;
+constexpr int kPaddingX = 10;
+constexpr int kPictureEdge = 40;
 constexpr int kNamePixels = 13;
 constexpr int kStatusPixels = 11;
 
 }  // namespace
 
-PetCell::PetCell(Kind kind, const QString& name, const QString& status, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_name(name), m_status(status) {
+PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QImage& picture,
+                 QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_name(name), m_status(status), m_picture(picture) {
     setAccessibleName(name);
     setAccessibleDescription(status);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void PetCell::setName(const QString& name) {
-    m_name = name;
-    setAccessibleName(name);
-    update();
+    if (choosable()) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+    if (kind == Kind::unavailable) {
+        setToolTip(status);
+    }
 }
 
 QSize PetCell::sizeHint() const {
     return {160, kHeight};
 }
 
+void PetCell::mouseReleaseEvent(QMouseEvent* event) {
+    if (choosable() && event->button() == Qt::LeftButton && rect().contains(event->pos())) {
+        emit chosen();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PetCell::keyPressEvent(QKeyEvent* event) {
+    if (choosable() && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                        event->key() == Qt::Key_Enter)) {
+        m_focusRing.keyboardUsed();
+        emit chosen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PetCell::focusInEvent(QFocusEvent* event) {
+    m_focusRing.focusIn(*event);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PetCell::focusOutEvent(QFocusEvent* event) {
+    m_focusRing.focusOut();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void PetCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_kind == Kind::placeholder) {
-        painter.setOpacity(kPlaceholderOpacity);
+    if (m_kind == Kind::unavailable) {
+        painter.setOpacity(kUnavailableOpacity);
     }
-    QPen border(kit::controlBorder(), 1, m_kind == Kind::active ? Qt::SolidLine : Qt::DashLine);
+    const bool solid = m_kind == Kind::active;
+    const bool focused = hasFocus() && m_focusRing.visible();
+    QPen border(focused ? kit::white() : kit::controlBorder(), focused ? 1.5 : 1,
+                solid || m_kind == Kind::choice ? Qt::SolidLine : Qt::DashLine);
     painter.setPen(border);
-    painter.setBrush(m_kind == Kind::active ? QColor(255, 255, 255, 8) : QColor(Qt::transparent));
+    painter.setBrush(solid ? QColor(255, 255, 255, 14) : QColor(Qt::transparent));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kit::kControlRadius,
                             kit::kControlRadius);
+
+    int textLeft = kPaddingX;
+    const QRect pictureBox(kPaddingX, (height() - kPictureEdge) / 2, kPictureEdge, kPictureEdge);
+    if (!m_picture.isNull()) {
+        const QSize fitted = m_picture.size().scaled(pictureBox.size(), Qt::KeepAspectRatio);
+        const QRect target(pictureBox.center().x() - fitted.width() / 2 + 1,
+                           pictureBox.center().y() - fitted.height() / 2 + 1, fitted.width(),
+                           fitted.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_picture);
+        textLeft = pictureBox.right() + 9;
+    } else if (m_kind == Kind::addPet) {
+        // A plus in a circle where a pet's picture would be.
+        painter.setPen(QPen(kit::mutedText(), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF circle = QRectF(pictureBox).adjusted(8, 8, -8, -8);
+        painter.drawEllipse(circle);
+        const QPointF c = circle.center();
+        painter.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
+        painter.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
+        textLeft = pictureBox.right() + 9;
+    }
 
     const QFont nameFont = kit::font(kNamePixels, true);
     const QFont statusFont = kit::font(kStatusPixels);
     const QFontMetrics nameMetrics(nameFont);
     const QFontMetrics statusMetrics(statusFont);
-    const int textWidth = width() - 2 * kPaddingX;
-    const int blockHeight = nameMetrics.height() + 2 + statusMetrics.height();
+    const int textWidth = width() - textLeft - kPaddingX;
+    const bool hasStatus = !m_status.isEmpty();
+    const int blockHeight = nameMetrics.height() + (hasStatus ? 2 + statusMetrics.height() : 0);
     const int top = (height() - blockHeight) / 2;
 
     painter.setFont(nameFont);
     painter.setPen(kit::white());
-    painter.drawText(QRect(kPaddingX, top, textWidth, nameMetrics.height()),
+    painter.drawText(QRect(textLeft, top, textWidth, nameMetrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      nameMetrics.elidedText(m_name, Qt::ElideRight, textWidth));
-    painter.setFont(statusFont);
-    painter.setPen(kit::mutedText());
-    painter.drawText(
-        QRect(kPaddingX, top + nameMetrics.height() + 2, textWidth, statusMetrics.height()),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        statusMetrics.elidedText(m_status, Qt::ElideRight, textWidth));
+    if (hasStatus) {
+        painter.setFont(statusFont);
+        painter.setPen(kit::mutedText());
+        painter.drawText(
+            QRect(textLeft, top + nameMetrics.height() + 2, textWidth, statusMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            statusMetrics.elidedText(m_status, Qt::ElideRight, textWidth));
+    }
 }
 
 }  // namespace pomi::settings

@@ -1,35 +1,52 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+#include "settings/widgets/FocusRing.h"
 
 namespace pomi::settings {
 
-// One cell of the pets card: a name over a small status line, in a rounded border. The
-// active pet's cell has a solid border; a placeholder cell a dashed one and is dimmed to
-// 60 %. Cells take no clicks.
+// One cell of the pets card: the pet's picture, its name over a small status line, in a
+// rounded border. The active pet's cell has a solid border; the others can be chosen with
+// a click or Space and say so with `chosen`. A pet that cannot be shown is dimmed to 60 %
+// with a dashed border and takes no clicks; its status (the reason) shows in full as the
+// tooltip.
 class PetCell final : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Kind { active, placeholder };
-    static constexpr double kPlaceholderOpacity = 0.6;
+    enum class Kind { active, choice, unavailable, addPet };
+    static constexpr double kUnavailableOpacity = 0.6;
 
-    PetCell(Kind kind, const QString& name, const QString& status, QWidget* parent = nullptr);
+    PetCell(Kind kind, const QString& name, const QString& status, const QImage& picture,
+            QWidget* parent = nullptr);
 
-    void setName(const QString& name);
     const QString& name() const { return m_name; }
     const QString& status() const { return m_status; }
     Kind kind() const { return m_kind; }
+    bool hasPicture() const { return !m_picture.isNull(); }
 
     QSize sizeHint() const override;
 
+signals:
+    void chosen();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool choosable() const { return m_kind == Kind::choice || m_kind == Kind::addPet; }
+
     Kind m_kind;
     QString m_name;
     QString m_status;
+    QImage m_picture;
+    FocusRing m_focusRing;
 };
 
 }  // namespace pomi::settings

@@ -1,7 +1,11 @@
 #include "settings/window/PetPage.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+
+#include <algorithm>
 
 #include "settings/page/SliderSteps.h"
 #include "settings/widgets/Card.h"
@@ -22,7 +26,9 @@ constexpr int kCaptionPixels = 11;
 constexpr int kNamePixels = 20;
 constexpr int kTitlePixels = 13;
 const QString kNoPet = QStringLiteral("No pet selected");
-const QString kNoPetCell = QStringLiteral("Pomi");
+constexpr int kCellColumns = 2;
+constexpr int kCellSpacing = 12;
+constexpr int kVisibleCellRows = 3;
 const QString kNoPetAlternative = QStringLiteral("Pet");
 
 }  // namespace
@@ -69,15 +75,74 @@ QWidget* PetPage::buildPetsCard() {
     auto* card = new Card;
     card->content().addWidget(textLabel(QStringLiteral("Pets"), kTitlePixels, true, kit::white()));
     card->content().addSpacing(10);
-    auto* cells = new QHBoxLayout;
-    cells->setSpacing(12);
-    m_active = new PetCell(PetCell::Kind::active, kNoPetCell, QStringLiteral("Active"));
-    m_placeholder = new PetCell(PetCell::Kind::placeholder, QStringLiteral("Another pet"),
-                                QStringLiteral("Coming soon"));
-    cells->addWidget(m_active, 1);
-    cells->addWidget(m_placeholder, 1);
-    card->content().addLayout(cells);
+    // Past three rows the cells scroll inside the card; the wheel over them scrolls them.
+    auto* scroller = new QScrollArea;
+    m_cellScroller = scroller;
+    scroller->setObjectName(QStringLiteral("petCells"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    m_cellArea = new QWidget;
+    m_cellArea->setAutoFillBackground(false);
+    auto* grid = new QGridLayout(m_cellArea);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kCellSpacing);
+    scroller->setWidget(m_cellArea);
+    card->content().addWidget(scroller);
     return card;
+}
+
+void PetPage::showPetCells(const std::vector<PetCellView>& cells) {
+    auto* grid = static_cast<QGridLayout*>(m_cellArea->layout());
+    // Later, not now: the cell that was just chosen is still inside its own event.
+    QString focusedName;
+    for (PetCell* cell : m_cells) {
+        if (cell->hasFocus()) {
+            focusedName = cell->name();
+        }
+        cell->hide();
+        grid->removeWidget(cell);
+        cell->deleteLater();
+    }
+    m_cells.clear();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const PetCellView& view = cells[i];
+        auto* cell = new PetCell(view.kind, view.name, view.status, view.picture);
+        if (!view.toolTip.isEmpty()) {
+            cell->setToolTip(view.toolTip);
+        }
+        const int index = static_cast<int>(i);
+        grid->addWidget(cell, index / kCellColumns, index % kCellColumns);
+        if (view.kind == PetCell::Kind::choice) {
+            connect(cell, &PetCell::chosen, this,
+                    [this, name = view.name] { emit petChosen(name); });
+        } else if (view.kind == PetCell::Kind::addPet) {
+            connect(cell, &PetCell::chosen, this, &PetPage::addPetClicked);
+        }
+        m_cells.push_back(cell);
+        if (!focusedName.isEmpty() && view.name == focusedName) {
+            cell->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    // Keyboard order follows the page: "Reload", the cells, then "Pet enabled".
+    QWidget* previous = m_reload;
+    for (PetCell* cell : m_cells) {
+        if (cell->focusPolicy() != Qt::NoFocus) {
+            setTabOrder(previous, cell);
+            previous = cell;
+        }
+    }
+    setTabOrder(previous, m_petEnabled);
+    for (int column = 0; column < kCellColumns; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
+    const int rows = (static_cast<int>(cells.size()) + kCellColumns - 1) / kCellColumns;
+    const int cellHeight = rows > 0 ? m_cells.front()->sizeHint().height() : 0;
+    const int shownRows = std::min(rows, kVisibleCellRows);
+    m_cellScroller->setFixedHeight(shownRows * cellHeight +
+                                   std::max(0, shownRows - 1) * kCellSpacing);
 }
 
 QWidget* PetPage::buildControlsCard() {
@@ -96,7 +161,6 @@ QWidget* PetPage::buildControlsCard() {
 
 void PetPage::showPet(const QString& name, const QImage& preview) {
     m_name->setText(name.isEmpty() ? kNoPet : name);
-    m_active->setName(name.isEmpty() ? kNoPetCell : name);
     m_preview->setPicture(preview, name.isEmpty() ? kNoPetAlternative : name);
 }
 

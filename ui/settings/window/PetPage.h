@@ -1,21 +1,32 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
+
+#include "settings/widgets/PetCell.h"
 
 #include "settings/window/PageScroller.h"
 
 namespace pomi::settings {
 
 class ElidedLabel;
-class PetCell;
 class PetPreview;
 class SliderRow;
 class SmallButton;
 class ToggleRow;
 
+// What one cell of the pets card shows.
+struct PetCellView {
+    PetCell::Kind kind = PetCell::Kind::choice;
+    QString name;
+    QString status;
+    QImage picture;
+    QString toolTip;
+};
+
 // The "pet" page: the pet card (preview, "Character", the pet's name, "Reload"), the pets
-// card ("Active" and the "Coming soon" placeholder) and the controls card ("Pet enabled",
-// "Scale").
+// card (a cell per pet, two a row, scrolling when there are many) and the controls card
+// ("Pet enabled", "Scale").
 class PetPage final : public PageScroller {
     Q_OBJECT
 
@@ -26,11 +37,11 @@ public:
     void showPet(const QString& name, const QImage& preview);
     void showPetEnabled(bool enabled);
     void showScale(double scale);
+    void showPetCells(const std::vector<PetCellView>& cells);
 
     const ElidedLabel& petName() const { return *m_name; }
     PetPreview& preview() const { return *m_preview; }
-    PetCell& activeCell() const { return *m_active; }
-    PetCell& placeholderCell() const { return *m_placeholder; }
+    const std::vector<PetCell*>& petCells() const { return m_cells; }
     SmallButton& reloadButton() const { return *m_reload; }
     ToggleRow& petEnabled() const { return *m_petEnabled; }
     SliderRow& scale() const { return *m_scale; }
@@ -39,6 +50,8 @@ signals:
     void reloadClicked();
     void petEnabledClicked(bool enabled);
     void scaleMoved(double scale);
+    void petChosen(const QString& name);
+    void addPetClicked();
 
 private:
     QWidget* buildPetCard();
@@ -48,8 +61,9 @@ private:
     PetPreview* m_preview = nullptr;
     ElidedLabel* m_name = nullptr;
     SmallButton* m_reload = nullptr;
-    PetCell* m_active = nullptr;
-    PetCell* m_placeholder = nullptr;
+    QScrollArea* m_cellScroller = nullptr;
+    QWidget* m_cellArea = nullptr;
+    std::vector<PetCell*> m_cells;
     ToggleRow* m_petEnabled = nullptr;
     SliderRow* m_scale = nullptr;
 };

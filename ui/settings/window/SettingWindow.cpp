@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 #include "settings/page/MonitorRows.h"
+#include "settings/page/PetCells.h"
 #include "settings/page/PreviewFrame.h"
 #include "settings/page/SelectedPet.h"
 #include "settings/widgets/KitStyle.h"
@@ -20,6 +21,20 @@
 namespace pomi::settings {
 
 namespace {
+
+PetCell::Kind cellKind(PetCellModel::Kind kind) {
+    switch (kind) {
+        case PetCellModel::Kind::active:
+            return PetCell::Kind::active;
+        case PetCellModel::Kind::choice:
+            return PetCell::Kind::choice;
+        case PetCellModel::Kind::unavailable:
+            return PetCell::Kind::unavailable;
+        case PetCellModel::Kind::addPet:
+            break;
+    }
+    return PetCell::Kind::addPet;
+}
 
 QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
@@ -107,6 +122,13 @@ void SettingWindow::connectActions() {
     connect(m_navigation, &NavigationColumn::pageChosen, this,
             [this](SettingPageId page) { guarded([&] { selectPage(page); }); });
     connect(m_petPage, &PetPage::reloadClicked, this, [this] { guarded([&] { m_reload.run(); }); });
+    connect(m_petPage, &PetPage::petChosen, this, [this](const QString& name) {
+        guarded([&] {
+            m_changes.applySettingChange(DispatchType::ChangeSelectedPet, name.toStdString());
+        });
+    });
+    connect(m_petPage, &PetPage::addPetClicked, this,
+            [this] { guarded([&] { openPetsFolder(m_services.host); }); });
     connect(m_petPage, &PetPage::petEnabledClicked, this, [this](bool enabled) {
         guarded([&] {
             m_petEnabled.request(enabled);
@@ -148,6 +170,8 @@ void SettingWindow::watchSettings() {
     watch(SettingsField::defaultPet, [this] { showSelectedPet(); });
     m_watches.push_back(settings.watch(SettingsField::selectedPetName,
                                        [this] { guarded([this] { showSelectedPet(); }); }));
+    m_watches.push_back(settings.watch(SettingsField::unavailablePets,
+                                       [this] { guarded([this] { showSelectedPet(); }); }));
     watch(SettingsField::monitorWalkSpeedMultipliers, [this] { showMonitors(); });
     watch(SettingsField::allowAutoStartUp,
           [this, &settings] { m_generalPage->showLaunchOnStartup(settings.allowAutoStartUp()); });
@@ -179,14 +203,25 @@ bool SettingWindow::event(QEvent* event) {
 }
 
 void SettingWindow::showSelectedPet() {
+    const SettingsState& settings = m_services.settings;
+    std::vector<PetCellView> cells;
+    for (const PetCellModel& model :
+         petCells(settings.defaultPet(), settings.unavailablePets(), settings.selectedPetName())) {
+        cells.push_back(
+            {cellKind(model.kind), QString::fromStdString(model.name),
+             QString::fromStdString(model.status),
+             model.pet != nullptr ? petPicture(*model.pet, m_services.assetRoot) : QImage(),
+             model.kind == PetCellModel::Kind::addPet ? QString(kAddPetTip) : QString()});
+    }
+    m_petPage->showPetCells(cells);
+
     const engine::PetDefinition* pet =
-        selectedPet(m_services.settings.defaultPet(), m_services.settings.selectedPetName());
+        selectedPet(settings.defaultPet(), settings.selectedPetName());
     if (pet == nullptr) {
         m_petPage->showPet({}, {});
         return;
     }
-    m_petPage->showPet(QString::fromStdString(pet->name),
-                       previewPicture(previewFrame(*pet), m_services.assetRoot));
+    m_petPage->showPet(QString::fromStdString(pet->name), petPicture(*pet, m_services.assetRoot));
 }
 
 // The monitors are read from the cache each time the page shows them; the page does not

@@ -1,0 +1,45 @@
+#include "settings/page/PetCells.h"
+
+#include "settings/page/SelectedPet.h"
+#include "settings/state/PetListFile.h"
+
+namespace pomi::settings {
+
+std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pets,
+                                   const std::vector<UnavailablePet>& unavailable,
+                                   const std::string& selectedPetName) {
+    const engine::PetDefinition* selected = selectedPet(pets, selectedPetName);
+    std::vector<PetCellModel> cells;
+    for (const engine::PetDefinition& pet : pets) {
+        const bool active = &pet == selected;
+        cells.push_back({active ? PetCellModel::Kind::active : PetCellModel::Kind::choice, pet.name,
+                         active ? kActiveStatus : "", &pet});
+    }
+    for (const UnavailablePet& pet : unavailable)
+        cells.push_back({PetCellModel::Kind::unavailable, pet.name, pet.reason, nullptr});
+    cells.push_back({PetCellModel::Kind::addPet, kAddPetName, kAddPetStatus, nullptr});
+    return cells;
+}
+
+void openPetsFolder(engine::PageHost& host) {
+    engine::PageHost* page = &host;
+    host.invoke("combine_config_path", engine::Json{{"config_name", kPetsFileName}},
+                [page](const engine::CommandReply& reply) {
+                    if (!reply.ok() || !reply.value().is_string()) {
+                        page->console().error("[settings] cannot find the pets folder: " +
+                                              (reply.ok() ? reply.value().dump() : reply.error()));
+                        return;
+                    }
+                    const std::string folder = folderOf(reply.value().get<std::string>());
+                    page->invoke(
+                        "open_folder", engine::Json{{"path", folder}},
+                        [page](const engine::CommandReply& opened) {
+                            if (!opened.ok()) {
+                                page->console().error("[settings] cannot open the pets folder: " +
+                                                      opened.error());
+                            }
+                        });
+                });
+}
+
+}  // namespace pomi::settings

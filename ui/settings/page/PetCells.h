@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/PetDefinition.h"
+#include "engine/host/PageHost.h"
+#include "settings/state/PetListCheck.h"
+
+namespace pomi::settings {
+
+inline constexpr const char* kActiveStatus = "Active";
+inline constexpr const char* kAddPetName = "Add a pet";
+inline constexpr const char* kAddPetStatus = "Opens the pets folder";
+inline constexpr const char* kAddPetTip =
+    "Put your pet's pictures in this folder and describe the pet in pets.json, then press "
+    "Reload. The README's \"Make your own pet\" shows how.";
+
+// One cell of the pets card.
+struct PetCellModel {
+    enum class Kind {
+        active,       // the selected pet
+        choice,       // another pet that can be chosen
+        unavailable,  // a pet of pets.json that cannot be shown; the status says why
+        addPet,       // the last cell: opens the configuration folder
+    };
+    Kind kind = Kind::choice;
+    std::string name;
+    std::string status;
+    const engine::PetDefinition* pet = nullptr;  // into the pet list; none for the others
+};
+
+// The cells in order: every pet of `pets` (the built-in ones, then the user's own), the
+// selected one "Active"; then the pets that cannot be shown; then "Add a pet".
+std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pets,
+                                   const std::vector<UnavailablePet>& unavailable,
+                                   const std::string& selectedPetName);
+
+// Opens the configuration folder, where "pets.json" and the user's pictures live, with the
+// host's open-folder command. Failures are written to the page's console.
+void openPetsFolder(engine::PageHost& host);
+
+}  // namespace pomi::settings
