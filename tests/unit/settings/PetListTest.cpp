@@ -18,7 +18,7 @@ namespace {
 
 using engine::CommandReply;
 using engine::Json;
-using testing::FakePageHost;
+using engine::testing::FakePageHost;
 
 // A host with a configuration folder "/config/Pomi" whose files are given as text.
 class PetFolderHost {
