@@ -66,13 +66,23 @@ point_at_pet() {
     fail "with the cursor on the pet $pet at ($pet_cx,$pet_cy) the overlay never took the mouse: $(pointer_target)"
 }
 
+# Lit eye pixels in the upper half of the box last read, in the screenshot of that read
+# (a second screenshot could find the walking pet elsewhere).
 eye_light() {
-  import -window root -depth 8 ppm:- 2>/dev/null |
-    python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $(((pet_top + pet_bottom) / 2))"
+  python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $(((pet_top + pet_bottom) / 2))" \
+    <"$e2e_work/look.ppm"
 }
-eyes_open() { read_pet && (($(eye_light) > 0)); }
+eyes_open() {
+  import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null || return 1
+  pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/look.ppm")
+  [[ $pet != none ]] || return 1
+  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
+  (($(eye_light) > 0))
+}
 # In the box last read: Pomi sits still while it is stroked.
-eyes_closed() { (($(eye_light) == 0)); }
+eyes_closed() {
+  import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null && (($(eye_light) == 0))
+}
 # Closed in two looks in a row within the next four (a look takes about a second on a
 # busy machine): longer than any blink.
 eyes_stay_closed() {
