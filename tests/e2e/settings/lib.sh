@@ -46,6 +46,17 @@ open_settings() {
   wait_for 10 settings_pixel_is 4 440 1a1a1c || fail "the settings window was not drawn: $(settings_pixel 4 440) at (4,440)"
 }
 
+# The pet page's controls card lies below the pets card: the wheel over the page scrolls
+# down to it (again while the page is still being laid out; past its end is harmless).
+scrolled_to_pet_controls() {
+  xdotool mousemove "$((settings_x + 400))" "$((settings_y + 120))" click --repeat 6 5
+  shows_words "Pet enabled"
+}
+scroll_to_pet_controls() {
+  wait_for 20 scrolled_to_pet_controls ||
+    fail "the wheel never brought \"Pet enabled\" into the settings window; read: $(settings_text)"
+}
+
 # The colour of a pixel of the settings window as rrggbb.
 settings_pixel() {
   import -window root -crop "1x1+$((settings_x + $1))+$((settings_y + $2))" -depth 8 txt:- 2>/dev/null |

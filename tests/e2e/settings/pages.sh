@@ -27,9 +27,8 @@ expect_words Pomi Pet Display General About
 # The three sample pets of a new pets.json have no pictures: they are listed, greyed.
 expect_words CHARACTER Reload Pets Active Kestrel Juniper Saffi "Add a pet"
 keep_shot pet
-# The controls card lies below them: the wheel over the pet card scrolls the page.
-xdotool mousemove "$((settings_x + 400))" "$((settings_y + 120))" click --repeat 6 5
-expect_words "Pet enabled" Scale 0.60x
+scroll_to_pet_controls
+expect_words Scale 0.60x
 keep_shot pet-controls
 
 choose_page Display
