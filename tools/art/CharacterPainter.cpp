@@ -45,8 +45,9 @@ HeartFlight heartFlight(double progress) {
 Ear styled(Ear ear, EarStyle style) {
     switch (style) {
         case EarStyle::Lop:
-            // Turned outwards and down so they hang beside the cheeks.
-            ear.tilt += ear.baseAngle < 0 ? -118 : 118;
+            // Turned outwards and down so they hang beside the cheeks; the far one, behind
+            // the head, hangs straighter so it stays inside the picture when the head turns.
+            ear.tilt += ear.baseAngle < 0 ? -118 : 140;
             ear.length *= 1.9;
             ear.width *= 0.95;
             break;
