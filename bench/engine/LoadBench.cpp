@@ -23,12 +23,16 @@ public:
     void info(std::string_view) override {}
 };
 
-// Loads every picture of the built-in pet from media/ in the source tree with Qt's
-// reader, at the scale given in hundredths. Reports what the frames hold once loaded.
+// Loads every picture of one built-in pet (the overlay holds one pet at a time) from media/
+// in the source tree with Qt's reader, at the scale given in hundredths. Reports what the
+// frames hold once loaded.
 void BM_LoadBuiltInPet(benchmark::State& state) {
     const std::string root = POMI_SOURCE_DIR;
-    if (!std::filesystem::exists(root + "/media/Pomi/sit/frame_00.png")) {
-        state.SkipWithError("media/Pomi is not there");
+    const engine::PetDefinition pet =
+        engine::builtInPets().at(static_cast<std::size_t>(state.range(1)));
+    state.SetLabel(pet.name);
+    if (!std::filesystem::exists(root + "/media/" + pet.name + "/sit/frame_00.png")) {
+        state.SkipWithError("the pet's pictures are not in media/");
         return;
     }
     const double scale = static_cast<double>(state.range(0)) / 100;
@@ -47,7 +51,7 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         SilentLog log;
         engine::AnimationRegistry registry(24, log);
         registry.setAnimationRegistry(&loader, &store, &animations);
-        registry.setSpriteConfig(engine::builtInPets());
+        registry.setSpriteConfig({pet});
         registry.loadAllSpriteSheet();
         loader.start();
         loader.finish();
@@ -56,19 +60,16 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         full = 0;
         textures = 0;
         std::unordered_set<const engine2d::FrameSet*> seen;
-        for (const auto& pet : engine::builtInPets()) {
-            for (const auto& [name, definition] : pet.states) {
-                for (std::size_t i = 0; i < definition.frames->size(); ++i) {
-                    const auto* texture =
-                        store.find(pet.name + "-" + name + "-" + std::to_string(i));
-                    if (!texture)
-                        continue;
-                    ++textures;
-                    if (!seen.insert(texture->frames().get()).second)
-                        continue;
-                    full += static_cast<std::size_t>(texture->frame(0).width) *
-                            texture->frame(0).height * 4;
-                }
+        for (const auto& [name, definition] : pet.states) {
+            for (std::size_t i = 0; i < definition.frames->size(); ++i) {
+                const auto* texture = store.find(pet.name + "-" + name + "-" + std::to_string(i));
+                if (!texture)
+                    continue;
+                ++textures;
+                if (!seen.insert(texture->frames().get()).second)
+                    continue;
+                full += static_cast<std::size_t>(texture->frame(0).width) *
+                        texture->frame(0).height * 4;
             }
         }
         benchmark::DoNotOptimize(held);
@@ -80,9 +81,12 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
     state.counters["held_MB"] = static_cast<double>(held) / 1e6;
     state.counters["uncropped_full_size_MB"] = static_cast<double>(full) / 1e6;
 }
+// Scale in hundredths, then the pet: Pomi, Mochi, Fern.
 BENCHMARK(BM_LoadBuiltInPet)
-    ->Arg(100)
-    ->Arg(60)
+    ->Args({100, 0})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Args({60, 2})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

@@ -27,7 +27,7 @@ settings::OverlayViewFactory overlayViewFactory() {
 settings::SettingsPageFactory settingsPageFactory() {
     return [](settings::PageContext& page, QWidget* parent,
               settings::ViewErrorHandler onError) -> QWidget* {
-        // Pomi's pictures are built into the program, under ":/media/Pomi".
+        // The built-in pets' pictures are built into the program, under ":/media/<name>".
         return new settings::SettingWindow(
             settings::SettingWindowServices{page.host, page.settings, page.settingsWriter,
                                             page.monitorLayout, page.localStorage, ":",

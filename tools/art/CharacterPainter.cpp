@@ -41,10 +41,36 @@ HeartFlight heartFlight(double progress) {
     return {QPointF(sway, -rise), std::min(fadeIn, fadeOut)};
 }
 
+// The pose's ear as the creature wears it: the poses are drawn for upright cat ears.
+Ear styled(Ear ear, EarStyle style) {
+    switch (style) {
+        case EarStyle::Lop:
+            // Turned outwards and down so they hang beside the cheeks; the far one, behind
+            // the head, hangs straighter so it stays inside the picture when the head turns.
+            ear.tilt += ear.baseAngle < 0 ? -118 : 140;
+            ear.length *= 1.9;
+            ear.width *= 0.95;
+            break;
+        case EarStyle::Horn:
+            ear.baseAngle *= 0.8;
+            ear.tilt *= 0.3;
+            ear.length *= 0.72;
+            ear.width *= 0.5;
+            break;
+        case EarStyle::Pointed:
+            break;
+    }
+    return ear;
+}
+
 }  // namespace
 
-CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth, Palette palette)
-    : m_palette(std::move(palette)), m_lineWidth(lineWidth), m_outlineWidth(outlineWidth) {}
+CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth, Palette palette,
+                                   Features features)
+    : m_palette(std::move(palette)),
+      m_features(features),
+      m_lineWidth(lineWidth),
+      m_outlineWidth(outlineWidth) {}
 
 QImage CharacterPainter::render(const Pose& pose, QSize size) const {
     QImage layer(size, QImage::Format_ARGB32_Premultiplied);
@@ -107,6 +133,20 @@ void CharacterPainter::strokeLine(QPainter& painter, const QPainterPath& shape) 
 }
 
 void CharacterPainter::paintTail(QPainter& painter, const Tail& tail) const {
+    switch (m_features.tail) {
+        case TailStyle::Bushy:
+            paintBushyTail(painter, tail);
+            return;
+        case TailStyle::Puff:
+            paintPuffTail(painter, tail);
+            return;
+        case TailStyle::Spiked:
+            paintSpikedTail(painter, tail);
+            return;
+    }
+}
+
+void CharacterPainter::paintBushyTail(QPainter& painter, const Tail& tail) const {
     const QPainterPath shape = tailShape(tail);
     fillShaded(painter, shape, m_palette.fur, tail.thickness * 0.28);
     painter.save();
@@ -117,6 +157,34 @@ void CharacterPainter::paintTail(QPainter& painter, const Tail& tail) const {
     fillShaded(painter, tip, m_palette.cream, tail.thickness * 0.2);
     painter.restore();
     strokeLine(painter, shape);
+}
+
+void CharacterPainter::paintPuffTail(QPainter& painter, const Tail& tail) const {
+    // A ball that sits on the rump and bobs with the pose's tail.
+    const double radius = tail.thickness * 0.62;
+    const double heading = tail.direction * std::numbers::pi / 180;
+    const QPointF center =
+        tail.base + QPointF(std::cos(heading), std::sin(heading)) * (tail.thickness * 0.3) +
+        QPointF(0, -std::sin(tail.curl * std::numbers::pi / 180) * tail.thickness * 0.12);
+    const QPainterPath shape = furryOval({center, radius, radius * 0.94, 0}, 11, 0.14);
+    fillShaded(painter, shape, m_palette.cream, radius * 0.3);
+    strokeLine(painter, shape);
+}
+
+void CharacterPainter::paintSpikedTail(QPainter& painter, const Tail& tail) const {
+    paintPlates(painter,
+                platesShape(taperedTailRim(tail, 0.22, 0.82, 4), tail.thickness * 0.42,
+                            tail.thickness * 0.55, 0.84),
+                tail.thickness * 0.1);
+    const QPainterPath shape = taperedTailShape(tail);
+    fillShaded(painter, shape, m_palette.fur, tail.thickness * 0.25);
+    strokeLine(painter, shape);
+}
+
+void CharacterPainter::paintPlates(QPainter& painter, const QPainterPath& plates,
+                                   double depth) const {
+    fillShaded(painter, plates, m_palette.plates, depth);
+    strokeLine(painter, plates);
 }
 
 void CharacterPainter::paintLeg(QPainter& painter, const Leg& leg, const Tone& tone) const {
@@ -139,6 +207,10 @@ void CharacterPainter::paintLeg(QPainter& painter, const Leg& leg, const Tone& t
 }
 
 void CharacterPainter::paintBody(QPainter& painter, const Pose& pose) const {
+    if (m_features.backPlates) {
+        // Along the back whichever way the body leans: the pet always faces right.
+        paintPlates(painter, platesShape(ovalRim(pose.body, 196, 284, 5), 17, 22), 3.5);
+    }
     const QPainterPath shape = furryOval(pose.body, 26, 0.035);
     fillShaded(painter, shape, m_palette.fur, std::min(pose.body.rx, pose.body.ry) * 0.22);
     painter.save();
@@ -158,8 +230,24 @@ void CharacterPainter::paintThigh(QPainter& painter, const Oval& thigh) const {
     strokeLine(painter, shape);
 }
 
-void CharacterPainter::paintEar(QPainter& painter, const Ear& ear, double radius, bool far) const {
+void CharacterPainter::paintEar(QPainter& painter, const Ear& poseEar, double radius,
+                                bool far) const {
+    const Ear ear = styled(poseEar, m_features.ears);
+    if (m_features.ears == EarStyle::Lop) {
+        const QPainterPath outer = lopEarShape(ear, radius, 1.0);
+        fillShaded(painter, outer, far ? m_palette.farFur : m_palette.fur, ear.width * 0.2);
+        if (far) {
+            painter.fillPath(lopEarShape(ear, radius, 0.6), m_palette.farInnerEar);
+        }
+        strokeLine(painter, outer);
+        return;
+    }
     const QPainterPath outer = earShape(ear, radius, 1.0, 0.0);
+    if (m_features.ears == EarStyle::Horn) {
+        fillShaded(painter, outer, m_palette.horn, ear.width * 0.25);
+        strokeLine(painter, outer);
+        return;
+    }
     fillShaded(painter, outer, far ? m_palette.farFur : m_palette.fur, ear.width * 0.2);
     painter.fillPath(earShape(ear, radius, 0.62, 0.16),
                      far ? m_palette.farInnerEar : m_palette.innerEar);
@@ -173,19 +261,16 @@ void CharacterPainter::paintHead(QPainter& painter, const Pose& pose) const {
     painter.translate(pose.head);
     painter.rotate(pose.headTilt);
 
+    // Lop ears hang over the side of the head: the near one is drawn after it.
+    const bool lop = m_features.ears == EarStyle::Lop;
     paintEar(painter, pose.farEar, r, true);
-    paintEar(painter, pose.nearEar, r, false);
+    if (!lop) {
+        paintEar(painter, pose.nearEar, r, false);
+    }
 
-    // The little tuft on top of the head.
-    QPainterPath tuft;
-    tuft.moveTo(-0.24 * r, -0.86 * r);
-    tuft.quadTo(-0.16 * r, -1.08 * r, -0.04 * r, -1.14 * r);
-    tuft.quadTo(-0.06 * r, -1.02 * r, 0.0, -0.96 * r);
-    tuft.quadTo(0.08 * r, -1.12 * r, 0.22 * r, -1.1 * r);
-    tuft.quadTo(0.16 * r, -1.0 * r, 0.2 * r, -0.86 * r);
-    tuft.closeSubpath();
-    fillShaded(painter, tuft, m_palette.fur, r * 0.05);
-    strokeLine(painter, tuft);
+    if (m_features.tuft) {
+        paintTuft(painter, r);
+    }
 
     const QPainterPath shape = furryOval({QPointF(0, 0), r * 1.05, r * 0.95, 0}, 22, 0.07, 15, 165);
     fillShaded(painter, shape, m_palette.fur, r * 0.16);
@@ -197,10 +282,25 @@ void CharacterPainter::paintHead(QPainter& painter, const Pose& pose) const {
                m_palette.cream, r * 0.08);
     painter.restore();
     strokeLine(painter, shape);
+    if (lop) {
+        paintEar(painter, pose.nearEar, r, false);
+    }
 
     paintEyes(painter, face, r);
     paintMuzzle(painter, face, r);
     painter.restore();
+}
+
+void CharacterPainter::paintTuft(QPainter& painter, double r) const {
+    QPainterPath tuft;
+    tuft.moveTo(-0.24 * r, -0.86 * r);
+    tuft.quadTo(-0.16 * r, -1.08 * r, -0.04 * r, -1.14 * r);
+    tuft.quadTo(-0.06 * r, -1.02 * r, 0.0, -0.96 * r);
+    tuft.quadTo(0.08 * r, -1.12 * r, 0.22 * r, -1.1 * r);
+    tuft.quadTo(0.16 * r, -1.0 * r, 0.2 * r, -0.86 * r);
+    tuft.closeSubpath();
+    fillShaded(painter, tuft, m_palette.fur, r * 0.05);
+    strokeLine(painter, tuft);
 }
 
 void CharacterPainter::paintEyes(QPainter& painter, const Face& face, double r) const {

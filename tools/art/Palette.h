@@ -30,6 +30,9 @@ struct Palette {
     QColor heart{255, 96, 132};
     QColor bubble{214, 236, 255};
     QColor bubbleRim{150, 190, 236};
+    // Only for creatures that have horns or back plates.
+    Tone horn{{255, 246, 206}, {246, 222, 150}, {214, 182, 104}};
+    Tone plates{{255, 188, 176}, {246, 140, 128}, {214, 98, 92}};
 };
 
 // Pip, the example pet of the README: slate-blue fur, the rest as Pomi.

@@ -18,36 +18,44 @@ constexpr QSize kFallSize(256, 300);
 // The portrait's poses are laid out on a canvas of this size.
 constexpr int kPortraitCanvas = 256;
 
-void addClip(std::vector<Picture>& pictures, const QString& state, const QString& folder, int count,
-             const std::function<Pose(int)>& frame, Turn turn = Turn::Upright) {
+void addClip(std::vector<Picture>& pictures, const Creature& creature, const QString& state,
+             const QString& folder, int count, const std::function<Pose(int)>& frame,
+             Turn turn = Turn::Upright) {
     for (int i = 0; i < count; ++i) {
-        pictures.push_back({state,
-                            QStringLiteral("media/Pomi/%1/frame_%2.png")
-                                .arg(folder)
+        pictures.push_back({creature, state,
+                            QStringLiteral("media/%1/%2/frame_%3.png")
+                                .arg(creature.name, folder)
                                 .arg(i, 2, 10, QLatin1Char('0')),
                             kFrameSize, frame(i), turn});
     }
+}
+
+void addPet(std::vector<Picture>& pictures, const Creature& pet) {
+    addClip(pictures, pet, "stand", "sit", kStandFrames, standFrame);
+    addClip(pictures, pet, "walk", "walk", kWalkFrames, walkFrame);
+    addClip(pictures, pet, "walk-to-sit", "walk-to-sit", kWalkToSitFrames, walkToSitFrame);
+    addClip(pictures, pet, "walk_to_sleep", "walk-to-sleep", kWalkToSleepFrames, walkToSleepFrame);
+    addClip(pictures, pet, "sleep", "sleep", 1, [](int) { return sleepingPose(); });
+    addClip(pictures, pet, "petting", "petting", kPettingFrames, pettingFrame);
+    pictures.push_back({pet, "fall", QStringLiteral("media/%1/fall/frame_001.png").arg(pet.name),
+                        kFallSize, fallingPose()});
+    // Climbing and crawling are the walk on a wall and under the top edge.
+    addClip(pictures, pet, "climb", "climb", kWalkFrames, walkFrame, Turn::UpTheWall);
+    addClip(pictures, pet, "crawl", "crawl", kWalkFrames, walkFrame, Turn::UpsideDown);
 }
 
 }  // namespace
 
 std::vector<Picture> petPictures() {
     std::vector<Picture> pictures;
-    addClip(pictures, "stand", "sit", kStandFrames, standFrame);
-    addClip(pictures, "walk", "walk", kWalkFrames, walkFrame);
-    addClip(pictures, "walk-to-sit", "walk-to-sit", kWalkToSitFrames, walkToSitFrame);
-    addClip(pictures, "walk_to_sleep", "walk-to-sleep", kWalkToSleepFrames, walkToSleepFrame);
-    addClip(pictures, "sleep", "sleep", 1, [](int) { return sleepingPose(); });
-    addClip(pictures, "petting", "petting", kPettingFrames, pettingFrame);
-    pictures.push_back({"fall", "media/Pomi/fall/frame_001.png", kFallSize, fallingPose()});
-    // Climbing and crawling are the walk on a wall and under the top edge.
-    addClip(pictures, "climb", "climb", kWalkFrames, walkFrame, Turn::UpTheWall);
-    addClip(pictures, "crawl", "crawl", kWalkFrames, walkFrame, Turn::UpsideDown);
+    for (const Creature& pet : builtInCreatures()) {
+        addPet(pictures, pet);
+    }
     return pictures;
 }
 
 QImage drawPicture(const Picture& picture) {
-    const CharacterPainter painter(2.4, 2.9);
+    const CharacterPainter painter(2.4, 2.9, picture.creature.palette, picture.creature.features);
     const QImage drawn = reduceColors(painter.render(picture.pose, picture.size), 256);
     switch (picture.turn) {
         case Turn::UpTheWall:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Creatures.h"
 #include "art/Pose.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@ enum class Turn {
 // One picture the program ships: where it goes (relative to the source tree), its size and
 // what it shows.
 struct Picture {
+    Creature creature;
     QString state;  // the animation it belongs to, for contact sheets
     QString path;
     QSize size;
@@ -27,7 +29,7 @@ struct Picture {
     Turn turn = Turn::Upright;
 };
 
-// Every picture of the built-in pet, animation by animation, frames in order.
+// Every picture of the built-in pets, pet by pet, animation by animation, frames in order.
 std::vector<Picture> petPictures();
 
 QImage drawPicture(const Picture& picture);

@@ -51,6 +51,10 @@ struct TailLine {
     std::vector<double> headings;  // degrees
 };
 
+double taperedHalfWidth(const Tail& tail, double u) {
+    return tail.thickness / 2 * (1.0 - 0.78 * std::pow(u, 0.9));
+}
+
 TailLine tailLine(const Tail& tail) {
     constexpr int steps = 48;
     TailLine line;
@@ -119,6 +123,83 @@ QPainterPath tailShape(const Tail& tail) {
     return path;
 }
 
+QPainterPath taperedTailShape(const Tail& tail) {
+    const TailLine line = tailLine(tail);
+    const std::size_t count = line.points.size();
+    QPolygonF outline;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double u = static_cast<double>(i) / (count - 1);
+        outline << line.points[i] + unit(line.headings[i] - 90) * taperedHalfWidth(tail, u);
+    }
+    const double tipRadius = taperedHalfWidth(tail, 1);
+    constexpr int capSteps = 12;
+    for (int i = 1; i < capSteps; ++i) {
+        const double angle = line.headings.back() - 90 + 180.0 * i / capSteps;
+        outline << line.points.back() + unit(angle) * tipRadius;
+    }
+    for (std::size_t i = count; i-- > 0;) {
+        const double u = static_cast<double>(i) / (count - 1);
+        outline << line.points[i] + unit(line.headings[i] + 90) * taperedHalfWidth(tail, u);
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addPolygon(outline);
+    path.closeSubpath();
+    return path;
+}
+
+std::vector<RimPoint> ovalRim(const Oval& oval, double from, double to, int count) {
+    QTransform turn;
+    turn.rotate(oval.angle);
+    std::vector<RimPoint> places;
+    for (int i = 0; i < count; ++i) {
+        const double angle = count == 1 ? from : from + (to - from) * i / (count - 1);
+        const QPointF direction = unit(angle);
+        const QPointF at(direction.x() * oval.rx, direction.y() * oval.ry);
+        QPointF normal(direction.x() / oval.rx, direction.y() / oval.ry);
+        normal /= std::hypot(normal.x(), normal.y());
+        places.push_back({oval.center + turn.map(at), turn.map(normal)});
+    }
+    return places;
+}
+
+std::vector<RimPoint> taperedTailRim(const Tail& tail, double from, double to, int count) {
+    const TailLine line = tailLine(tail);
+    const std::size_t last = line.points.size() - 1;
+    std::vector<RimPoint> places;
+    for (int i = 0; i < count; ++i) {
+        const double u = count == 1 ? from : from + (to - from) * i / (count - 1);
+        const auto at = static_cast<std::size_t>(std::lround(u * last));
+        const QPointF outward = unit(line.headings[at] - 90);
+        places.push_back({line.points[at] + outward * taperedHalfWidth(tail, u) * 0.8, outward});
+    }
+    return places;
+}
+
+QPainterPath platesShape(const std::vector<RimPoint>& places, double height, double width,
+                         double shrink) {
+    QPainterPath plates;
+    plates.setFillRule(Qt::WindingFill);
+    for (const RimPoint& place : places) {
+        const QPointF across(-place.outward.y(), place.outward.x());
+        // The foot sinks a little into the body so no gap shows under a plate.
+        const QPointF foot = place.at - place.outward * (height * 0.3);
+        const QPointF tip = place.at + place.outward * height;
+        QPainterPath plate;
+        plate.moveTo(foot - across * (width / 2));
+        plate.cubicTo(foot - across * (width * 0.5) + place.outward * (height * 0.7),
+                      tip - across * (width * 0.18), tip);
+        plate.cubicTo(tip + across * (width * 0.18),
+                      foot + across * (width * 0.5) + place.outward * (height * 0.7),
+                      foot + across * (width / 2));
+        plate.closeSubpath();
+        plates.addPath(plate);
+        height *= shrink;
+        width *= shrink;
+    }
+    return plates;
+}
+
 QPointF tailTip(const Tail& tail) {
     return tailLine(tail).points.back();
 }
@@ -157,6 +238,19 @@ QPainterPath earShape(const Ear& ear, double headRadius, double size, double ins
     path.quadTo(base - axis * (length * 0.15), left);
     path.closeSubpath();
     return path;
+}
+
+QPainterPath lopEarShape(const Ear& ear, double headRadius, double size) {
+    const double direction = ear.baseAngle + ear.tilt;
+    const QPointF axis(std::sin(radians(direction)), -std::cos(radians(direction)));
+    const QPointF onHead(std::sin(radians(ear.baseAngle)), -std::cos(radians(ear.baseAngle)));
+    const QPointF center = onHead * headRadius * 0.7 + axis * (ear.length * 0.5);
+    QPainterPath oval;
+    oval.addEllipse(QPointF(0, 0), ear.width * 0.5 * size, ear.length * 0.55 * size);
+    QTransform placement;
+    placement.translate(center.x(), center.y());
+    placement.rotate(direction);
+    return placement.map(oval);
 }
 
 QPainterPath heartShape(QPointF center, double size) {

@@ -1,4 +1,4 @@
-// Draws Pomi's pictures, the application icon and the example pet into the source tree.
+// Draws the built-in pets' pictures, the application icon and the example pet into the source tree.
 
 #include "art/ContactSheet.h"
 #include "art/ExamplePet.h"
@@ -44,10 +44,10 @@ bool writeSheets(const std::map<QString, std::vector<QImage>>& byState, const QD
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws Pomi's pictures and the application icon.");
+    parser.setApplicationDescription("Draws the built-in pets' pictures and the application icon.");
     parser.addHelpOption();
-    const QCommandLineOption out("out", "Source tree to write media/Pomi/ and icons/ into.",
-                                 "folder", ".");
+    const QCommandLineOption out("out", "Source tree to write media/ and icons/ into.", "folder",
+                                 ".");
     const QCommandLineOption sheets("sheets", "Also write a contact sheet per animation here.",
                                     "folder");
     const QCommandLineOption step("sheet-step", "Put every n-th frame on the contact sheets.", "n",
@@ -78,16 +78,17 @@ int main(int argc, char* argv[]) {
     const QDir root(parser.value(out));
     std::map<QString, std::vector<QImage>> byState;
     int index = 0;
-    QString lastState;
+    QString lastSheet;
     for (const art::Picture& picture : art::petPictures()) {
-        index = picture.state == lastState ? index + 1 : 0;
-        lastState = picture.state;
+        const QString sheet = picture.creature.name + "-" + picture.state;
+        index = sheet == lastSheet ? index + 1 : 0;
+        lastSheet = sheet;
         const QImage image = art::drawPicture(picture);
         if (!report(art::writePng(image, root.filePath(picture.path)))) {
             return 1;
         }
         if (index % sheetStep == 0) {
-            byState[picture.state].push_back(image);
+            byState[sheet].push_back(image);
         }
     }
     const QImage icon = art::drawIcon(art::kBuiltinIconSize);

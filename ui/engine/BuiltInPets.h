@@ -6,7 +6,7 @@
 
 namespace pomi::engine {
 
-// The pets that come with the application: a fresh copy each call.
+// The pets that come with the application, Pomi first: a fresh copy each call.
 std::vector<PetDefinition> builtInPets();
 
 }  // namespace pomi::engine

@@ -12,7 +12,7 @@ namespace pomi::overlay {
 
 namespace {
 
-// Pomi's pictures are built into the program, under ":/media/Pomi".
+// The built-in pets' pictures are built into the program, under ":/media/<name>".
 constexpr const char* kAssetRoot = ":";
 constexpr int kDecodeThreads = 2;
 // Frames to batch while a pet walks: its picture changes 24 times a second anyway.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The pets card: with the README's example pet and a broken one in pets.json, the card
-# lists Pomi, the example and the broken one (greyed) with "Add a pet"; a click on the
-# example puts it on the desktop in Pomi's place, the choice is written to the settings
-# file and a restart keeps it.
+# lists the built-in pets (Pomi, Mochi, Fern), the example and the broken one (greyed) with
+# "Add a pet"; a click on the example puts it on the desktop in Pomi's place, the choice is
+# written to the settings file and a restart keeps it.
 #
 #   choose_pet.sh <pomi> <headless-desktop.sh>
 set -euo pipefail
@@ -37,7 +37,7 @@ wait_for 20 shows_pet orange || fail "Pomi never appeared on the desktop"
 wait_for_log 'Pet "Kestrel" is not offered: picture'
 
 open_settings
-expect_words Pets Pomi Active Pip Kestrel "Add a pet"
+expect_words Pets Pomi Active Mochi Fern Pip Kestrel "Add a pet"
 settings_shot pets-card
 if [[ -n ${POMI_SCREENSHOT_DIR:-} ]]; then cp "$e2e_work/pets-card.png" "$POMI_SCREENSHOT_DIR/"; fi
 

@@ -1,4 +1,4 @@
-// Checks the committed pictures of the built-in pet: every file the definition lists is
+// Checks the committed pictures of the built-in pets: every file the definition lists is
 // there, has the right size and transparency, stands on the bottom edge, leaves clean
 // margins, and matches what the generator draws today.
 
@@ -13,6 +13,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace pomi::art {
@@ -26,10 +29,25 @@ QImage load(const QString& relative) {
     return QImage(sourcePath(relative)).convertToFormat(QImage::Format_ARGB32);
 }
 
-QString framePath(const QString& folder, int frame) {
-    return QStringLiteral("media/Pomi/%1/frame_%2.png")
-        .arg(folder)
+// Every built-in pet has every picture, each under its own folder.
+const char* const kPets[] = {"Pomi", "Mochi", "Fern"};
+
+QString framePath(const char* pet, const QString& folder, int frame) {
+    return QStringLiteral("media/%1/%2/frame_%3.png")
+        .arg(QLatin1String(pet), folder)
         .arg(frame, 2, 10, QLatin1Char('0'));
+}
+
+QString fallPath(const char* pet) {
+    return QStringLiteral("media/%1/fall/frame_001.png").arg(QLatin1String(pet));
+}
+
+// "Mochi" and "walk-to-sit" give "Mochi_walk_to_sit".
+std::string testName(const char* pet, std::string detail) {
+    std::replace_if(
+        detail.begin(), detail.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return std::string(pet) + "_" + detail;
 }
 
 struct Clip {
@@ -141,30 +159,39 @@ void expectWellFormed(const QImage& image, int height) {
     EXPECT_GE(smallestPatch(image), 30) << "stray pixels";
 }
 
-class ShippedClip : public testing::TestWithParam<Clip> {};
+using PetClip = std::tuple<const char*, Clip>;
+
+std::string petClipName(const testing::TestParamInfo<PetClip>& info) {
+    return testName(std::get<0>(info.param), std::get<1>(info.param).folder);
+}
+
+class ShippedClip : public testing::TestWithParam<PetClip> {};
 
 TEST_P(ShippedClip, EveryFrameIsWellFormed) {
-    const Clip clip = GetParam();
+    const auto [pet, clip] = GetParam();
     for (int frame = 0; frame < clip.frames; ++frame) {
-        const QString path = framePath(clip.folder, frame);
+        const QString path = framePath(pet, clip.folder, frame);
         SCOPED_TRACE(path.toStdString());
         expectWellFormed(load(path), clip.height);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pomi, ShippedClip, testing::ValuesIn(kClips),
-                         [](const testing::TestParamInfo<Clip>& info) {
-                             std::string name = info.param.folder;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(BuiltInPets, ShippedClip,
+                         testing::Combine(testing::ValuesIn(kPets), testing::ValuesIn(kClips)),
+                         petClipName);
+
+class ShippedPet : public testing::TestWithParam<const char*> {};
+
+std::string petName(const testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 // Climbing holds on to a wall on the right (mirrored for the left one), crawling to the top
 // edge: the paws reach that edge of the picture and nothing is cut off elsewhere.
-TEST(ShippedPictures, ClimbingAndCrawlingHoldOnToTheirEdge) {
+TEST_P(ShippedPet, ClimbingAndCrawlingHoldOnToTheirEdge) {
     for (int frame = 0; frame < 20; ++frame) {
-        const QImage climb = load(framePath("climb", frame));
-        const QImage crawl = load(framePath("crawl", frame));
+        const QImage climb = load(framePath(GetParam(), "climb", frame));
+        const QImage crawl = load(framePath(GetParam(), "crawl", frame));
         SCOPED_TRACE(frame);
         ASSERT_EQ(climb.size(), QSize(256, 256));
         ASSERT_EQ(crawl.size(), QSize(256, 256));
@@ -184,8 +211,8 @@ TEST(ShippedPictures, ClimbingAndCrawlingHoldOnToTheirEdge) {
 // The sleep marks are drawn in the frame, which is mirrored when the pet faces left: they
 // must look the same both ways. The highest mark (where the sleeping pose puts it) mirrored
 // in place matches itself.
-TEST(ShippedPictures, SleepMarksReadTheSameMirrored) {
-    const QImage sleep = load("media/Pomi/sleep/frame_00.png");
+TEST_P(ShippedPet, SleepMarksReadTheSameMirrored) {
+    const QImage sleep = load(framePath(GetParam(), "sleep", 0));
     ASSERT_FALSE(sleep.isNull());
     const QRect highestMark(213, 95, 27, 24);
     const QImage area = sleep.copy(highestMark);
@@ -195,20 +222,22 @@ TEST(ShippedPictures, SleepMarksReadTheSameMirrored) {
     EXPECT_GT(meanDifference(area, empty), 200.0) << "no mark there";
 }
 
-TEST(ShippedPictures, FallPictureIsTallerAndWellFormed) {
-    expectWellFormed(load("media/Pomi/fall/frame_001.png"), 300);
+TEST_P(ShippedPet, FallPictureIsTallerAndWellFormed) {
+    expectWellFormed(load(fallPath(GetParam())), 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltInPets, ShippedPet, testing::ValuesIn(kPets), petName);
 
 // Loops must not jump where they wrap: the step from the last frame back to the first is no
 // bigger than the biggest step inside the loop.
-class LoopingClip : public testing::TestWithParam<Clip> {};
+class LoopingClip : public testing::TestWithParam<PetClip> {};
 
 TEST_P(LoopingClip, WrapsWithoutAJump) {
-    const Clip clip = GetParam();
+    const auto [pet, clip] = GetParam();
     std::vector<QImage> frames;
     for (int frame = 0; frame < clip.frames; ++frame) {
-        frames.push_back(load(framePath(clip.folder, frame)));
-        ASSERT_FALSE(frames.back().isNull()) << framePath(clip.folder, frame).toStdString();
+        frames.push_back(load(framePath(pet, clip.folder, frame)));
+        ASSERT_FALSE(frames.back().isNull()) << framePath(pet, clip.folder, frame).toStdString();
     }
     double biggestStep = 0;
     for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
@@ -217,47 +246,45 @@ TEST_P(LoopingClip, WrapsWithoutAJump) {
     EXPECT_LE(meanDifference(frames.back(), frames.front()), biggestStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pomi, LoopingClip, testing::Values(kClips[0], kClips[1]),
-                         [](const testing::TestParamInfo<Clip>& info) {
-                             return std::string(info.param.folder);
-                         });
+INSTANTIATE_TEST_SUITE_P(BuiltInPets, LoopingClip,
+                         testing::Combine(testing::ValuesIn(kPets),
+                                          testing::Values(kClips[0], kClips[1])),
+                         petClipName);
 
 // Animations that hand over to another state end (or start) on exactly that state's picture.
 struct Handover {
-    const char* frame;
-    const char* restingPicture;
+    const char* folder;
+    int frame;
+    const char* restingFolder;  // its first frame
 };
 
 std::ostream& operator<<(std::ostream& out, const Handover& h) {
-    return out << h.frame;
+    return out << h.folder << " " << h.frame;
 }
 
-class HandoverFrame : public testing::TestWithParam<Handover> {};
+class HandoverFrame : public testing::TestWithParam<std::tuple<const char*, Handover>> {};
 
 TEST_P(HandoverFrame, MatchesTheRestingPicture) {
-    const QImage frame = load(GetParam().frame);
-    const QImage resting = load(GetParam().restingPicture);
+    const auto [pet, handover] = GetParam();
+    const QImage frame = load(framePath(pet, handover.folder, handover.frame));
+    const QImage resting = load(framePath(pet, handover.restingFolder, 0));
     ASSERT_FALSE(frame.isNull());
     ASSERT_FALSE(resting.isNull());
     EXPECT_EQ(frame, resting);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pomi, HandoverFrame,
-    testing::Values(Handover{"media/Pomi/walk-to-sit/frame_88.png", "media/Pomi/sit/frame_00.png"},
-                    Handover{"media/Pomi/walk-to-sleep/frame_64.png",
-                             "media/Pomi/sleep/frame_00.png"},
-                    Handover{"media/Pomi/petting/frame_00.png", "media/Pomi/sit/frame_00.png"},
-                    Handover{"media/Pomi/petting/frame_88.png", "media/Pomi/sit/frame_00.png"}),
-    [](const testing::TestParamInfo<Handover>& info) {
-        std::string name = info.param.frame;
-        name = name.substr(std::string("media/Pomi/").size());
-        name = name.substr(0, name.size() - 4);
-        std::replace_if(
-            name.begin(), name.end(),
-            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(BuiltInPets, HandoverFrame,
+                         testing::Combine(testing::ValuesIn(kPets),
+                                          testing::Values(Handover{"walk-to-sit", 88, "sit"},
+                                                          Handover{"walk-to-sleep", 64, "sleep"},
+                                                          Handover{"petting", 0, "sit"},
+                                                          Handover{"petting", 88, "sit"})),
+                         [](const testing::TestParamInfo<std::tuple<const char*, Handover>>& info) {
+                             const Handover& handover = std::get<1>(info.param);
+                             return testName(std::get<0>(info.param),
+                                             std::string(handover.folder) + "_" +
+                                                 std::to_string(handover.frame));
+                         });
 
 // Pixels that differ by more than a little: another Qt build may round anti-aliasing
 // differently, a picture that was not drawn again after a change differs a lot.
@@ -279,7 +306,7 @@ int differingPixels(const QImage& drawn, const QImage& shipped) {
 // Committed pictures that no longer match the generator were not drawn again after a change.
 TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
     const std::vector<Picture> pictures = petPictures();
-    ASSERT_EQ(pictures.size(), 27u + 20 + 89 + 65 + 1 + 89 + 1 + 20 + 20);
+    ASSERT_EQ(pictures.size(), std::size(kPets) * (27u + 20 + 89 + 65 + 1 + 89 + 1 + 20 + 20));
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const bool firstOrLast = i == 0 || i + 1 == pictures.size() ||
                                  pictures[i].state != pictures[i - 1].state ||

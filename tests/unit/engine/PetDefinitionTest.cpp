@@ -201,31 +201,38 @@ TEST(PetDefinition, StateNamesAreLoweredInPlaceKeepingTheirOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"walk", "sit", "sleep"}));
 }
 
-TEST(BuiltInPets, PomiHasItsThirteenStatesInOrder) {
+// Pomi first, as the default; every built-in pet has the same thirteen states, each with
+// pictures under its own folder.
+TEST(BuiltInPets, PomiThenMochiAndFernEachWithTheThirteenStatesInOrder) {
     const std::vector<PetDefinition> pets = builtInPets();
-    ASSERT_EQ(pets.size(), 1u);
-    const PetDefinition& pomi = pets[0];
-    EXPECT_EQ(pomi.name, "Pomi");
-    EXPECT_EQ(pomi.type, "CUSTOM");
-    EXPECT_TRUE(pomi.useIndividualFrames);
-    EXPECT_TRUE(AnimationRegistry::validatePetSprite(pomi));
-
+    const std::vector<std::string> names = {"Pomi", "Mochi", "Fern"};
+    ASSERT_EQ(pets.size(), names.size());
     const std::vector<std::pair<std::string, std::size_t>> expected = {
         {"stand", 27},         {"walk", 20},        {"sit", 1},     {"greet", 1}, {"crawl", 20},
         {"climb", 20},         {"jump", 1},         {"fall", 1},    {"drag", 1},  {"sleep", 1},
         {"walk_to_sleep", 65}, {"walk-to-sit", 89}, {"petting", 89}};
-    ASSERT_EQ(pomi.states.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(expected[i].first);
-        EXPECT_EQ(pomi.states[i].first, expected[i].first);
-        EXPECT_EQ(pomi.states[i].second.frames->size(), expected[i].second);
+    for (std::size_t p = 0; p < pets.size(); ++p) {
+        const PetDefinition& pet = pets[p];
+        SCOPED_TRACE(names[p]);
+        EXPECT_EQ(pet.name, names[p]);
+        EXPECT_EQ(pet.type, "CUSTOM");
+        EXPECT_TRUE(pet.useIndividualFrames);
+        EXPECT_TRUE(AnimationRegistry::validatePetSprite(pet));
+        ASSERT_EQ(pet.states.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(expected[i].first);
+            EXPECT_EQ(pet.states[i].first, expected[i].first);
+            EXPECT_EQ(pet.states[i].second.frames->size(), expected[i].second);
+        }
+        const std::string media = "/media/" + names[p];
+        EXPECT_EQ(pet.states[0].second.frames->back(), media + "/sit/frame_26.png");
+        EXPECT_EQ(pet.states[7].second.frames->front(), media + "/fall/frame_001.png");
+        EXPECT_EQ(pet.states[9].second.frames->front(), media + "/sleep/frame_00.png");
+        EXPECT_EQ(pet.states[10].second.frames->back(), media + "/walk-to-sleep/frame_64.png");
+        // Climbing and crawling have pictures of their own, not the sitting one.
+        EXPECT_EQ(pet.states[4].second.frames->front(), media + "/crawl/frame_00.png");
+        EXPECT_EQ(pet.states[5].second.frames->back(), media + "/climb/frame_19.png");
     }
-    EXPECT_EQ(pomi.states[0].second.frames->back(), "/media/Pomi/sit/frame_26.png");
-    EXPECT_EQ(pomi.states[7].second.frames->front(), "/media/Pomi/fall/frame_001.png");
-    EXPECT_EQ(pomi.states[10].second.frames->back(), "/media/Pomi/walk-to-sleep/frame_64.png");
-    // Climbing and crawling have pictures of their own, not the sitting one.
-    EXPECT_EQ(pomi.states[4].second.frames->front(), "/media/Pomi/crawl/frame_00.png");
-    EXPECT_EQ(pomi.states[5].second.frames->back(), "/media/Pomi/climb/frame_19.png");
 }
 
 }  // namespace

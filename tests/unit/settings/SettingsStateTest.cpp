@@ -28,7 +28,7 @@ TEST(SettingsState, StartsFromTheDefaultsWithLanguageAndThemeFromLocalStorage) {
     EXPECT_TRUE(plain.allowPetInteraction());
     EXPECT_EQ(plain.petScale(), 0.6);
     EXPECT_TRUE(plain.pets().empty());
-    ASSERT_EQ(plain.defaultPet().size(), 1U);
+    ASSERT_EQ(plain.defaultPet().size(), 3U) << "the built-in pets";
     EXPECT_EQ(plain.defaultPet().front().name, "Pomi");
 
     MemoryLocalStorage stored{{"language", "de"}, {"theme", "light"}};
@@ -100,10 +100,19 @@ TEST(PetLoads, PetsAreTheSelectedBuiltInPetElseTheFirstWithIdsFromTheirNames) {
     EXPECT_EQ(state.pets().front().id, "Pomi");
     EXPECT_EQ(state.selectedPetName(), "Nobody");
 
+    state.setSelectedPetName("Mochi");
+    loadPets(host, state, [] {});
+    host.deliver();
+    ASSERT_EQ(state.pets().size(), 1U);
+    EXPECT_EQ(state.pets().front().id, "Mochi");
+    EXPECT_EQ(state.pets().front().states.front().second.frames->front(),
+              "/media/Mochi/sit/frame_00.png");
+
     loadDefaultPets(host, state, [] {});
     host.deliver();
-    ASSERT_EQ(state.defaultPet().size(), 1U);
+    ASSERT_EQ(state.defaultPet().size(), 3U);
     EXPECT_EQ(state.defaultPet().front().id, "Pomi");
+    EXPECT_EQ(state.defaultPet().back().id, "Fern");
 }
 
 TEST(SceneSettingsFrom, TakesTheSixValuesOfTheState) {

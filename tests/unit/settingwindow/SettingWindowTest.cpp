@@ -52,14 +52,20 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
     EXPECT_TRUE(labelTexts(pet).contains("Character"));
     EXPECT_TRUE(labelTexts(pet).contains("Pets"));
     EXPECT_EQ(pet.reloadButton().text(), "Reload");
-    ASSERT_EQ(pet.petCells().size(), 2u);
-    EXPECT_EQ(pet.petCells()[0]->name(), "Pomi");
+    const std::vector<std::pair<QString, PetCell::Kind>> cells = {
+        {"Pomi", PetCell::Kind::active},
+        {"Mochi", PetCell::Kind::choice},
+        {"Fern", PetCell::Kind::choice},
+        {"Add a pet", PetCell::Kind::addPet}};
+    ASSERT_EQ(pet.petCells().size(), cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(cells[i].first.toStdString());
+        EXPECT_EQ(pet.petCells()[i]->name(), cells[i].first);
+        EXPECT_EQ(pet.petCells()[i]->kind(), cells[i].second);
+        EXPECT_EQ(pet.petCells()[i]->hasPicture(), cells[i].second != PetCell::Kind::addPet);
+    }
     EXPECT_EQ(pet.petCells()[0]->status(), "Active");
-    EXPECT_EQ(pet.petCells()[0]->kind(), PetCell::Kind::active);
-    EXPECT_TRUE(pet.petCells()[0]->hasPicture());
-    EXPECT_EQ(pet.petCells()[1]->name(), "Add a pet");
-    EXPECT_EQ(pet.petCells()[1]->kind(), PetCell::Kind::addPet);
-    EXPECT_FALSE(pet.petCells()[1]->toolTip().isEmpty()) << "says what to put in the folder";
+    EXPECT_FALSE(pet.petCells().back()->toolTip().isEmpty()) << "says what to put in the folder";
     EXPECT_EQ(pet.petEnabled().text(), "Pet enabled");
     EXPECT_FALSE(pet.petEnabled().isChecked()) << "unchecked until the host answers";
     EXPECT_EQ(pet.scale().label(), "Scale");
@@ -118,16 +124,20 @@ TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
     rig.fake.answerValue("open_folder", Json(nullptr));
     SettingWindow& page = rig.open();
 
+    // The three built-in pets, Mole, Kestrel, "Add a pet".
     const std::vector<PetCell*>& cells = page.petPage().petCells();
-    ASSERT_EQ(cells.size(), 4u);
-    EXPECT_EQ(cells[1]->name(), "Mole");
-    EXPECT_EQ(cells[1]->kind(), PetCell::Kind::choice);
-    EXPECT_EQ(cells[2]->kind(), PetCell::Kind::unavailable);
-    EXPECT_EQ(cells[2]->toolTip(), "picture /c/Pomi/media/Kestrel-xll.png is missing");
-    EXPECT_EQ(cells[2]->focusPolicy(), Qt::NoFocus) << "a pet that cannot be shown takes no choice";
+    ASSERT_EQ(cells.size(), 6u);
+    PetCell* moleCell = cells[3];
+    PetCell* kestrelCell = cells[4];
+    EXPECT_EQ(moleCell->name(), "Mole");
+    EXPECT_EQ(moleCell->kind(), PetCell::Kind::choice);
+    EXPECT_EQ(kestrelCell->kind(), PetCell::Kind::unavailable);
+    EXPECT_EQ(kestrelCell->toolTip(), "picture /c/Pomi/media/Kestrel-xll.png is missing");
+    EXPECT_EQ(kestrelCell->focusPolicy(), Qt::NoFocus)
+        << "a pet that cannot be shown takes no choice";
 
-    cells[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(cells[1], Qt::Key_Space);
+    moleCell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(moleCell, Qt::Key_Space);
     EXPECT_EQ(rig.state.selectedPetName(), "Mole");
     rig.fake.deliver();
     ASSERT_FALSE(rig.host.emitted.empty());
@@ -135,7 +145,7 @@ TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
     EXPECT_EQ(sent.payload["dispatchType"], "Add pet");
     EXPECT_EQ(sent.payload["value"]["name"], "Mole");
     EXPECT_EQ(Json::parse(rig.file)["app"]["selectedPetName"], "Mole");
-    EXPECT_EQ(page.petPage().petCells()[1]->kind(), PetCell::Kind::active);
+    EXPECT_EQ(page.petPage().petCells()[3]->kind(), PetCell::Kind::active);
     EXPECT_EQ(page.petPage().petName().text(), "Mole");
 
     PetCell* add = page.petPage().petCells().back();
@@ -213,18 +223,22 @@ TEST(SettingWindowView, KeyboardMovesThroughThePagesAndWorksTheControls) {
     // Tab from the navigation reaches the pet page's controls in order.
     QWidget* focused = QApplication::focusWidget();
     QList<QWidget*> reached;
-    for (int i = 0; i < 8 && reached.size() < 4; ++i) {
+    for (int i = 0; i < 12 && reached.size() < 6; ++i) {
         QTest::keyClick(focused, Qt::Key_Tab);
         focused = QApplication::focusWidget();
         if (page.petPage().isAncestorOf(focused)) {
             reached << focused;
         }
     }
-    ASSERT_EQ(reached.size(), 4);
+    ASSERT_EQ(reached.size(), 6);
+    const std::vector<PetCell*>& cells = page.petPage().petCells();
     EXPECT_EQ(reached[0], &page.petPage().reloadButton());
-    EXPECT_EQ(reached[1], page.petPage().petCells().back()) << "\"Add a pet\"; Pomi is active";
-    EXPECT_EQ(reached[2], &page.petPage().petEnabled());
-    EXPECT_EQ(reached[3], &page.petPage().scale());
+    // Pomi is active and takes no stop; Mochi, Fern and "Add a pet" do.
+    EXPECT_EQ(reached[1], cells[1]);
+    EXPECT_EQ(reached[2], cells[2]);
+    EXPECT_EQ(reached[3], cells.back());
+    EXPECT_EQ(reached[4], &page.petPage().petEnabled());
+    EXPECT_EQ(reached[5], &page.petPage().scale());
 
     rig.fake.answerValue("show_pet_window", Json(true));
     QTest::keyClick(&page.petPage().petEnabled(), Qt::Key_Space);
@@ -398,7 +412,11 @@ TEST(SettingWindowView, ASmallWindowScrollsThePage) {
         EXPECT_EQ(scroller.verticalScrollBar()->maximum() > 0, row.scrolls);
         EXPECT_EQ(scroller.horizontalScrollBar()->maximum() > 0, row.scrolls);
 
+        // The page scrolls inside the window when its cards are taller, the window inside
+        // the screen when it is smaller.
         SliderRow& scale = page.petPage().scale();
+        page.petPage().ensureWidgetVisible(&scale);
+        QApplication::processEvents();
         scroller.ensureWidgetVisible(&scale);
         QApplication::processEvents();
         const QRect onWindow(scale.mapTo(rig.window.get(), QPoint(0, 0)), scale.size());
