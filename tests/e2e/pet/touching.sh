@@ -34,8 +34,9 @@ click_beside_pet
 point_at_pet
 xdotool mousedown 1
 x=$pet_cx y=$pet_cy
+step=$((pet_cx < 960 ? 15 : -15))  # towards the middle: the pointer stops at the screen's edge
 for _ in $(seq 1 20); do
-  x=$((x + 15)) y=$((y - 25))
+  x=$((x + step)) y=$((y - 25))
   xdotool mousemove "$x" "$y" sleep 0.03
 done
 # The pointer on the carried pet (its picture changes, so its fur may shift a little).

@@ -25,7 +25,10 @@ expect_words Pomi Pet Display General About
 [[ $(header_word) == Pet ]] || fail "the window opens on the pet page; the header shows \"$(header_word)\""
 # "Character" is drawn in capitals.
 # The three sample pets of a new pets.json have no pictures: they are listed, greyed.
-expect_words CHARACTER Reload Pets Active Kestrel Juniper Saffi "Add a pet"
+expect_words CHARACTER Reload Pets Active Mochi Fern Kestrel Juniper Saffi
+# Past three rows the cells scroll within their card: the wheel over them finds the last.
+xdotool mousemove "$((settings_x + 200))" "$((settings_y + 300))" click --repeat 4 5
+expect_words "Add a pet"
 keep_shot pet
 scroll_to_pet_controls
 expect_words Scale 0.60x
