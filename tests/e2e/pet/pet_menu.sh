@@ -10,7 +10,7 @@ set -euo pipefail
 # shellcheck source=tests/e2e/pet/touch_lib.sh
 source "$(dirname "$0")/touch_lib.sh"
 
-pet_area="0 400 1920 1040"  # the floor, above the panel and its orange tray icon, below the settings window's orange icon
+pet_area="0 800 1920 1040"  # the floor, above the panel and its orange tray icon, below the settings window and its pictures of pets
 
 readonly menu_height=128 item_height=24 menu_inset=3
 
