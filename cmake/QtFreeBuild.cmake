@@ -15,6 +15,7 @@ file(CREATE_LINK ${POMI_NLOHMANN_JSON_HEADERS} ${CMAKE_BINARY_DIR}/nlohmann-json
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/nlohmann-json)
 
+add_subdirectory(src/result)
 add_subdirectory(src/json)
 add_subdirectory(src/files)
 add_subdirectory(src/settingkeys)

@@ -11,7 +11,7 @@
 #include "engine2d/AnimationStore.h"
 #include "engine2d/Loader.h"
 #include "engine2d/TextureStore.h"
-#include "settings/QtImageDecoder.h"
+#include "overlay/QtImageDecoder.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         return;
     }
     const double scale = static_cast<double>(state.range(0)) / 100;
-    const settings::QtImageDecoder decoder(root);
+    const overlay::QtImageDecoder decoder(root);
     std::size_t held = 0;
     std::size_t full = 0;
     std::size_t textures = 0;

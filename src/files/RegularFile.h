@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::files {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Desktop.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 #include <QImage>
 #include <QString>

@@ -19,7 +19,7 @@
 #include "overlay/CanvasPointerEvents.h"
 #include "overlay/FramePacer.h"
 #include "overlay/PetContextMenuWidget.h"
-#include "settings/QtImageDecoder.h"
+#include "overlay/QtImageDecoder.h"
 
 namespace pomi::overlay {
 
@@ -49,7 +49,7 @@ private:
     void fail(const std::exception& error);
 
     ErrorHandler m_onError;
-    settings::QtImageDecoder m_decoder;
+    QtImageDecoder m_decoder;
     engine2d::SeededRandom m_random;
     engine2d::SystemWallClock m_wallClock;
     std::unique_ptr<engine2d::Engine> m_engine;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <string>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::settings {
 

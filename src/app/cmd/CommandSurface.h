@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/log/Logger.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app {
 

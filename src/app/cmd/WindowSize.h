@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/cmd/CommandSurface.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/Desktop.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app::conf {
 

@@ -6,7 +6,7 @@
 #include "app/conf/ConfigFolder.h"
 #include "app/conf/FileStoreRegistry.h"
 #include "app/log/Logger.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app::conf {
 

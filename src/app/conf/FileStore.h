@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app::conf {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app::conf {
 

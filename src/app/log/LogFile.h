@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/log/Level.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::log {
 

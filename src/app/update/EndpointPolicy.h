@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::update {
 

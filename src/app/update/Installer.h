@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::update {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/update/WorkerChannel.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::update {
 

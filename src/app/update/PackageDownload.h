@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

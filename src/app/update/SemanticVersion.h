@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::update {
 

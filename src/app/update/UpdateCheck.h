@@ -13,7 +13,7 @@
 #include "app/update/MinisignVerifier.h"
 #include "app/update/UpdateSettings.h"
 #include "app/utils/MessageBox.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 class QNetworkAccessManager;
 class QProgressDialog;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/update/Manifest.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::update {
 

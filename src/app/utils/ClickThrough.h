@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app {
 

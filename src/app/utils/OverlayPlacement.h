@@ -6,7 +6,7 @@
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowRegistry.h"
 #include "platform/Desktop.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app {
 

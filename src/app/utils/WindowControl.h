@@ -7,7 +7,7 @@
 #include "app/utils/TrayItems.h"
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowRegistry.h"
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::app {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::platform::x11 {
 

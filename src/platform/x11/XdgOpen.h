@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Result.h"
+#include "result/Result.h"
 
 namespace pomi::platform::x11 {
 

@@ -1,4 +1,4 @@
-#include "settings/QtImageDecoder.h"
+#include "overlay/QtImageDecoder.h"
 
 #include <QImage>
 #include <QString>
@@ -7,7 +7,7 @@
 #include "engine2d/AssetAddress.h"
 #include "settings/PictureFile.h"
 
-namespace pomi::settings {
+namespace pomi::overlay {
 
 QtImageDecoder::QtImageDecoder(std::string assetRoot) : m_assetRoot(std::move(assetRoot)) {}
 
@@ -16,7 +16,7 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const 
     if (!path)
         return engine2d::DecodeError{"Unsupported picture address " + address};
 
-    Result<QImage> read = readPictureFile(*path);
+    Result<QImage> read = settings::readPictureFile(*path);
     if (!read) {
         return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
     }
@@ -37,4 +37,4 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const 
     return picture;
 }
 
-}  // namespace pomi::settings
+}  // namespace pomi::overlay

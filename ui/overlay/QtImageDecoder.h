@@ -4,7 +4,7 @@
 
 #include "engine2d/ImageDecoder.h"
 
-namespace pomi::settings {
+namespace pomi::overlay {
 
 // Reads pictures with Qt's image reader into premultiplied ARGB. Asset addresses resolve
 // under the asset root folder; "asset://localhost/…" addresses name files on disk.
@@ -18,4 +18,4 @@ private:
     std::string m_assetRoot;
 };
 
-}  // namespace pomi::settings
+}  // namespace pomi::overlay
