@@ -60,10 +60,14 @@ click_beside_pet() {
 
 # Moves the pointer onto Pomi's fur and waits until the overlay takes the mouse there.
 point_at_pet() {
-  read_pet || fail "no pet on the screen"
-  xdotool mousemove "$pet_cx" "$pet_cy"
-  wait_for 5 overlay_takes_pointer ||
-    fail "with the cursor on the pet $pet at ($pet_cx,$pet_cy) the overlay never took the mouse: $(pointer_target)"
+  local attempt
+  # A walking pet may leave the pointer behind on a busy machine: it is pointed at again.
+  for attempt in 1 2 3 4; do
+    read_pet || fail "no pet on the screen"
+    xdotool mousemove "$pet_cx" "$pet_cy"
+    wait_for 3 overlay_takes_pointer && return 0
+  done
+  fail "with the cursor on the pet $pet at ($pet_cx,$pet_cy) the overlay never took the mouse: $(pointer_target)"
 }
 
 # Lit eye pixels in the upper half of the box last read, in the screenshot of that read
