@@ -24,8 +24,9 @@ desktop_in_sight() {
 
 start_pomi
 wait_for_overlay
-# Looked at while the front-end starts too, when a blocked read once left it white.
-desktop_in_sight || fail "the desktop is hidden right after the overlay mapped: white % and panel %: $(shows)"
+# Looked at while the front-end starts too, when a blocked read once left it white for
+# good (a frame of a window being mapped on a busy machine may pass).
+wait_for 5 desktop_in_sight || fail "the desktop is hidden right after the overlay mapped: white % and panel %: $(shows)"
 wait_for 60 pet_drawn || fail "no pet pixels on the screen"
 desktop_in_sight || fail "the desktop is hidden with the pet on it: white % and panel %: $(shows)"
 import -window root "$e2e_work/with-pet.png"
