@@ -68,12 +68,10 @@ bool inRange(const Json& value, const settingkeys::SettingKey& setting) {
 }
 
 KeyReader petScale() {
-    const settingkeys::SettingKey& setting = setting::kPetScale;
-    return {std::string(setting.name),
-            [&setting](const Json& value, SettingsRecord& record, const Complain& complain) {
+    const std::string key(setting::kPetScale.name);
+    return {key, [key](const Json& value, SettingsRecord& record, const Complain& complain) {
                 if (!value.is_number() || !std::isfinite(value.get<double>())) {
-                    refuse(complain, std::string(setting.name), "a number", value,
-                           numberText(record.petScale));
+                    refuse(complain, key, "a number", value, numberText(record.petScale));
                     return false;
                 }
                 const double scale = value.get<double>();
@@ -95,9 +93,9 @@ KeyReader petScale() {
 }
 
 KeyReader multipliers() {
-    const settingkeys::SettingKey& setting = setting::kMonitorWalkSpeedMultipliers;
-    return {std::string(setting.name),
-            [&setting](const Json& value, SettingsRecord& record, const Complain& complain) {
+    return {std::string(setting::kMonitorWalkSpeedMultipliers.name),
+            [](const Json& value, SettingsRecord& record, const Complain& complain) {
+                const settingkeys::SettingKey& setting = setting::kMonitorWalkSpeedMultipliers;
                 if (!value.is_object()) {
                     refuse(complain, std::string(setting.name),
                            "an object of monitor labels and numbers", value, "{}");
