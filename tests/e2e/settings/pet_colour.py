@@ -5,25 +5,13 @@ Reads a binary PPM (P6) on standard input; arguments: "orange" (Pomi's fur) or "
 """
 import sys
 
-
-def read_ppm(stream):
-    data = stream.read()
-    fields = []
-    position = 0
-    while len(fields) < 4:
-        while data[position:position + 1].isspace():
-            position += 1
-        start = position
-        while not data[position:position + 1].isspace():
-            position += 1
-        fields.append(data[start:position])
-    return int(fields[1]), int(fields[2]), data[position + 1:]
+from screen import read_ppm
 
 
 def main():
     kind = sys.argv[1]
     x0, y0, x1, y1 = (int(v) for v in sys.argv[2].split())
-    width, height, pixels = read_ppm(sys.stdin.buffer)
+    width, height, pixels = read_ppm(sys.stdin.buffer.read())
     if kind == "orange":
         def matches(r, g, b):
             return r >= 170 and 90 <= g <= 215 and b <= 150 and r - b >= 90
