@@ -5,12 +5,22 @@
 
 namespace pomi::app {
 
-MonitorChangeWatcher::MonitorChangeWatcher(std::function<void()> settled,
+MonitorChangeWatcher::MonitorChangeWatcher(std::function<Monitors()> readMonitors,
+                                           std::function<void()> settled,
                                            std::chrono::milliseconds quiet)
-    : m_settled(std::move(settled)) {
+    : m_readMonitors(std::move(readMonitors)),
+      m_settled(std::move(settled)),
+      m_monitors(m_readMonitors()) {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(quiet);
-    connect(&m_quiet, &QTimer::timeout, this, [this] { m_settled(); });
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        Monitors monitors = m_readMonitors();
+        if (monitors == m_monitors) {
+            return;
+        }
+        m_monitors = std::move(monitors);
+        m_settled();
+    });
     auto* application = qGuiApp;
     connect(application, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         watchScreen(screen);

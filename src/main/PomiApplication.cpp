@@ -176,21 +176,24 @@ struct Host {
     // A monitor added, removed, moved or resized while Pomi runs: once things are quiet,
     // the overlay is placed again and rebuilt, so the pet never walks on a monitor that is gone.
     void watchMonitors() {
-        monitorWatcher = std::make_unique<MonitorChangeWatcher>([this] {
-            logger.info(log::target::kUtils,
-                        "Monitor arrangement changed: placing the pet overlay again and reloading "
-                        "the pets");
-            commands.invoke(
-                "reposition_main_window", Json::object(), [this](const CommandResult& placed) {
-                    if (!placed) {
-                        logger.error(log::target::kUtils,
-                                     "Placing the pet overlay after a monitor change failed: " +
-                                         placed.error());
-                        return;
-                    }
-                    events.emitToAll("pet-reload", Json::object());
-                });
-        });
+        monitorWatcher = std::make_unique<MonitorChangeWatcher>(
+            [this] { return desktop->monitors(); },
+            [this] {
+                logger.info(
+                    log::target::kUtils,
+                    "Monitor arrangement changed: placing the pet overlay again and reloading "
+                    "the pets");
+                commands.invoke(
+                    "reposition_main_window", Json::object(), [this](const CommandResult& placed) {
+                        if (!placed) {
+                            logger.error(log::target::kUtils,
+                                         "Placing the pet overlay after a monitor change failed: " +
+                                             placed.error());
+                            return;
+                        }
+                        events.emitToAll("pet-reload", Json::object());
+                    });
+            });
     }
 };
 

@@ -72,6 +72,12 @@ public:
     virtual void placeOverlay(NativeWindow window, Rect bounds) = 0;
     // Puts the overlay on top again without moving it. Safe from any thread.
     virtual void raiseOverlay(NativeWindow window) = 0;
+    // Puts the overlay back on top if an ordinary window has come above it; nothing
+    // otherwise. Called now and then while the overlay shows.
+    virtual void keepOverlayAbove(NativeWindow window) = 0;
+    // Whether a compositing manager draws the screen, so that a window's transparent
+    // pixels show what lies beneath. Without one they show black.
+    virtual bool compositing() = 0;
 
     // Opens a path with the system's default handler, never through a command interpreter.
     virtual Status openPath(const std::string& path) = 0;

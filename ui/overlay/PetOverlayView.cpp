@@ -1,5 +1,6 @@
 #include "overlay/PetOverlayView.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "engine/scene/SceneConstants.h"
+#include "overlay/OpaqueShape.h"
 
 namespace pomi::overlay {
 
@@ -17,6 +19,10 @@ constexpr const char* kAssetRoot = ":";
 constexpr int kDecodeThreads = 2;
 // Frames to batch while a pet walks: its picture changes 24 times a second anyway.
 constexpr std::int64_t kWalkingFrameStride = 2;
+// Set by the host on the overlay window while no compositor draws the screen.
+constexpr const char* kShapedToPetsProperty = "shapedToPets";
+// A shape that shows nothing: an empty region would mean "no shape", the whole window.
+const QRegion kNothing(-1, -1, 1, 1);
 
 double canvasDimension(int windowSize, double desktopSize) {
     return windowSize > 0 ? windowSize : desktopSize;
@@ -55,6 +61,11 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     m_interaction = std::make_unique<engine::PetInteraction>(*m_scene, m_engine->input(), *m_input,
                                                              m_pageEvents, setup.host);
     m_menu = new PetContextMenuWidget(m_pageEvents, this);
+    m_menu->installEventFilter(this);
+    if (QWidget* top = window(); top != this) {
+        top->installEventFilter(this);
+        m_shaped = top->property(kShapedToPetsProperty).toBool();
+    }
     m_pointerEvents = std::make_unique<CanvasPointerEvents>(
         *this, m_engine->input(), setup.mapping, *m_menu, [this] { scheduleNextWake(); });
 
@@ -88,6 +99,7 @@ void PetOverlayView::wake() {
         m_pacer.runDue(now, [this](double frameTimeMs) { runFrame(frameTimeMs); });
         followPetScale();
         if (!m_dirty.empty()) {
+            updateShape();
             update(QRect(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height));
             m_dirty = {};
         }
@@ -141,6 +153,37 @@ void PetOverlayView::followPetScale() {
     if (wanted > 0 && std::abs(wanted - loader.renderScale()) > 1e-6 && !loader.isLoading()) {
         loader.setRenderScale(wanted);
     }
+}
+
+bool PetOverlayView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_menu) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
+            type == QEvent::Resize) {
+            updateShape();
+        }
+    } else if (event->type() == QEvent::DynamicPropertyChange &&
+               static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                   kShapedToPetsProperty) {
+        m_shaped = window()->property(kShapedToPetsProperty).toBool();
+        updateShape();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PetOverlayView::updateShape() {
+    if (!m_shaped || m_failed) {
+        return;
+    }
+    QRegion shape;
+    for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
+        shape += opaqueRegion(item);
+    }
+    if (m_menu->isVisible()) {
+        shape += m_menu->geometry();
+    }
+    QWidget* top = window();
+    top->setMask(shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0))));
 }
 
 void PetOverlayView::paintEvent(QPaintEvent* event) {

@@ -26,6 +26,8 @@ namespace pomi::overlay {
 // The overlay's canvas: runs one engine instance with the `Pets` scene and paints its
 // pictures on a transparent background, repainting only what changed. The pets can be
 // touched, and their menu shows above the canvas. The pets' chances are drawn from `seed`.
+// Where no compositor draws the screen, the host sets the window's "shapedToPets" property,
+// and the view then shapes the window to the pets' opaque pixels and their menu.
 class PetOverlayView final : public QWidget {
 public:
     using ErrorHandler = std::function<void(const std::string& error)>;
@@ -39,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wake();
@@ -46,6 +49,7 @@ private:
     void scheduleNextWake();
     std::int64_t framesUntilSomethingChanges() const;
     void followPetScale();
+    void updateShape();
     void fail(const std::exception& error);
 
     ErrorHandler m_onError;
@@ -64,6 +68,7 @@ private:
     QTimer m_timer;
     engine2d::PixelRect m_dirty;  // changed since the last repaint
     bool m_failed = false;
+    bool m_shaped = false;  // the window shows only what its shape holds
 };
 
 }  // namespace pomi::overlay

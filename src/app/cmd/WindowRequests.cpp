@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/utils/BringToFront.h"
 #include "app/utils/ClickThrough.h"
 
 namespace pomi::app {
@@ -42,8 +43,7 @@ void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows) {
                             })});
     surface.add("window:focus",
                 CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
-                                w.raise();
-                                w.activateWindow();
+                                focusWindow(w);
                                 return CommandResult(Json(nullptr));
                             })});
     surface.add("window:set_click_through",

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/log/Targets.h"
+#include "app/utils/BringToFront.h"
 #include "app/utils/WindowLabels.h"
 
 namespace pomi::app {
@@ -34,9 +35,7 @@ void TrayHandler::onItemClicked(const std::string& itemId) {
 void TrayHandler::onDoubleClicked() {
     // Unlike the menu item, a double-click shows an existing window silently.
     if (QWidget* window = m_registry.find(kSettingsLabel); window != nullptr) {
-        window->show();
-        window->raise();
-        window->activateWindow();
+        bringToFront(*window);
         return;
     }
     m_control.openSettingsWindow();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/log/Targets.h"
+#include "app/utils/BringToFront.h"
 #include "app/utils/ClickThrough.h"
 #include "app/utils/WindowLabels.h"
 
@@ -54,9 +55,7 @@ void WindowControl::openSettingsWindow() {
     const std::string theme = m_readTheme();
     QWidget* window = m_registry.find(kSettingsLabel);
     if (window != nullptr) {
-        window->show();
-        window->raise();
-        window->activateWindow();
+        bringToFront(*window);
         return;
     }
     m_factory.createSettingsWindow(theme == "dark" ? WindowTheme::Dark : WindowTheme::Light, true);

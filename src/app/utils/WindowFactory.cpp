@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/utils/ClickThroughOnMap.h"
 #include "app/utils/OverlayMarksOnMap.h"
+#include "app/utils/OverlayUpkeep.h"
 #include "app/utils/SettingsWindowSize.h"
 #include "app/utils/ThemeVariant.h"
 #include "app/utils/WindowLabels.h"
@@ -38,9 +38,16 @@ WindowFactory::WindowFactory(WindowRegistry& registry, platform::Desktop& deskto
     : m_registry(registry), m_desktop(desktop) {}
 
 QWidget* WindowFactory::buildPetOverlayWindow() {
-    auto* window =
-        new QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                                 Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                            Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint;
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        // Window managers honour the overlay's hints each in their own way: some frame it
+        // (and the frame takes the clicks), tile it, focus it or shift it below their
+        // panel. Unmanaged (override-redirect), it is placed, stacked and kept above by
+        // Pomi alone, and no window manager ever touches it.
+        flags |= Qt::X11BypassWindowManagerHint;
+    }
+    auto* window = new QWidget(nullptr, flags);
     window->setObjectName(kPetOverlayLabel);
     window->setWindowTitle(QStringLiteral("Pomi"));
     window->setAttribute(Qt::WA_TranslucentBackground);
@@ -50,8 +57,8 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     const auto handle = static_cast<platform::NativeWindow>(window->winId());
     syncWithWindowSystem();
     m_desktop.markOverlayWindow(handle);
-    new ClickThroughOnMap(*window->windowHandle());
     new OverlayMarksOnMap(*window->windowHandle(), m_desktop);
+    new OverlayUpkeep(*window, m_desktop);
     window->setProperty("route", QStringLiteral("/"));
     m_registry.add(kPetOverlayLabel, window);
     return window;
@@ -59,7 +66,10 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
 
 QWidget* WindowFactory::createPetOverlayWindow() {
     QWidget* window = buildPetOverlayWindow();
-    window->setGeometry(0, 0, 800, 600);
+    // Placed before it is first shown, so it never shows at another size and its pets
+    // drop in across the whole desktop. The start-up placement confirms it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window->setGeometry(screen != nullptr ? screen->virtualGeometry() : QRect(0, 0, 800, 600));
     window->show();
     return window;
 }

@@ -32,6 +32,11 @@ std::vector<NativeWindow> FakeDesktop::raisedWindows() const {
     return m_raised;
 }
 
+std::vector<NativeWindow> FakeDesktop::windowsKeptAbove() const {
+    std::lock_guard lock(m_windowCallsMutex);
+    return m_keptAbove;
+}
+
 std::optional<std::vector<DisplayMonitor>> FakeDesktop::monitors() {
     if (monitorsFail) {
         return std::nullopt;
@@ -93,6 +98,15 @@ void FakeDesktop::placeOverlay(NativeWindow window, Rect bounds) {
 void FakeDesktop::raiseOverlay(NativeWindow window) {
     std::lock_guard lock(m_windowCallsMutex);
     m_raised.push_back(window);
+}
+
+void FakeDesktop::keepOverlayAbove(NativeWindow window) {
+    std::lock_guard lock(m_windowCallsMutex);
+    m_keptAbove.push_back(window);
+}
+
+bool FakeDesktop::compositing() {
+    return compositorRunning;
 }
 
 Status FakeDesktop::openPath(const std::string& path) {

@@ -45,6 +45,7 @@ public:
 
     std::optional<Point> cursor = Point{};  // nullopt: reading the cursor fails
     std::chrono::system_clock::time_point now{};
+    bool compositorRunning = true;  // compositing() answers this
 
     Status openPathResult = Status::success();
     std::vector<std::string> openedPaths;      // every path asked for, opened or not
@@ -62,6 +63,7 @@ public:
     std::vector<NativeWindow> markedWindows() const;
     std::vector<OverlayPlacement> placements() const;
     std::vector<NativeWindow> raisedWindows() const;
+    std::vector<NativeWindow> windowsKeptAbove() const;
 
     std::optional<std::vector<DisplayMonitor>> monitors() override;
     std::optional<Point> primaryMonitorOrigin() override;
@@ -72,6 +74,8 @@ public:
     void markOverlayWindow(NativeWindow window) override;
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
+    void keepOverlayAbove(NativeWindow window) override;
+    bool compositing() override;
     Status openPath(const std::string& path) override;
     Status openAddress(const std::string& address) override;
     Result<std::filesystem::path> roamingAppDataFolder() override;
@@ -87,6 +91,7 @@ private:
     std::vector<NativeWindow> m_marked;
     std::vector<OverlayPlacement> m_placements;
     std::vector<NativeWindow> m_raised;
+    std::vector<NativeWindow> m_keptAbove;
 };
 
 }  // namespace pomi::platform

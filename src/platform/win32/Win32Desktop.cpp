@@ -164,6 +164,16 @@ void Win32Desktop::raiseOverlay(NativeWindow window) {
     SetWindowPos(windowOf(window), HWND_TOPMOST, 0, 0, 0, 0, stackOnly);
 }
 
+void Win32Desktop::keepOverlayAbove(NativeWindow) {
+    // A topmost window stays above every ordinary window by itself; raising it again would
+    // only push it over other topmost windows.
+}
+
+bool Win32Desktop::compositing() {
+    // The desktop window manager always composes the screen since Windows 8.
+    return true;
+}
+
 Status Win32Desktop::openPath(const std::string& path) {
     return shellOpen(path);
 }

@@ -18,6 +18,8 @@ public:
     void markOverlayWindow(NativeWindow window) override;
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
+    void keepOverlayAbove(NativeWindow window) override;
+    bool compositing() override;
     Status openPath(const std::string& path) override;
     Status openAddress(const std::string& address) override;
     Result<std::filesystem::path> roamingAppDataFolder() override;

@@ -83,11 +83,27 @@ Result<std::unique_ptr<X11Desktop>> X11Desktop::connect() {
         return Result<std::unique_ptr<X11Desktop>>::failure(
             "Cannot intern the window-manager atoms on '" + displayName + "'");
     }
-    return std::unique_ptr<X11Desktop>(new X11Desktop(connection, root, *atoms));
+
+    const std::string selectionName = "_NET_WM_CM_S" + std::to_string(screenNumber);
+    const XcbReply<xcb_intern_atom_reply_t> selection(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(selectionName.size()),
+                        selectionName.c_str()),
+        nullptr));
+    if (!selection) {
+        xcb_disconnect(connection);
+        return Result<std::unique_ptr<X11Desktop>>::failure(
+            "Cannot intern the window-manager atoms on '" + displayName + "'");
+    }
+    return std::unique_ptr<X11Desktop>(new X11Desktop(connection, root, *atoms, selection->atom));
 }
 
-X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms)
-    : m_connection(connection), m_root(root), m_atoms(atoms) {}
+X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms,
+                       xcb_atom_t compositorSelection)
+    : m_connection(connection),
+      m_root(root),
+      m_atoms(atoms),
+      m_compositorSelection(compositorSelection) {}
 
 X11Desktop::~X11Desktop() {
     xcb_disconnect(m_connection);
@@ -254,7 +270,8 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
 
     const XcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
         m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
-    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED &&
+        attributes->override_redirect == 0) {
         // A mapped window belongs to the window manager, which takes changes as requests.
         requestOverlayStates(window);
     } else {
@@ -340,6 +357,43 @@ void X11Desktop::raiseOverlay(NativeWindow nativeWindow) {
     xcb_configure_window(m_connection, static_cast<xcb_window_t>(nativeWindow),
                          XCB_CONFIG_WINDOW_STACK_MODE, &stackMode);
     xcb_flush(m_connection);
+}
+
+void X11Desktop::keepOverlayAbove(NativeWindow nativeWindow) {
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+    if (!tree) {
+        return;
+    }
+    // The root's children come bottom to top: only those above the overlay matter.
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const xcb_window_t* end = children + xcb_query_tree_children_length(tree.get());
+    const xcb_window_t* overlay = std::find(children, end, window);
+    if (overlay == end) {
+        return;
+    }
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    for (const xcb_window_t* above = overlay + 1; above != end; ++above) {
+        cookies.push_back(xcb_get_window_attributes(m_connection, *above));
+    }
+    bool covered = false;
+    for (const xcb_get_window_attributes_cookie_t cookie : cookies) {
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_connection, cookie, nullptr));
+        // Menus and tooltips (override-redirect) may stay above it; window frames may not.
+        covered = covered || (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                              attributes->override_redirect == 0);
+    }
+    if (covered) {
+        raiseOverlay(nativeWindow);
+    }
+}
+
+bool X11Desktop::compositing() {
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_compositorSelection), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 Status X11Desktop::openPath(const std::string& path) {

@@ -37,6 +37,8 @@ public:
     void markOverlayWindow(NativeWindow window) override;
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
+    void keepOverlayAbove(NativeWindow window) override;
+    bool compositing() override;
     Status openPath(const std::string& path) override;
     Status openAddress(const std::string& address) override;
     Result<std::filesystem::path> roamingAppDataFolder() override;
@@ -46,7 +48,8 @@ public:
     Status disableAutostart(const std::string& appName) override;
 
 private:
-    X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms);
+    X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms,
+               xcb_atom_t compositorSelection);
 
     std::optional<std::vector<XMonitor>> readMonitors() const;
     std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
@@ -62,6 +65,7 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     EwmhAtoms m_atoms;
+    xcb_atom_t m_compositorSelection;  // _NET_WM_CM_S<screen>, owned by a compositing manager
 };
 
 }  // namespace pomi::platform::x11

@@ -71,18 +71,36 @@ TEST_F(WindowPageHostTest, HostLogLinesCarryThePageTarget) {
                                         "[Pomi::ui::main][INFO] Pets scene loaded"}));
 }
 
-TEST(MonitorChangeWatcher, EachBurstOfChangesSettlesOnce) {
+TEST(MonitorChangeWatcher, EachBurstThatMovedTheMonitorsSettlesOnce) {
+    using platform::DisplayMonitor;
+    using platform::Rect;
+    std::vector<DisplayMonitor> monitors{DisplayMonitor{Rect{0, 0, 1920, 1080}, 1}};
     int settled = 0;
-    app::MonitorChangeWatcher watcher([&] { ++settled; }, std::chrono::milliseconds(50));
-    for (int burst = 1; burst <= 2; ++burst) {
+    app::MonitorChangeWatcher watcher([&] { return std::optional(monitors); }, [&] { ++settled; },
+                                      std::chrono::milliseconds(50));
+    const auto burst = [&] {
         for (int i = 0; i < 5; ++i) {
             watcher.arrangementChanged();
         }
-        EXPECT_EQ(settled, burst - 1) << "settled while the changes were still coming";
-        ASSERT_TRUE(pumpUntil([&] { return settled == burst; }, std::chrono::seconds(10)));
+    };
+    const auto quietPeriod = [] {
         pumpUntil([] { return false; }, std::chrono::milliseconds(200));
-        EXPECT_EQ(settled, burst);
+    };
+
+    for (int round = 1; round <= 2; ++round) {
+        monitors.push_back(DisplayMonitor{Rect{1920 * round, 0, 1280, 1024}, 1});
+        burst();
+        EXPECT_EQ(settled, round - 1) << "settled while the changes were still coming";
+        ASSERT_TRUE(pumpUntil([&] { return settled == round; }, std::chrono::seconds(10)));
+        quietPeriod();
+        EXPECT_EQ(settled, round);
     }
+
+    // A window manager or compositor restarting changes work areas, not monitors.
+    burst();
+    quietPeriod();
+    quietPeriod();
+    EXPECT_EQ(settled, 2) << "the same monitors are no change";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "HostFixture.h"
 #include "app/utils/ClickThrough.h"
+#include "app/utils/OverlayUpkeep.h"
 #include "app/utils/SettingsWindowSize.h"
 
 namespace pomi::test {
@@ -24,6 +27,54 @@ TEST_F(HostFixture, OverlayIsMarkedBeforeItIsShown) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST_F(HostFixture, OverlayShowsAtTheVirtualDesktopsSizeFromTheStart) {
+    const QWidget* window = factory.createPetOverlayWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(window->geometry(), screen->virtualGeometry());
+}
+
+bool shapedToPets(const QWidget& window) {
+    return window.property(app::kShapedToPetsProperty).toBool();
+}
+
+TEST_F(HostFixture, WithoutACompositorTheOverlayIsShapedAndShowsNothingAtFirst) {
+    desktop.compositorRunning = false;
+    QWidget* window = factory.createPetOverlayWindow();
+    EXPECT_TRUE(shapedToPets(*window));
+    EXPECT_FALSE(window->mask().isEmpty()) << "an empty mask would show the whole window";
+    EXPECT_FALSE(window->mask().intersects(window->rect()));
+}
+
+TEST_F(HostFixture, OverlayFollowsACompositorThatStartsAndStops) {
+    QWidget* window = factory.createPetOverlayWindow();
+    app::OverlayUpkeep upkeep(*window, desktop, std::chrono::hours(1));
+    EXPECT_FALSE(shapedToPets(*window));
+    EXPECT_TRUE(window->mask().isEmpty());
+
+    desktop.compositorRunning = false;
+    upkeep.check();
+    EXPECT_TRUE(shapedToPets(*window));
+    EXPECT_FALSE(window->mask().isEmpty());
+
+    desktop.compositorRunning = true;
+    upkeep.check();
+    EXPECT_FALSE(shapedToPets(*window));
+    EXPECT_TRUE(window->mask().isEmpty());
+}
+
+TEST_F(HostFixture, OverlayIsKeptAboveOnlyWhileItShows) {
+    QWidget* window = factory.createPetOverlayWindow();
+    app::OverlayUpkeep upkeep(*window, desktop, std::chrono::hours(1));
+    upkeep.check();
+    EXPECT_EQ(desktop.windowsKeptAbove(),
+              (std::vector<platform::NativeWindow>{
+                  static_cast<platform::NativeWindow>(window->winId())}));
+    window->hide();
+    upkeep.check();
+    EXPECT_EQ(desktop.windowsKeptAbove().size(), 1U);
 }
 
 TEST(SettingsWindowSize, ShrinksToASmallerWorkAreaOnly) {
@@ -111,6 +162,16 @@ TEST_F(HostFixture, OpenSettingsShowsTheHiddenWindowWithoutCreatingOne) {
     EXPECT_EQ(settingsWindow(), hidden);
     EXPECT_TRUE(hidden->isVisible());
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(HostFixture, OpenSettingsBringsBackAMinimisedWindow) {
+    writeSettings(R"({"app":{}})");
+    QWidget* window = factory.createSettingsWindow(app::WindowTheme::System, true);
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    control.openSettingsWindow();
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(window->isVisible());
 }
 
 struct ThemeCase {

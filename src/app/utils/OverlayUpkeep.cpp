@@ -1,0 +1,45 @@
+#include "app/utils/OverlayUpkeep.h"
+
+#include <QRegion>
+
+namespace pomi::app {
+
+namespace {
+
+// A shape that shows nothing: an empty region would mean "no shape", the whole window.
+const QRegion kNothing(-1, -1, 1, 1);
+
+}  // namespace
+
+OverlayUpkeep::OverlayUpkeep(QWidget& window, platform::Desktop& desktop,
+                             std::chrono::milliseconds interval)
+    : QObject(&window), m_window(window), m_desktop(desktop) {
+    // Decided before the window is first shown, so it never shows black.
+    followCompositor(m_desktop.compositing());
+    m_timer.setInterval(interval);
+    connect(&m_timer, &QTimer::timeout, this, [this] { check(); });
+    m_timer.start();
+}
+
+void OverlayUpkeep::check() {
+    if (!m_window.isVisible()) {
+        return;
+    }
+    followCompositor(m_desktop.compositing());
+    m_desktop.keepOverlayAbove(static_cast<platform::NativeWindow>(m_window.winId()));
+}
+
+void OverlayUpkeep::followCompositor(bool compositing) {
+    if (m_compositing == compositing) {
+        return;
+    }
+    m_compositing = compositing;
+    if (compositing) {
+        m_window.clearMask();
+    } else if (m_window.mask().isEmpty()) {
+        m_window.setMask(kNothing);
+    }
+    m_window.setProperty(kShapedToPetsProperty, !compositing);
+}
+
+}  // namespace pomi::app
