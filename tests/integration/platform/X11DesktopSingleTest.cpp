@@ -136,5 +136,78 @@ TEST_F(X11DesktopSingleTest, raiseBringsTheOverlayAboveALaterTopmostWindow) {
         << commandOutput("xprop -root _NET_CLIENT_LIST_STACKING");
 }
 
+// Position of a root child among the root's children, counted from the top; -1 if absent.
+std::ptrdiff_t depthFromTop(NativeWindow window) {
+    std::ostringstream hex;
+    hex << "0x" << std::hex << window << " ";
+    // xwininfo lists the children top to bottom, one per line.
+    std::istringstream lines(commandOutput("xwininfo -root -children"));
+    std::ptrdiff_t depth = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t id = line.find_first_not_of(' ');
+        if (id == std::string::npos || line.compare(id, 2, "0x") != 0) {
+            continue;
+        }
+        if (line.compare(id, hex.str().size(), hex.str()) == 0) {
+            return depth;
+        }
+        ++depth;
+    }
+    return -1;
+}
+
+// The root's child that holds a window: the window manager's frame around it.
+NativeWindow frameOf(NativeWindow window) {
+    const auto idAfter = [](const std::string& info, const std::string& label) -> NativeWindow {
+        const std::size_t at = info.find(label);
+        return at == std::string::npos ? 0
+                                       : std::stoul(info.substr(at + label.size()), nullptr, 16);
+    };
+    for (int level = 0; level < 8 && window != 0; ++level) {
+        std::ostringstream command;
+        command << "xwininfo -children -id 0x" << std::hex << window;
+        const std::string info = commandOutput(command.str());
+        const NativeWindow parent = idAfter(info, "Parent window id: ");
+        if (parent == idAfter(info, "Root window id: ")) {
+            return window;
+        }
+        window = parent;
+    }
+    return 0;
+}
+
+TEST_F(X11DesktopSingleTest, anUnmanagedOverlayIsRaisedWhenAnOrdinaryWindowCoversIt) {
+    const auto overlay = createTestWindow(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                                          Qt::X11BypassWindowManagerHint);
+    const NativeWindow overlayId = overlay->winId();
+    desktop->markOverlayWindow(overlayId);
+    overlay->show();
+    ASSERT_TRUE(pumpUntil([overlayId] { return isViewable(overlayId); }));
+    desktop->placeOverlay(overlayId, Rect{0, 0, 1920, 1080});
+    ASSERT_TRUE(pumpUntil([overlayId] {
+        return rootGeometryOf(overlayId) == Rect{0, 0, 1920, 1080};
+    }));
+    EXPECT_NE(wmStateOf(overlayId).find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos)
+        << "an unmanaged window keeps the marks it writes itself";
+
+    // An ordinary window takes the focus and ends up above the overlay (lowered here: the
+    // window manager decides where the frames go).
+    const auto other = createTestWindow(Qt::Window);
+    const NativeWindow otherId = other->winId();
+    other->show();
+    ASSERT_TRUE(pumpUntil([&] { return isActiveWindow(otherId); }));
+    const NativeWindow frame = frameOf(otherId);
+    ASSERT_NE(frame, 0U);
+    overlay->lower();
+    pomi::platform::testing::flushQt();
+    ASSERT_TRUE(pumpUntil([&] { return depthFromTop(frame) < depthFromTop(overlayId); }))
+        << commandOutput("xwininfo -root -children");
+
+    desktop->keepOverlayAbove(overlayId);
+    EXPECT_TRUE(pumpUntil([&] { return depthFromTop(overlayId) < depthFromTop(frame); }))
+        << commandOutput("xwininfo -root -children");
+    EXPECT_TRUE(isActiveWindow(otherId)) << "the focus stays where it was";
+}
+
 }  // namespace
 }  // namespace pomi::platform::x11
