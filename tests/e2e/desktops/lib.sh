@@ -66,7 +66,7 @@ overlay_shaped() {
 other_windows() {
   local top
   top=$(printf '0x%x' "$overlay")
-  root_children | awk -v overlay="$top" '$2 == "viewable" && $3 == "io" && $1 != overlay { print $5, $6, $7, $8 }'
+  shown_children | awk -v overlay="$top" '$1 != overlay { print $5, $6, $7, $8 }'
 }
 
 # Samples the screen on a grid of <step> px, away from the pet's box (with a margin) and

@@ -51,7 +51,7 @@ expect_overlay_in_place() {
   ! listed_as_client "$overlay" ||
     fail "$when: the overlay is in the window manager's client list: $(client_list | paste -sd ' ')"
   wait_for 10 overlay_on_top ||
-    fail "$when: the topmost window is $(topmost_shown), not the overlay $(printf '0x%x' "$overlay"); the root's children, bottom to top: $(root_children | grep ' viewable ' | paste -sd ';')"
+    fail "$when: the topmost window is $(topmost_shown), not the overlay $(printf '0x%x' "$overlay"); the root's children, bottom to top: $(shown_children | paste -sd ';')"
   local states
   states=$(xprop -id "$overlay" _NET_WM_STATE)
   for state in _NET_WM_STATE_ABOVE _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do

@@ -192,9 +192,17 @@ toplevel_of() {
 # root_children.py): what X stacks, whichever window manager runs.
 root_children() { python3 "$e2e_here/root_children.py"; }
 
-# The topmost window that can be seen: viewable and drawn (the input-only windows that
-# some window managers keep at the screen edges draw nothing).
-topmost_shown() { root_children | awk '$2 == "viewable" && $3 == "io" { top = $1 } END { print top }'; }
+# The root's children that can be seen, bottom to top: viewable, drawn and on the screen.
+# (Some window managers keep input-only windows at the screen edges, which draw nothing,
+# and tiny windows off the screen.)
+shown_children() {
+  local size
+  size=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+  root_children | awk -v size="$size" '
+    BEGIN { split(size, s, " ") }
+    $2 == "viewable" && $3 == "io" && $5 + $7 > 0 && $6 + $8 > 0 && $5 < s[1] && $6 < s[2]'
+}
+topmost_shown() { shown_children | awk '{ top = $1 } END { print top }'; }
 
 # Where the window's top-level sits among the root's children, 0 = bottom; -1 if absent.
 stack_position() {

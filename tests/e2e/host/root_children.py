@@ -1,5 +1,6 @@
 """The root window's children in stacking order, bottom to top, one per line:
-"id map_state class override_redirect x y width height", with id in hex, map_state one of
+"id map_state class override_redirect x y width height", with id in hex, the size taking
+in the border, map_state one of
 unmapped, unviewable, viewable, class io (InputOutput) or input (InputOnly), and
 override_redirect 0 or 1. Windows that vanish while they are read are left out.
 Reads $DISPLAY.
@@ -64,7 +65,7 @@ def main():
             continue
         print(f"0x{window:x} {states.get(a.map_state, a.map_state)} "
               f"{'io' if a.c_class == 1 else 'input'} {1 if a.override_redirect else 0} "
-              f"{a.x} {a.y} {a.width} {a.height}")
+              f"{a.x} {a.y} {a.width + 2 * a.border_width} {a.height + 2 * a.border_width}")
     if children:
         xlib.XFree(children)
 
