@@ -41,7 +41,7 @@ is_active() { [[ $(active_window) == "$(printf '0x%x' "$1")" ]]; }
 
 override_redirect() { xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Override Redirect State: //p'; }
 
-overlay_on_top() { [[ $(topmost_shown) == "$(printf '0x%x' "$overlay")" ]]; }
+overlay_on_top() { [[ $(topmost_shown) == "$(toplevel_of "$overlay")" ]]; }
 
 # The overlay's bounding shape: "none" when it has none, else its extents "x y w h".
 overlay_shape() {

@@ -15,8 +15,8 @@ set -euo pipefail
 # shellcheck source=tests/e2e/desktops/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-readonly window_manager=$3 compositor=$4
-e2e_begin "$1" "$2" single "$window_manager" "$compositor"
+desktop_wm=$3 desktop_compositor=$4
+e2e_begin "$1" "$2" single "$desktop_wm" "$desktop_compositor"
 read -r screen_w screen_h <<<"$(screen_size)"
 readonly screen_w screen_h
 wait_for 10 panel_top || fail "tint2's panel is not on the screen"
@@ -91,8 +91,8 @@ wait_for 5 clicks_more_than "$before" ||
 
 # --- a right click on the pet reaches Pomi, where the pet is drawn ---
 open_pet_menu
-xdotool key Escape
-wait_for 5 menu_gone || fail "Escape did not close the pet's menu"
+xdotool mousemove $((menu_x + 400)) $((menu_y - 100)) click 1
+wait_for 5 menu_gone || fail "a click beside the pet's menu did not close it"
 focus_kept "after the pet's menu"
 
 # --- the settings window, opened from the tray, takes clicks ---
@@ -115,7 +115,7 @@ expect_overlay_in_place "after \"Hide Pet\" and \"Show Pet\""
 expect_pet_on_floor "after \"Hide Pet\" and \"Show Pet\""
 
 # --- without a compositor: the bare root shows beside the pet, never black ---
-if [[ $compositor == none ]]; then
+if [[ $desktop_compositor == none ]]; then
   end_process "$click_box_pid"
   wait_for 10 bash -c "! xwininfo -id $click_box >/dev/null 2>&1" || fail "the test's window did not close"
   wait_for 10 root_shows_everywhere ||
@@ -129,7 +129,7 @@ if [[ $compositor == none ]]; then
       fail "tint2's panel is not fully drawn: its row $((floor + 3)) shows the colours $panel_colours"
   done
 
-  if [[ $window_manager == openbox ]]; then
+  if [[ $desktop_wm == openbox ]]; then
     wait_for 10 overlay_shaped || fail "without a compositor the overlay is not shaped round the pet: $(overlay_shape)"
     bash "$e2e_desktop_script" compositor "$e2e_work/desktop" start
     wait_for 10 overlay_unshaped ||
@@ -153,4 +153,4 @@ if [[ $compositor == none ]]; then
 fi
 
 alive "$pomi_pid" || fail "pomi ended during the test"
-echo "PASS: Pomi on $window_manager with compositor $compositor"
+echo "PASS: Pomi on $desktop_wm with compositor $desktop_compositor"

@@ -264,15 +264,22 @@ find_menu() {
 }
 no_menu() { ! find_menu; }
 
-# Right-clicks pomi's tray icon and sets $menu to the menu that opens.
+# Right-clicks pomi's tray icon and sets $menu to the menu that opens. A click in the
+# first moments after the icon shows, while pomi is still busy starting, can go unanswered:
+# up to three tries.
 open_tray_menu() {
   wait_for 20 has_tray_icons 1 || fail "expected one icon in tint2's tray, saw $(tray_icon_count)"
-  local id x y w h
+  local id x y w h attempt
   read -r id x y w h <<<"$(tray_icons)"
-  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-  wait_for 10 find_menu ||
-    fail "no menu opened after a right click on the tray icon at ($x,$y): $(pointer_target)"
-  menu=$(find_menu)
+  for attempt in 1 2 3; do
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    if wait_for 5 find_menu; then
+      menu=$(find_menu)
+      return 0
+    fi
+    xdotool key Escape
+  done
+  fail "no menu opened after three right clicks on the tray icon at ($x,$y): $(pointer_target)"
 }
 
 # Chooses the menu's item number <n> (1 = top) with the keyboard; separators are skipped.
