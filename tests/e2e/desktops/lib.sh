@@ -50,7 +50,7 @@ overlay_shape() {
   if [[ $info == *"No window shape defined"* ]]; then
     echo none
   else
-    sed -n 's/^ *Bounding shape extents: *\([0-9]*\)x\([0-9]*\)+\(-*[0-9]*\)+\(-*[0-9]*\).*/\3 \4 \1 \2/p' <<<"$info"
+    sed -n 's/^ *Window shape extents: *\([0-9]*\)x\([0-9]*\)+\(-*[0-9]*\)+\(-*[0-9]*\).*/\3 \4 \1 \2/p' <<<"$info"
   fi
 }
 overlay_unshaped() { [[ $(overlay_shape) == none ]]; }

@@ -4,7 +4,8 @@
 #   nowhere for taskbars or Alt+Tab, never takes the focus from the window that has it,
 #   and stays the topmost window also after other windows are raised or opened;
 # - a click beside the pet reaches the window beneath, a right click on the pet opens
-#   Pomi's own menu, and the settings window opened from the tray takes clicks;
+#   Pomi's own menu (Escape or a click beside it close it), and the settings window
+#   opened from the tray takes clicks;
 # - the pet stands on the floor just above tint2's panel, where it is touched;
 # - all of this again after "Hide Pet" and "Show Pet" from the tray;
 # - without a compositor the root colour shows everywhere but on the pet and the panels,
@@ -22,8 +23,6 @@ readonly screen_w screen_h
 wait_for 10 panel_top || fail "tint2's panel is not on the screen"
 floor=$(($(panel_top) - 1))
 readonly floor
-# Above the panel (its orange tray icon is no pet) and below the settings window.
-pet_area="0 $((floor - 250)) $screen_w $((floor + 1))"
 
 # --- a window of the test's own that has the focus before Pomi starts ---
 start_click_box 100 100 800 500
@@ -40,6 +39,11 @@ focus_kept() {
 
 start_pomi
 wait_for_overlay
+# Where to look for the pet: below the settings window, down to the screen's bottom edge
+# so that a pet standing on the panel is seen there, left of the orange tray icon.
+wait_for 20 has_tray_icons 1 || fail "expected one icon in tint2's tray, saw $(tray_icon_count)"
+read -r _ tray_x _ <<<"$(tray_icons)"
+pet_area="0 $((floor - 250)) $tray_x $screen_h"
 
 # The overlay as X and the window manager see it: placed, unframed, unlisted, on top.
 expect_overlay_in_place() {
@@ -91,8 +95,8 @@ wait_for 5 clicks_more_than "$before" ||
 
 # --- a right click on the pet reaches Pomi, where the pet is drawn ---
 open_pet_menu
-xdotool mousemove $((menu_x + 400)) $((menu_y - 100)) click 1
-wait_for 5 menu_gone || fail "a click beside the pet's menu did not close it"
+xdotool key Escape
+wait_for 5 menu_gone || fail "Escape did not close the pet's menu"
 focus_kept "after the pet's menu"
 
 # --- the settings window, opened from the tray, takes clicks ---
@@ -151,6 +155,13 @@ if [[ $desktop_compositor == none ]]; then
     wait_for 10 pet_drawn || fail "after picom ended the pet is not drawn"
   fi
 fi
+
+# --- a click beside the pet's menu closes it, as on any desktop ---
+open_pet_menu
+beside_x=$((menu_x + 400))
+((beside_x < screen_w - 10)) || beside_x=$((menu_x - 300))
+xdotool mousemove "$beside_x" $((menu_y - 100)) click 1
+wait_for 5 menu_gone || fail "a click beside the pet's menu, at ($beside_x,$((menu_y - 100))), did not close it: $(pointer_target)"
 
 alive "$pomi_pid" || fail "pomi ended during the test"
 echo "PASS: Pomi on $desktop_wm with compositor $desktop_compositor"
