@@ -214,7 +214,7 @@ stack_position() {
 # Says where a click at the pointer lands, for failure messages.
 pointer_target() {
   local under frame=""
-  under=$(xdotool getmouselocation 2>/dev/null | sed -n 's/.*window://p')
+  under=$(python3 "$e2e_here/under_pointer.py" 2>/dev/null)
   [[ -n $under ]] || { echo "the pointer cannot be read"; return; }
   if [[ -n ${overlay:-} ]]; then
     frame=$(parent_of "$overlay")

@@ -4,9 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # The top-level window that X finds under the pointer (input shapes count), as a number.
-under_pointer() {
-  xdotool getmouselocation 2>/dev/null | sed -n 's/.*window:\([0-9]*\).*/\1/p'
-}
+under_pointer() { python3 "$e2e_here/under_pointer.py" 2>/dev/null; }
 
 # The overlay's frame, when the window manager framed it.
 overlay_frame() {
