@@ -25,6 +25,8 @@ test_packages=(
   xserver-xorg-core xserver-xorg-video-dummy xauth xdotool
   wmctrl tesseract-ocr tesseract-ocr-eng  # closing windows politely; reading the tray menu
   icewm  # a second window manager, with a taskbar of its own
+  # the other window managers the overlay is proven on, KWin and mutter with their own compositors
+  xfwm4 fluxbox i3-wm kwin-x11 mutter
   # a StatusNotifierItem tray on a private session bus
   dbus-x11 haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
   # signatures made at test time

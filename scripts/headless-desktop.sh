@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
 # A complete desktop without a screen, for the end-to-end tests and screenshot runs:
-# an X server, a window manager, picom (translucency without GL) and a tint2 panel with a tray.
+# an X server, a window manager, a compositor (picom: translucency without GL) and a tint2
+# panel with a tray.
 #
-#   scripts/headless-desktop.sh start <display-number|free> <state-dir> [single|dual|small] [openbox|icewm]
+#   scripts/headless-desktop.sh start <display-number|free> <state-dir> [single|dual|small]
+#       [openbox|icewm|xfwm4|fluxbox|i3|kwin|mutter] [picom|none]
+#   scripts/headless-desktop.sh compositor <state-dir> start|stop
 #   scripts/headless-desktop.sh stop <state-dir>
 #
 # single: one 1920x1080 monitor (Xvfb).
 # dual:   a 1280x1024 monitor at 0,0 left of a 1920x1080 primary at 1280,0 (Xorg, dummy driver).
 # small:  one 480x360 monitor (Xvfb), whose walls are close together.
-# openbox (the default), or icewm with its own taskbar beside tint2 (tint2 keeps the tray).
+#
+# Window managers: openbox (the default); icewm with its own taskbar beside tint2 (tint2
+# keeps the tray); xfwm4; fluxbox with its own toolbar; i3, tiling, without i3bar; kwin
+# (kwin_x11); mutter. Each runs as people commonly run it, with a minimal configuration
+# of its own in <state-dir>.
+#
+# Compositor: picom (the default) or none. With none nothing composites and the root is
+# a solid #3a6ea5, so that a screenshot tells the bare root from black. KWin and mutter
+# composite by themselves: they never get picom (see start_compositor).
+# "compositor <state-dir> start|stop" starts or ends picom on a running desktop, to see
+# a program follow the compositor coming and going.
+#
+# Ready means: the window manager runs (_NET_SUPPORTING_WM_CHECK names a live window),
+# a wanted compositor owns _NET_WM_CM_S0, tint2 owns the tray selection and its strut
+# has reached the work area (where the window manager publishes one).
+# The window manager and compositor in use are written to <state-dir>/window-manager and
+# <state-dir>/compositor ("picom", "kwin", "mutter" or "none").
 #
 # free: the X server takes the first display number that no other server holds
 # (-displayfd), so a display held by another program never stops a start. The number in
@@ -19,7 +38,9 @@
 # Nothing is printed unless something fails; each program logs to <state-dir>/<name>.log.
 set -euo pipefail
 
-readonly ready_timeout_s=20
+readonly ready_timeout_s=60
+stop_on_failure=1
+readonly root_colour='#3a6ea5'
 
 die() {
   echo "headless-desktop: $*" >&2
@@ -27,7 +48,9 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <display-number|free> <state-dir> [single|dual|small] [openbox|icewm] | $0 stop <state-dir>"
+  die "usage: $0 start <display-number|free> <state-dir> [single|dual|small] [openbox|icewm|xfwm4|fluxbox|i3|kwin|mutter] [picom|none]
+       $0 compositor <state-dir> start|stop
+       $0 stop <state-dir>"
 }
 
 # Starts a program in the background with its output in <state-dir>/<name>.log and
@@ -59,7 +82,7 @@ wait_until() {
 
 fail_start() {
   local message=$1
-  stop_recorded
+  ((stop_on_failure)) && stop_recorded
   die "$message (logs in $state_dir)"
 }
 
@@ -80,8 +103,11 @@ x_answers() {
   xdpyinfo -display "$display" >/dev/null
 }
 
+# The root names the window manager's check window, and that window exists and names itself.
 window_manager_running() {
-  xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+  local check
+  check=$(xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [[ -n $check ]] && xprop -display "$display" -id "$check" _NET_SUPPORTING_WM_CHECK | grep -q "$check"
 }
 
 # True when some client owns the named selection (xprop cannot tell, so ask Xlib).
@@ -156,15 +182,80 @@ TaskBarAtTop=1
 EOF
 }
 
+write_fluxbox_config() {
+  mkdir -p "$state_dir/fluxbox"
+  : >"$state_dir/fluxbox/menu"
+  : >"$state_dir/fluxbox/keys"
+  : >"$state_dir/fluxbox/apps"
+  # The style's wallpaper would cover the root colour.
+  echo 'background: none' >"$state_dir/fluxbox/overlay"
+  # Its own toolbar at the top lists the windows, without a tray: that stays with tint2.
+  # The current configVersion, or fluxbox rewrites the file with its defaults.
+  cat >"$state_dir/fluxbox/init" <<EOF
+session.configVersion: 13
+session.screen0.toolbar.visible: true
+session.screen0.toolbar.placement: TopCenter
+session.screen0.toolbar.widthPercent: 100
+session.screen0.toolbar.tools: workspacename, iconbar, clock
+session.screen0.workspaces: 1
+session.styleFile: /usr/share/fluxbox/styles/Squared_for_Debian
+session.styleOverlay: $state_dir/fluxbox/overlay
+session.menuFile: $state_dir/fluxbox/menu
+session.keyFile: $state_dir/fluxbox/keys
+session.appsFile: $state_dir/fluxbox/apps
+EOF
+}
+
+write_i3_config() {
+  # No bar block, so no i3bar: tint2 is the panel, in i3's dock area.
+  cat >"$state_dir/i3.conf" <<'EOF'
+# i3 config file (v4)
+font pango:DejaVu Sans 9
+default_border normal
+focus_follows_mouse no
+EOF
+}
+
+# A private session bus for the window managers that want one (mutter needs one, KWin
+# registers there). Only they see it: the programs under test keep the caller's.
+start_session_bus() {
+  spawn dbus-daemon dbus-daemon --session --nofork --nopidfile --address="unix:path=$state_dir/bus"
+  wait_until "the session bus" "$last_pid" test -S "$state_dir/bus"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$state_dir/bus"
+}
+
 start_window_manager() {
-  if [[ $window_manager == icewm ]]; then
-    write_icewm_config
-    export ICEWM_PRIVCFG="$state_dir/icewm"
-    spawn icewm icewm
-  else
-    spawn openbox openbox --sm-disable
-  fi
-  wait_until "$window_manager" "$last_pid" window_manager_running
+  case $window_manager in
+    openbox) spawn openbox openbox --sm-disable ;;
+    icewm)
+      write_icewm_config
+      export ICEWM_PRIVCFG="$state_dir/icewm"
+      spawn icewm icewm
+      ;;
+    # Its own compositor stays off: picom composites when one is wanted, as everywhere else.
+    xfwm4) spawn xfwm4 xfwm4 --compositor=off --sm-client-disable ;;
+    fluxbox)
+      write_fluxbox_config
+      spawn fluxbox fluxbox -no-slit -rc "$state_dir/fluxbox/init"
+      ;;
+    i3)
+      write_i3_config
+      spawn i3 i3 -c "$state_dir/i3.conf"
+      ;;
+    # KWin composites by itself (OpenGL, on llvmpipe here) unless told not to.
+    kwin)
+      start_session_bus
+      [[ $compositor == none ]] && export KWIN_COMPOSE=N
+      spawn kwin_x11 kwin_x11 --replace
+      ;;
+    # Mutter always composites on X11.
+    mutter)
+      start_session_bus
+      spawn mutter mutter --x11 --replace --sm-disable
+      ;;
+  esac
+  window_manager_pid=$last_pid
+  wait_until "$window_manager" "$window_manager_pid" window_manager_running
 }
 
 write_picom_config() {
@@ -175,6 +266,114 @@ shadow = false;
 fading = false;
 vsync = false;
 EOF
+}
+
+# Publishes a pixmap of the root colour as the desktop's background picture
+# (_XROOTPMAP_ID), which a compositor draws where no window is; xsetroot -solid sets only
+# the colour that X itself shows. The pixmap outlives this connection.
+publish_root_pixmap() {
+  python3 - "$display" "$1" <<'EOF'
+import ctypes, sys
+xlib = ctypes.CDLL("libX11.so.6")
+p, u, i = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int
+for name, res, args in [
+    ("XOpenDisplay", p, [ctypes.c_char_p]), ("XDefaultRootWindow", u, [p]),
+    ("XDefaultScreen", i, [p]), ("XDisplayWidth", i, [p, i]), ("XDisplayHeight", i, [p, i]),
+    ("XDefaultDepth", i, [p, i]), ("XCreatePixmap", u, [p, u, ctypes.c_uint, ctypes.c_uint, ctypes.c_uint]),
+    ("XDefaultGC", p, [p, i]), ("XSetForeground", i, [p, p, u]),
+    ("XFillRectangle", i, [p, u, p, i, i, ctypes.c_uint, ctypes.c_uint]),
+    ("XInternAtom", u, [p, ctypes.c_char_p, i]), ("XSetCloseDownMode", i, [p, i]),
+    ("XChangeProperty", i, [p, u, u, u, i, i, ctypes.c_void_p, i]), ("XCloseDisplay", i, [p])]:
+    getattr(xlib, name).restype, getattr(xlib, name).argtypes = res, args
+connection = xlib.XOpenDisplay(sys.argv[1].encode())
+if not connection:
+    sys.exit(1)
+screen = xlib.XDefaultScreen(connection)
+root = xlib.XDefaultRootWindow(connection)
+width, height = xlib.XDisplayWidth(connection, screen), xlib.XDisplayHeight(connection, screen)
+pixmap = xlib.XCreatePixmap(connection, root, width, height, xlib.XDefaultDepth(connection, screen))
+gc = xlib.XDefaultGC(connection, screen)
+xlib.XSetForeground(connection, gc, int(sys.argv[2].lstrip("#"), 16))
+xlib.XFillRectangle(connection, pixmap, gc, 0, 0, width, height)
+value = ctypes.c_ulong(pixmap)
+for atom in (b"_XROOTPMAP_ID", b"ESETROOT_PMAP_ID"):
+    xlib.XChangeProperty(connection, root, xlib.XInternAtom(connection, atom, 0),
+                         xlib.XInternAtom(connection, b"PIXMAP", 0), 32, 0, ctypes.byref(value), 1)
+xlib.XSetCloseDownMode(connection, 1)  # RetainPermanent
+xlib.XCloseDisplay(connection)
+EOF
+}
+
+# The compositor as asked: picom for the window managers that leave compositing to
+# others, the window manager's own for KWin and mutter (picom on top of them would fight
+# them for the screen), and with "none" a solid root colour.
+start_compositor() {
+  case $window_manager:$compositor in
+    kwin:picom | mutter:picom)
+      wait_until "$window_manager's compositor" "$window_manager_pid" selection_owned "_NET_WM_CM_S${screen_number}"
+      echo "$window_manager" >"$state_dir/compositor"
+      ;;
+    *:picom)
+      start_picom
+      ;;
+    *:none)
+      ! selection_owned "_NET_WM_CM_S${screen_number}" || fail_start "$window_manager composites, though none was asked for"
+      xsetroot -display "$display" -solid "$root_colour"
+      publish_root_pixmap "$root_colour" || fail_start "the root's background picture could not be set"
+      echo none >"$state_dir/compositor"
+      ;;
+  esac
+}
+
+start_picom() {
+  write_picom_config
+  spawn picom picom --backend xrender --config "$state_dir/picom.conf"
+  wait_until "picom" "$last_pid" selection_owned "_NET_WM_CM_S${screen_number}"
+  echo picom >"$state_dir/compositor"
+}
+
+# Ends the picom of this desktop and waits until the compositor selection is free.
+stop_picom() {
+  local pid name kept
+  kept=$(mktemp "$state_dir/pids.XXXXXX")
+  while read -r pid name; do
+    if [[ $name == picom ]]; then
+      kill -TERM "$pid" 2>/dev/null || true
+    else
+      echo "$pid $name" >>"$kept"
+    fi
+  done <"$state_dir/pids"
+  mv "$kept" "$state_dir/pids"
+  local deadline=$((SECONDS + ready_timeout_s))
+  while selection_owned "_NET_WM_CM_S${screen_number}"; do
+    ((SECONDS < deadline)) || die "the compositor still runs ${ready_timeout_s} s after it was told to end"
+    sleep 0.1
+  done
+  echo none >"$state_dir/compositor"
+}
+
+# "compositor <state-dir> start|stop" on a running desktop.
+switch_compositor() {
+  [[ -s $state_dir/pids ]] || die "no desktop runs in $state_dir"
+  state_dir="$(cd "$state_dir" && pwd)"
+  display=":$(cat "$state_dir/display")"
+  export DISPLAY=$display
+  window_manager=$(cat "$state_dir/window-manager")
+  [[ $window_manager != kwin && $window_manager != mutter ]] ||
+    die "$window_manager composites by itself; picom is not started or ended beside it"
+  # A failure here leaves the desktop running.
+  stop_on_failure=0
+  case $action in
+    start)
+      ! selection_owned "_NET_WM_CM_S${screen_number}" || die "a compositor runs already"
+      start_picom
+      ;;
+    stop)
+      grep -q ' picom$' "$state_dir/pids" || die "no picom of this desktop runs"
+      stop_picom
+      ;;
+    *) usage ;;
+  esac
 }
 
 write_tint2_config() {
@@ -264,8 +463,10 @@ start_desktop() {
     die "display number must be a number or free: $display_number"
   [[ $layout == single || $layout == dual || $layout == small ]] ||
     die "layout must be single, dual or small: $layout"
-  [[ $window_manager == openbox || $window_manager == icewm ]] ||
-    die "window manager must be openbox or icewm: $window_manager"
+  [[ " openbox icewm xfwm4 fluxbox i3 kwin mutter " == *" $window_manager "* ]] ||
+    die "window manager must be openbox, icewm, xfwm4, fluxbox, i3, kwin or mutter: $window_manager"
+  [[ $compositor == picom || $compositor == none ]] || die "compositor must be picom or none: $compositor"
+  [[ $window_manager:$compositor != mutter:none ]] || die "mutter always composites: it cannot run with none"
   [[ $display_number != free ]] && display_in_use && die "display $display is already in use"
   command -v python3 >/dev/null || die "python3 is needed to check the tray"
   mkdir -p "$state_dir"
@@ -277,16 +478,17 @@ start_desktop() {
   arrange_monitors >>"$state_dir/xrandr.log" 2>&1 || fail_start "xrandr could not arrange the monitors"
 
   export DISPLAY=$display
+  echo "$window_manager" >"$state_dir/window-manager"
   start_window_manager
-
-  write_picom_config
-  spawn picom picom --backend xrender --config "$state_dir/picom.conf"
-  wait_until "picom" "$last_pid" selection_owned "_NET_WM_CM_S${screen_number}"
+  start_compositor
 
   write_tint2_config
   spawn tint2 tint2 -c "$state_dir/tint2rc"
   wait_until "tint2's tray" "$last_pid" selection_owned "_NET_SYSTEM_TRAY_S${screen_number}"
-  wait_until "tint2's strut" "$last_pid" work_area_reduced
+  # i3 publishes no work area: it keeps the panel in a dock area of its own.
+  if [[ $window_manager != i3 ]]; then
+    wait_until "tint2's strut" "$last_pid" work_area_reduced
+  fi
 }
 
 # Ends the recorded processes, newest first: TERM, then KILL after a short wait.
@@ -325,14 +527,23 @@ main() {
   (($# >= 1)) || usage
   case $1 in
     start)
-      (($# >= 3 && $# <= 5)) || usage
+      (($# >= 3 && $# <= 6)) || usage
       display_number=$2
       display=":$2"
       screen_number=0
       state_dir=$3
       layout=${4:-single}
       window_manager=${5:-openbox}
+      compositor=${6:-picom}
       start_desktop
+      ;;
+    compositor)
+      (($# == 3)) || usage
+      state_dir=$2
+      action=$3
+      screen_number=0
+      [[ -d $state_dir ]] || die "no such state directory: $state_dir"
+      switch_compositor
       ;;
     stop)
       (($# == 2)) || usage

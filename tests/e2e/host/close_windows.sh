@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Closing both windows through the window manager leaves pomi running with its tray icon,
+# Closing both windows politely leaves pomi running with its tray icon,
 # and the tray still works: "Hide Pet" reports the missing overlay, "Open Settings" makes a
 # new settings window, "Quit" ends the process with code 0.
 #
@@ -17,10 +17,12 @@ settings=$(find_settings_window) || fail "no window titled \"Pomi Settings\" exi
 wait_for 10 is_viewable "$settings" || fail "\"Open Settings\": the settings window was not mapped"
 
 gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
-for window in "$settings" "$overlay"; do
-  wmctrl -i -c "$window"
-  wait_for 10 gone "$window" || fail "window $window still exists after a polite close"
-done
+# The settings window through the window manager; the overlay, which no window manager
+# handles, by the message a window manager would send.
+wmctrl -i -c "$settings"
+wait_for 10 gone "$settings" || fail "the settings window $settings still exists after a polite close"
+python3 "$e2e_here/close_politely.py" "$overlay"
+wait_for 10 gone "$overlay" || fail "the overlay $overlay still exists after a polite close"
 sleep 1  # a process that ends on its last window would do so right away
 alive "$pomi_pid" || fail "pomi ended after both windows were closed"
 expect_eq "tray icons with no window left" 1 "$(tray_icon_count)"

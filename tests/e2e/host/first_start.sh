@@ -52,19 +52,15 @@ e2e_helper_pids+=($!)
 wait_for 10 xdotool search --onlyvisible --name '^pomi-e2e-beneath$' ||
   fail "the window beneath the overlay did not appear"
 beneath=$(xdotool search --onlyvisible --name '^pomi-e2e-beneath$' | head -n 1)
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
-position_in_stack() {
-  local i=0 id
-  for id in $stacking; do
-    ((id == $1)) && { echo "$i"; return; }
-    i=$((i + 1))
-  done
-  echo -1
+# A window mapped later starts above the overlay; Pomi raises the overlay again soon.
+overlay_above_beneath() {
+  local overlay_at beneath_at
+  overlay_at=$(stack_position "$overlay")
+  beneath_at=$(stack_position "$beneath")
+  ((overlay_at > beneath_at && beneath_at >= 0))
 }
-overlay_at=$(position_in_stack "$overlay")
-beneath_at=$(position_in_stack "$beneath")
-((overlay_at > beneath_at && beneath_at >= 0)) ||
-  fail "stacking: expected the overlay above the test window, saw positions overlay=$overlay_at test window=$beneath_at in \"$stacking\""
+wait_for 10 overlay_above_beneath ||
+  fail "stacking: expected the overlay above the test window, saw positions overlay=$(stack_position "$overlay") test window=$(stack_position "$beneath") among the root's children: $(root_children | tr '\n' ';')"
 read -r bx by bw bh <<<"$(geometry "$beneath")"
 xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
 wait_for 10 grep -q ButtonPress "$e2e_work/xev.out" ||

@@ -6,6 +6,9 @@
 # started, by process id: pomi and any helper, then the desktop.
 # On failure the folder is kept, with a screenshot of the whole desktop in it.
 
+# A test may take the helpers of several areas, each of which sources this file.
+[[ -z ${e2e_here:-} ]] || return 0
+
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly e2e_here
 
@@ -87,17 +90,17 @@ e2e_cleanup() {
   exit "$status"
 }
 
-# e2e_begin <pomi> <headless-desktop.sh> <single|dual|small> [openbox|icewm]
+# e2e_begin <pomi> <headless-desktop.sh> <single|dual|small> [window manager] [picom|none]
 e2e_begin() {
   pomi_bin=$1
   e2e_desktop_script=$2
-  local layout=$3 window_manager=${4:-openbox}
+  local layout=$3 window_manager=${4:-openbox} compositor=${5:-picom}
   e2e_work=$(mktemp -d /tmp/pomi-e2e-XXXXXX)
   trap e2e_cleanup EXIT
   mkdir -p "$e2e_work/home" "$e2e_work/config" "$e2e_work/data" "$e2e_work/cache"
   mkdir -m 700 "$e2e_work/runtime"
 
-  bash "$e2e_desktop_script" start free "$e2e_work/desktop" "$layout" "$window_manager" \
+  bash "$e2e_desktop_script" start free "$e2e_work/desktop" "$layout" "$window_manager" "$compositor" \
     2>"$e2e_work/desktop-start.err" ||
     fail "the headless desktop did not start: $(cat "$e2e_work/desktop-start.err")"
   e2e_desktop_started=1
@@ -132,7 +135,8 @@ wait_for_log() {
 # --- windows ---------------------------------------------------------------------------
 
 # The pet overlay: the window titled "Pomi" that carries _NET_WM_STATE (Qt's unmapped
-# group leader has the same title but no state).
+# group leader has the same title but no state). No window manager frames it: it is a
+# child of the root that Pomi keeps above the others by itself.
 find_overlay() {
   local id
   for id in $(xdotool search --name '^Pomi$' 2>/dev/null); do
@@ -169,13 +173,55 @@ wait_for_overlay() {
   wait_for 10 is_viewable "$overlay" || fail "overlay $overlay: expected map state IsViewable, saw $(map_state "$overlay")"
 }
 
+# The window's parent, or nothing when that is the root.
+parent_of() {
+  xwininfo -id "$1" -children 2>/dev/null | grep -v '(the root window)' |
+    sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p'
+}
+
+# The child of the root that holds the window: its frame, or the window itself.
+toplevel_of() {
+  local window=$1 parent
+  while parent=$(parent_of "$window") && [[ -n $parent ]]; do
+    window=$parent
+  done
+  printf '0x%x\n' "$window"
+}
+
+# The root's children bottom to top as "id map_state class override x y w h" (see
+# root_children.py): what X stacks, whichever window manager runs.
+root_children() { python3 "$e2e_here/root_children.py"; }
+
+# The root's children that can be seen, bottom to top: viewable, drawn and on the screen.
+# (Some window managers keep input-only windows at the screen edges, which draw nothing,
+# and tiny windows off the screen.)
+shown_children() {
+  local size
+  size=$(xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+  root_children | awk -v size="$size" '
+    BEGIN { split(size, s, " ") }
+    $2 == "viewable" && $3 == "io" && $5 + $7 > 0 && $6 + $8 > 0 && $5 < s[1] && $6 < s[2]'
+}
+topmost_shown() { shown_children | awk '{ top = $1 } END { print top }'; }
+
+# Where the window's top-level sits among the root's children, 0 = bottom; -1 if absent.
+stack_position() {
+  local top
+  top=$(toplevel_of "$1")
+  root_children | awk -v id="$top" '$1 == id { print NR - 1; found = 1 } END { if (!found) print -1 }'
+}
+
 # Says where a click at the pointer lands, for failure messages.
 pointer_target() {
   local under frame=""
-  under=$(xdotool getmouselocation 2>/dev/null | sed -n 's/.*window://p')
+  under=$(python3 "$e2e_here/under_pointer.py" 2>/dev/null)
   [[ -n $under ]] || { echo "the pointer cannot be read"; return; }
   if [[ -n ${overlay:-} ]]; then
-    frame=$(xwininfo -id "$overlay" -children 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    frame=$(parent_of "$overlay")
+    if ((under == overlay)); then
+      echo "it was taken by the overlay ($overlay)"
+      return
+    fi
   fi
   if [[ -n $frame ]] && ((under == frame)); then
     echo "it was taken by the window manager's frame around the overlay ($frame)"
@@ -201,10 +247,13 @@ tray_icon_count() { tray_icons | wc -l; }
 has_tray_icons() { [[ $(tray_icon_count) -eq $1 ]]; }
 
 # The menu pomi shows over its tray icon: its visible override-redirect window that sits
-# on the root (the tray icon is override-redirect too, but lives inside the panel).
+# on the root (the tray icon is override-redirect too, but lives inside the panel), other
+# than the overlay.
 find_menu() {
-  local id info
+  local id info pet_overlay
+  pet_overlay=$(find_overlay) || pet_overlay=0
   for id in $(xdotool search --onlyvisible --pid "$pomi_pid" 2>/dev/null); do
+    ((id != pet_overlay)) || continue
     info=$(xwininfo -id "$id" -children 2>/dev/null; xwininfo -id "$id" 2>/dev/null)
     if [[ $info == *"Override Redirect State: yes"* && $info == *"Parent window id:"*"(the root window)"* ]]; then
       echo "$id"
@@ -215,15 +264,22 @@ find_menu() {
 }
 no_menu() { ! find_menu; }
 
-# Right-clicks pomi's tray icon and sets $menu to the menu that opens.
+# Right-clicks pomi's tray icon and sets $menu to the menu that opens. A click in the
+# first moments after the icon shows, while pomi is still busy starting, can go unanswered:
+# up to three tries.
 open_tray_menu() {
   wait_for 20 has_tray_icons 1 || fail "expected one icon in tint2's tray, saw $(tray_icon_count)"
-  local id x y w h
+  local id x y w h attempt
   read -r id x y w h <<<"$(tray_icons)"
-  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
-  wait_for 10 find_menu ||
-    fail "no menu opened after a right click on the tray icon at ($x,$y): $(pointer_target)"
-  menu=$(find_menu)
+  for attempt in 1 2 3; do
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    if wait_for 5 find_menu; then
+      menu=$(find_menu)
+      return 0
+    fi
+    xdotool key Escape
+  done
+  fail "no menu opened after three right clicks on the tray icon at ($x,$y): $(pointer_target)"
 }
 
 # Chooses the menu's item number <n> (1 = top) with the keyboard; separators are skipped.

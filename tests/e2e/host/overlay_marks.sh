@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The overlay keeps its window-manager marks (above, no taskbar or pager entry, on every
-# desktop) after "Hide Pet" and "Show Pet" from the tray. Window managers drop the states
-# of a window when it is unmapped, and the toolkit restores only "above" when it maps it.
+# The overlay keeps its marks for pagers and taskbars (above, no taskbar or pager entry,
+# on every desktop) after "Hide Pet" and "Show Pet" from the tray. Window managers drop
+# the states of a window they manage when it is unmapped, and the toolkit restores only
+# "above" when it maps it; a window they do not manage keeps what its program wrote.
 #
 #   overlay_marks.sh <pomi> <headless-desktop.sh> <openbox|icewm>
 set -euo pipefail
@@ -11,7 +12,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_begin "$1" "$2" single "$3"
 
 marks() { xprop -id "$overlay" _NET_WM_STATE _NET_WM_DESKTOP 2>/dev/null; }
-# Openbox keeps "on every desktop" in _NET_WM_DESKTOP alone, without a sticky state.
+# "On every desktop" is read from _NET_WM_DESKTOP: Openbox keeps it there without a sticky state.
 has_marks() {
   local seen
   seen=$(marks)

@@ -12,32 +12,12 @@ source "$(dirname "$0")/touch_lib.sh"
 
 pet_area="0 800 1920 1040"  # the floor, above the panel and its orange tray icon, below the settings window and its pictures of pets
 
-readonly menu_height=128 item_height=24 menu_inset=3
-
 e2e_begin "$1" "$2" single
 start_pomi
 wait_for_overlay
 wait_for 30 pet_drawn || fail "no pet pixels on the screen"
 wait_for 60 pet_stands_within 1039 6 0 1920 || fail "the pet never stood on the floor; last seen: $(pet_box)"
 
-# Right-clicks Pomi; sets $menu_x and $menu_y to where the menu must show. A walking Pomi
-# can leave the pointer between the look and the click (the click then reaches the
-# desktop, whose own menu Escape closes): up to three tries.
-open_pet_menu() {
-  local attempt
-  for attempt in 1 2 3; do
-    point_at_pet
-    xdotool click 3
-    menu_x=$pet_cx menu_y=$((pet_cy - menu_height))
-    wait_for 3 menu_shows && return 0
-    xdotool key Escape
-  done
-  fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet, the last at ($pet_cx,$pet_cy)"
-}
-# The menu's dark background fills its top-left corner, just inside the border.
-pixel_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
-menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
-menu_gone() { ! menu_shows; }
 # Clicks item <n> (1 = top) and waits for the menu to close.
 choose_pet_menu_item() {
   xdotool mousemove $((menu_x + 30)) $((menu_y + menu_inset + (${1} - 1) * item_height + item_height / 2)) click 1

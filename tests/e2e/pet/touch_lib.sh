@@ -4,9 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # The top-level window that X finds under the pointer (input shapes count), as a number.
-under_pointer() {
-  xdotool getmouselocation 2>/dev/null | sed -n 's/.*window:\([0-9]*\).*/\1/p'
-}
+under_pointer() { python3 "$e2e_here/under_pointer.py" 2>/dev/null; }
 
 # The overlay's frame, when the window manager framed it.
 overlay_frame() {
@@ -101,3 +99,25 @@ eyes_stay_closed() {
   done
   return 1
 }
+
+# --- the pet's own menu: a small dark menu 128 px above the pointer, 24 px per item ---
+readonly menu_height=128 item_height=24 menu_inset=3
+
+# Right-clicks Pomi; sets $menu_x and $menu_y to where the menu must show. A walking Pomi
+# can leave the pointer between the look and the click (the click then reaches the
+# desktop, whose own menu Escape closes): up to three tries.
+open_pet_menu() {
+  local attempt
+  for attempt in 1 2 3; do
+    point_at_pet
+    xdotool click 3
+    menu_x=$pet_cx menu_y=$((pet_cy - menu_height))
+    wait_for 3 menu_shows && return 0
+    xdotool key Escape
+  done
+  fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet, the last at ($pet_cx,$pet_cy)"
+}
+# The menu's dark background fills its top-left corner, just inside the border.
+pixel_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
+menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
+menu_gone() { ! menu_shows; }
