@@ -72,8 +72,8 @@ public:
     virtual void placeOverlay(NativeWindow window, Rect bounds) = 0;
     // Puts the overlay on top again without moving it. Safe from any thread.
     virtual void raiseOverlay(NativeWindow window) = 0;
-    // Puts the overlay back on top if an ordinary window has come above it; nothing
-    // otherwise. Called now and then while the overlay shows.
+    // Puts the overlay back on top if an ordinary window has come above it, and its marks
+    // back where they were dropped; nothing otherwise. Called now and then while it shows.
     virtual void keepOverlayAbove(NativeWindow window) = 0;
     // Whether a compositing manager draws the screen, so that a window's transparent
     // pixels show what lies beneath. Without one they show black.

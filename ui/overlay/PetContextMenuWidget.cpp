@@ -176,6 +176,12 @@ void PetContextMenuWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void PetContextMenuWidget::mousePressEvent(QMouseEvent* event) {
+    // Presses beside the menu come here only while it holds the pointer (see the view).
+    if (event->button() == Qt::LeftButton && !rect().contains(event->position().toPoint())) {
+        m_pressed = -1;
+        m_menu.onOutsideClick();
+        return;
+    }
     m_pressed = event->button() == Qt::LeftButton ? itemAt(event->position()) : -1;
 }
 

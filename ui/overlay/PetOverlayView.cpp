@@ -162,6 +162,13 @@ bool PetOverlayView::eventFilter(QObject* watched, QEvent* event) {
             type == QEvent::Resize) {
             updateShape();
         }
+        // A shaped window takes no clicks beside the pets, yet a click beside the open
+        // menu must close it: the menu holds the pointer while it shows.
+        if (type == QEvent::Show && m_shaped) {
+            m_menu->grabMouse();
+        } else if (type == QEvent::Hide && QWidget::mouseGrabber() == m_menu) {
+            m_menu->releaseMouse();
+        }
     } else if (event->type() == QEvent::DynamicPropertyChange &&
                static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
                    kShapedToPetsProperty) {

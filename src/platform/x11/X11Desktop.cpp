@@ -147,8 +147,7 @@ std::vector<std::uint32_t> X11Desktop::readWords(xcb_window_t window, xcb_atom_t
 std::vector<Strut> X11Desktop::readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const {
     // Every managed window may reserve space, not only docks: the window manager honours
     // them all when it computes its own work area, so do the same.
-    const std::vector<std::uint32_t> clients =
-        readWords(m_root, m_atoms.clientList, XCB_ATOM_WINDOW);
+    const std::vector<xcb_window_t> clients = shownWindows();
 
     struct Cookies {
         xcb_get_property_cookie_t partial;
@@ -177,6 +176,50 @@ std::vector<Strut> X11Desktop::readStruts(std::uint32_t rootWidth, std::uint32_t
         }
     }
     return struts;
+}
+
+std::vector<xcb_window_t> X11Desktop::childrenOf(std::span<const xcb_window_t> parents) const {
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    cookies.reserve(parents.size());
+    for (const xcb_window_t parent : parents) {
+        cookies.push_back(xcb_query_tree(m_connection, parent));
+    }
+    std::vector<xcb_window_t> children;
+    for (const xcb_query_tree_cookie_t cookie : cookies) {
+        const XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection, cookie, nullptr));
+        if (tree) {
+            const xcb_window_t* first = xcb_query_tree_children(tree.get());
+            children.insert(children.end(), first,
+                            first + xcb_query_tree_children_length(tree.get()));
+        }
+    }
+    return children;
+}
+
+std::vector<xcb_window_t> X11Desktop::shownWindows() const {
+    std::vector<xcb_window_t> windows = readWords(m_root, m_atoms.clientList, XCB_ATOM_WINDOW);
+    // Some window managers (i3) list no docks among their clients: the windows shown on
+    // the root, and those inside them (a frame holds its client), count as well.
+    const xcb_window_t root[] = {m_root};
+    std::vector<xcb_window_t> tree = childrenOf(root);
+    const std::vector<xcb_window_t> framed = childrenOf(tree);
+    tree.insert(tree.end(), framed.begin(), framed.end());
+
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    cookies.reserve(tree.size());
+    for (const xcb_window_t window : tree) {
+        cookies.push_back(xcb_get_window_attributes(m_connection, window));
+    }
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_connection, cookies[i], nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            std::find(windows.begin(), windows.end(), tree[i]) == windows.end()) {
+            windows.push_back(tree[i]);
+        }
+    }
+    return windows;
 }
 
 std::string X11Desktop::readResources() const {
@@ -275,19 +318,7 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
         // A mapped window belongs to the window manager, which takes changes as requests.
         requestOverlayStates(window);
     } else {
-        // Add to whatever states are already asked for; the toolkit adds its own at map time.
-        std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
-        for (const xcb_atom_t state : {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar,
-                                       m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
-            if (std::find(states.begin(), states.end(), state) == states.end()) {
-                states.push_back(state);
-            }
-        }
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState,
-                            XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
-                            states.data());
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop,
-                            XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+        writeOverlayStates(window);
     }
 
     // Never take the keyboard focus: input hint set, and false.
@@ -299,6 +330,28 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
                         XCB_ATOM_WM_HINTS, 32, static_cast<std::uint32_t>(hints.size()),
                         hints.data());
     xcb_flush(m_connection);
+}
+
+void X11Desktop::writeOverlayStates(xcb_window_t window) const {
+    // Add to whatever states are already asked for; the toolkit adds its own at map time.
+    std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
+    const std::size_t before = states.size();
+    for (const xcb_atom_t state : {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar,
+                                   m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
+        if (std::find(states.begin(), states.end(), state) == states.end()) {
+            states.push_back(state);
+        }
+    }
+    if (states.size() != before) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmState,
+                            XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
+                            states.data());
+    }
+    if (readWords(window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL) !=
+        std::vector<std::uint32_t>{allDesktops}) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop,
+                            XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
+    }
 }
 
 void X11Desktop::sendToRoot(xcb_window_t window, xcb_atom_t type,
@@ -388,6 +441,10 @@ void X11Desktop::keepOverlayAbove(NativeWindow nativeWindow) {
     if (covered) {
         raiseOverlay(nativeWindow);
     }
+    // Some window managers (mutter) rewrite the states even of a window they do not
+    // manage, after it is shown: put back what they dropped.
+    writeOverlayStates(window);
+    xcb_flush(m_connection);
 }
 
 bool X11Desktop::compositing() {

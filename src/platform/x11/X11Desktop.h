@@ -53,12 +53,18 @@ private:
 
     std::optional<std::vector<XMonitor>> readMonitors() const;
     std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
+    // The window manager's clients and every window shown on the root or in a frame there.
+    std::vector<xcb_window_t> shownWindows() const;
+    std::vector<xcb_window_t> childrenOf(std::span<const xcb_window_t> parents) const;
     std::string readResources() const;
     std::vector<std::uint32_t> wordsOf(xcb_get_property_cookie_t cookie, xcb_atom_t type) const;
     std::vector<std::uint32_t> readWords(xcb_window_t window, xcb_atom_t property,
                                          xcb_atom_t type) const;
     void sendToRoot(xcb_window_t window, xcb_atom_t type,
                     std::span<const std::uint32_t, 5> data) const;
+    // Writes the overlay's states on a window no window manager manages (or not yet), each
+    // only where it is missing.
+    void writeOverlayStates(xcb_window_t window) const;
     // Asks the window manager for the overlay's states on a window it manages.
     void requestOverlayStates(xcb_window_t window) const;
 

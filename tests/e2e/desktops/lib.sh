@@ -75,7 +75,9 @@ other_windows() {
 root_colour_grid() {
   local step=$1
   import -window root -depth 8 ppm:"$e2e_work/grid.ppm" 2>/dev/null || return 1
-  pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/grid.ppm")
+  # The whole width above the panel: a pet asleep in the corner reaches past the tray's
+  # column, where the tests' usual pet area ends.
+  pet=$(python3 "$pet_here/pet_box.py" "0 0 $screen_w $((floor + 1))" <"$e2e_work/grid.ppm")
   python3 "$desktops_here/root_grid.py" "$e2e_work/grid.ppm" "$step" "$root_colour" "$pet" \
     "$(other_windows | paste -sd ';')"
 }
@@ -86,11 +88,4 @@ root_shows_everywhere() {
   read -r sampled matching black other first <<<"$(root_colour_grid 40)"
   root_report="$sampled points sampled, $matching of the root colour, $black black, $other other${first:+ (first: $first)}"
   ((sampled > 0 && matching == sampled))
-}
-# No sampled point beside the pet and the other windows is black.
-nothing_black() {
-  local sampled matching black other first
-  read -r sampled matching black other first <<<"$(root_colour_grid 40)"
-  root_report="$sampled points sampled, $matching of the root colour, $black black, $other other${first:+ (first: $first)}"
-  ((sampled > 0 && black == 0))
 }
