@@ -104,6 +104,20 @@ open_settings
 choose_page Display
 wait_for 10 overlay_on_top ||
   fail "with the settings window open, the topmost window is $(topmost_shown), not the overlay $(printf '0x%x' "$overlay")"
+# A minimised settings window comes back, focused, with "Open Settings" (where the window
+# manager minimises windows at all: i3 does not).
+wm_state() { xprop -id "$settings" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+settings_active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$settings")"; }
+xdotool windowminimize "$settings" 2>/dev/null || true
+if wait_for 5 bash -c "xprop -id $settings WM_STATE 2>/dev/null | grep -q Iconic"; then
+  open_tray_menu
+  choose_menu_item 2
+  wait_for 10 bash -c "xprop -id $settings WM_STATE 2>/dev/null | grep -q Normal" ||
+    fail "\"Open Settings\" left the minimised settings window $(wm_state)"
+  wait_for 10 settings_active || fail "\"Open Settings\" did not give the settings window the focus: $(xprop -root _NET_ACTIVE_WINDOW)"
+else
+  echo "$desktop_wm does not minimise windows: the settings window stays $(wm_state)"
+fi
 wmctrl -i -c "$settings"
 settings_closed() { ! xwininfo -id "$settings" >/dev/null 2>&1 || is_unmapped "$settings"; }
 wait_for 10 settings_closed || fail "the settings window did not close"
