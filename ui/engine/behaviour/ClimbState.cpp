@@ -7,7 +7,7 @@ namespace {
 constexpr double PAUSE_CHANCE = 0.001;  // per behaviour tick
 constexpr double PAUSE_MIN_MS = 2000;
 constexpr double PAUSE_SPREAD_MS = 4000;
-constexpr double LET_GO_CHANCE = 0.0005;  // per behaviour tick
+constexpr double CLIMB_LET_GO_CHANCE = 0.0005;  // per behaviour tick
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void ClimbState::update(PetContext& context, double stepMs) {
         context.pet.sprite.animation().pause();
         setVelocity(context, 0, 0);
     }
-    if (context.random.next() < LET_GO_CHANCE)
+    if (context.random.next() < CLIMB_LET_GO_CHANCE)
         context.fsm.transition(StateName::Jump);
 }
 

@@ -4,7 +4,7 @@ namespace pomi::engine {
 
 namespace {
 
-constexpr double LET_GO_CHANCE = 0.0008;  // per behaviour tick
+constexpr double CRAWL_LET_GO_CHANCE = 0.0008;  // per behaviour tick
 // The upward part presses the pet against the top edge, where the bounds rule holds it.
 constexpr double PRESS_UP_SHARE = 0.5;
 
@@ -21,7 +21,7 @@ void CrawlState::enter(PetContext& context, const Json& data) {
 }
 
 void CrawlState::update(PetContext& context, double) {
-    if (context.random.next() < LET_GO_CHANCE)
+    if (context.random.next() < CRAWL_LET_GO_CHANCE)
         context.fsm.transition(StateName::Jump);
 }
 

@@ -4,8 +4,6 @@ namespace pomi::engine {
 
 namespace {
 
-constexpr double RISING_THRESHOLD = 20;  // canvas units per s upwards
-
 void enableBody(PetContext& context, bool on) {
     if (engine2d::Body* body = context.pet.sprite.body())
         body->setEnabled(on);

@@ -4,12 +4,6 @@
 
 namespace pomi::engine {
 
-namespace {
-
-constexpr double RISING_THRESHOLD = 20;  // canvas units per s upwards
-
-}  // namespace
-
 void FallState::enter(PetContext& context, const Json&) {
     playAnim(context, StateName::Fall);
     setGravity(context, true);

@@ -24,6 +24,9 @@ public:
     virtual void onDragEnd(PetContext& context, double velocityX, double velocityY);
 
 protected:
+    // Upward speed (canvas units per s) from which a thrown or falling pet counts as rising.
+    static constexpr double RISING_THRESHOLD = 20;
+
     // Plays the state's animation unless it is the one shown already; in both cases sets
     // its speed. A pet without that animation keeps its picture.
     static void playAnim(PetContext& context, std::string_view state, int repeat = -1,

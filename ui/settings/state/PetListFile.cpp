@@ -11,14 +11,14 @@ namespace {
 
 using engine::CommandReply;
 using engine::Json;
-using Done = std::function<void(CustomPets pets)>;
+using PetsRead = std::function<void(CustomPets pets)>;
 
 void report(engine::PageHost& host, const CustomPets& pets) {
     for (const UnavailablePet& pet : pets.unavailable)
         host.hostLog().error("Pet \"" + pet.name + "\" is not offered: " + pet.reason);
 }
 
-void fileUnusable(engine::PageHost& host, const std::string& reason, const Done& done) {
+void fileUnusable(engine::PageHost& host, const std::string& reason, const PetsRead& done) {
     CustomPets pets;
     pets.unavailable.push_back({kPetsFileName, reason});
     report(host, pets);
@@ -27,7 +27,7 @@ void fileUnusable(engine::PageHost& host, const std::string& reason, const Done&
 
 // Asks the host about every picture at once and settles when the last answer is in.
 void lookForPictures(engine::PageHost& host, std::vector<PetCandidate> candidates,
-                     const Done& done) {
+                     const PetsRead& done) {
     const std::vector<std::string> pictures = picturesToLookFor(candidates);
     struct Search {
         std::vector<PetCandidate> candidates;
@@ -58,7 +58,7 @@ void lookForPictures(engine::PageHost& host, std::vector<PetCandidate> candidate
 }
 
 void readList(engine::PageHost& host, const std::string& path,
-              std::vector<engine::PetDefinition> builtIns, const Done& done) {
+              std::vector<engine::PetDefinition> builtIns, const PetsRead& done) {
     engine::PageHost* page = &host;
     host.invoke(
         "fs:read_text", Json{{"path", path}},

@@ -9,15 +9,15 @@ namespace pomi::settings {
 namespace {
 
 using engine::CommandReply;
-using Done = std::function<void(const RecordRead& read)>;
+using RecordDone = std::function<void(const RecordRead& read)>;
 
-void answer(const Done& done, RecordRead::Outcome outcome,
+void answer(const RecordDone& done, RecordRead::Outcome outcome,
             std::optional<Json> record = std::nullopt, std::string error = {}) {
     done(RecordRead{outcome, std::move(record), std::move(error)});
 }
 
 void readText(engine::PageHost& host, const std::string& path, const std::string& key,
-              const Done& done) {
+              const RecordDone& done) {
     host.invoke("fs:read_text", Json{{"path", path}}, [path, key, done](const CommandReply& reply) {
         if (!reply.ok()) {
             answer(done, RecordRead::Outcome::Unreadable, std::nullopt,

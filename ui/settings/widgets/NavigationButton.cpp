@@ -10,9 +10,9 @@ namespace pomi::settings {
 namespace {
 
 constexpr int kIconSize = 16;
-constexpr int kPaddingX = 10;
+constexpr int kNavPaddingX = 10;
 constexpr int kIconGap = 10;
-constexpr int kLabelPixels = 13;
+constexpr int kNavLabelPixels = 13;
 
 }  // namespace
 
@@ -24,13 +24,13 @@ NavigationButton::NavigationButton(LineIconShape icon, const QString& label, QWi
     setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setFont(kit::font(kLabelPixels));
+    setFont(kit::font(kNavLabelPixels));
     setFixedHeight(kHeight);
 }
 
 QSize NavigationButton::sizeHint() const {
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    return {kPaddingX * 2 + kIconSize + kIconGap + textWidth, kHeight};
+    return {kNavPaddingX * 2 + kIconSize + kIconGap + textWidth, kHeight};
 }
 
 void NavigationButton::paintEvent(QPaintEvent*) {
@@ -56,12 +56,12 @@ void NavigationButton::paintEvent(QPaintEvent*) {
                                 kit::kControlRadius);
     }
 
-    const QRectF iconBox(kPaddingX, (height() - kIconSize) / 2.0, kIconSize, kIconSize);
+    const QRectF iconBox(kNavPaddingX, (height() - kIconSize) / 2.0, kIconSize, kIconSize);
     paintLineIcon(painter, m_icon, iconBox, foreground);
     painter.setPen(foreground);
     painter.setFont(font());
-    const QRect textBox(kPaddingX + kIconSize + kIconGap, 0,
-                        width() - kPaddingX * 2 - kIconSize - kIconGap, height());
+    const QRect textBox(kNavPaddingX + kIconSize + kIconGap, 0,
+                        width() - kNavPaddingX * 2 - kIconSize - kIconGap, height());
     painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
                      fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
 }

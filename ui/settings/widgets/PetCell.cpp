@@ -11,10 +11,10 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kHeight = 58;
-constexpr int kPaddingX = 10;
+constexpr int kCellHeight = 58;
+constexpr int kCellPaddingX = 10;
 constexpr int kPictureEdge = 40;
-constexpr int kNamePixels = 13;
+constexpr int kCellNamePixels = 13;
 constexpr int kStatusPixels = 11;
 
 }  // namespace
@@ -24,7 +24,7 @@ PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QI
     : QWidget(parent), m_kind(kind), m_name(name), m_status(status), m_picture(picture) {
     setAccessibleName(name);
     setAccessibleDescription(status);
-    setFixedHeight(kHeight);
+    setFixedHeight(kCellHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (choosable()) {
         setFocusPolicy(Qt::StrongFocus);
@@ -36,7 +36,7 @@ PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QI
 }
 
 QSize PetCell::sizeHint() const {
-    return {160, kHeight};
+    return {160, kCellHeight};
 }
 
 void PetCell::mouseReleaseEvent(QMouseEvent* event) {
@@ -84,8 +84,9 @@ void PetCell::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kit::kControlRadius,
                             kit::kControlRadius);
 
-    int textLeft = kPaddingX;
-    const QRect pictureBox(kPaddingX, (height() - kPictureEdge) / 2, kPictureEdge, kPictureEdge);
+    int textLeft = kCellPaddingX;
+    const QRect pictureBox(kCellPaddingX, (height() - kPictureEdge) / 2, kPictureEdge,
+                           kPictureEdge);
     if (!m_picture.isNull()) {
         const QSize fitted = m_picture.size().scaled(pictureBox.size(), Qt::KeepAspectRatio);
         const QRect target(pictureBox.center().x() - fitted.width() / 2 + 1,
@@ -106,11 +107,11 @@ void PetCell::paintEvent(QPaintEvent*) {
         textLeft = pictureBox.right() + 9;
     }
 
-    const QFont nameFont = kit::font(kNamePixels, true);
+    const QFont nameFont = kit::font(kCellNamePixels, true);
     const QFont statusFont = kit::font(kStatusPixels);
     const QFontMetrics nameMetrics(nameFont);
     const QFontMetrics statusMetrics(statusFont);
-    const int textWidth = width() - textLeft - kPaddingX;
+    const int textWidth = width() - textLeft - kCellPaddingX;
     const bool hasStatus = !m_status.isEmpty();
     const int blockHeight = nameMetrics.height() + (hasStatus ? 2 + statusMetrics.height() : 0);
     const int top = (height() - blockHeight) / 2;

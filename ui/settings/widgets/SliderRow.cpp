@@ -14,10 +14,10 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kTextLine = 20;
+constexpr int kSliderTextLine = 20;
 constexpr int kGap = 6;
 constexpr int kSliderBand = 22;  // room for the enlarged thumb and its focus ring
-constexpr int kLabelPixels = 13;
+constexpr int kSliderLabelPixels = 13;
 constexpr int kPageSteps = 5;
 // The track ends this far inside the row, so the thumb at either end stays whole.
 constexpr double kTrackInset = SliderRow::kThumbSize * SliderRow::kHoverGrowth / 2 + 2;
@@ -29,8 +29,8 @@ SliderRow::SliderRow(const QString& label, SliderSteps steps, double value, QWid
     setAccessibleName(label);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setFont(kit::font(kLabelPixels));
-    setFixedHeight(kTextLine + kGap + kSliderBand);
+    setFont(kit::font(kSliderLabelPixels));
+    setFixedHeight(kSliderTextLine + kGap + kSliderBand);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -46,11 +46,11 @@ QString SliderRow::valueText() const {
 }
 
 QSize SliderRow::sizeHint() const {
-    return {240, kTextLine + kGap + kSliderBand};
+    return {240, kSliderTextLine + kGap + kSliderBand};
 }
 
 QRectF SliderRow::trackRect() const {
-    const double centreY = kTextLine + kGap + kSliderBand / 2.0;
+    const double centreY = kSliderTextLine + kGap + kSliderBand / 2.0;
     return {kTrackInset, centreY - kTrackHeight / 2.0, width() - 2 * kTrackInset,
             static_cast<double>(kTrackHeight)};
 }
@@ -65,13 +65,13 @@ void SliderRow::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font());
 
-    const QRect textLine(0, 0, width(), kTextLine);
+    const QRect textLine(0, 0, width(), kSliderTextLine);
     const QString shownValue = valueText();
     painter.setPen(kit::white());
     painter.drawText(textLine, Qt::AlignVCenter | Qt::AlignRight, shownValue);
     painter.setPen(kit::text());
     const int labelWidth = width() - fontMetrics().horizontalAdvance(shownValue) - 12;
-    painter.drawText(QRect(0, 0, labelWidth, kTextLine), Qt::AlignVCenter | Qt::AlignLeft,
+    painter.drawText(QRect(0, 0, labelWidth, kSliderTextLine), Qt::AlignVCenter | Qt::AlignLeft,
                      fontMetrics().elidedText(m_label, Qt::ElideRight, labelWidth));
 
     const QRectF track = trackRect();
@@ -139,7 +139,7 @@ void SliderRow::stepBy(int steps) {
 }
 
 void SliderRow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || event->position().y() < kTextLine) {
+    if (event->button() != Qt::LeftButton || event->position().y() < kSliderTextLine) {
         QWidget::mousePressEvent(event);
         return;
     }

@@ -9,8 +9,8 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kHeight = 28;
-constexpr int kPaddingX = 12;
+constexpr int kButtonHeight = 28;
+constexpr int kButtonPaddingX = 12;
 constexpr int kTextPixels = 12;
 
 }  // namespace
@@ -25,7 +25,7 @@ SmallButton::SmallButton(const QString& text, QWidget* parent) : QAbstractButton
 }
 
 QSize SmallButton::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(text()) + 2 * kPaddingX, kHeight};
+    return {fontMetrics().horizontalAdvance(text()) + 2 * kButtonPaddingX, kButtonHeight};
 }
 
 void SmallButton::paintEvent(QPaintEvent*) {

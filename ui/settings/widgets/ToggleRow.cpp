@@ -9,7 +9,7 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kLabelPixels = 13;
+constexpr int kToggleLabelPixels = 13;
 constexpr int kFocusMargin = 3;  // room for the focus ring around the track
 
 }  // namespace
@@ -20,7 +20,7 @@ ToggleRow::ToggleRow(const QString& label, QWidget* parent) : QAbstractButton(pa
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setFont(kit::font(kLabelPixels));
+    setFont(kit::font(kToggleLabelPixels));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -10,7 +10,7 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kNamePixels = 28;
+constexpr int kAppNamePixels = 28;
 constexpr int kVersionPixels = 13;
 
 }  // namespace
@@ -20,7 +20,8 @@ AboutPage::AboutPage(QWidget* parent)
     setObjectName(QStringLiteral("aboutPage"));
     auto* card = new Card;
     card->content().setSpacing(4);
-    card->content().addWidget(textLabel(QStringLiteral("Pomi"), kNamePixels, true, kit::white()));
+    card->content().addWidget(
+        textLabel(QStringLiteral("Pomi"), kAppNamePixels, true, kit::white()));
     card->content().addWidget(m_version);
     addCard(card);
 }

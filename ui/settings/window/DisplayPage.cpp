@@ -14,7 +14,7 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kTitlePixels = 13;
+constexpr int kCardTitlePixels = 13;
 constexpr int kDetailPixels = 12;
 
 bool sameMonitors(const std::vector<MonitorRow>& a, const std::vector<MonitorRow>& b) {
@@ -61,8 +61,8 @@ void DisplayPage::rebuild() {
         delete item;
     }
     if (m_rows.empty()) {
-        m_card->content().addWidget(
-            textLabel(QStringLiteral("No monitors detected."), kTitlePixels, false, kit::text()));
+        m_card->content().addWidget(textLabel(QStringLiteral("No monitors detected."),
+                                              kCardTitlePixels, false, kit::text()));
         return;
     }
     for (const MonitorRow& row : m_rows) {
@@ -78,8 +78,8 @@ QWidget* DisplayPage::monitorBlock(const MonitorRow& row) {
 
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    auto* title = new ElidedLabel(QString::fromStdString(row.title), kit::font(kTitlePixels, true),
-                                  kit::white());
+    auto* title = new ElidedLabel(QString::fromStdString(row.title),
+                                  kit::font(kCardTitlePixels, true), kit::white());
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     header->addWidget(title, 1);
     header->addWidget(

@@ -11,7 +11,7 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kNamePixels = 14;
+constexpr int kNavNamePixels = 14;
 
 LineIconShape iconOf(SettingPageId page) {
     switch (page) {
@@ -37,7 +37,7 @@ NavigationColumn::NavigationColumn(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(8, 16, 9, 12);
     column->setSpacing(4);
 
-    QLabel* name = textLabel(QStringLiteral("Pomi"), kNamePixels, true, kit::white());
+    QLabel* name = textLabel(QStringLiteral("Pomi"), kNavNamePixels, true, kit::white());
     name->setContentsMargins(10, 0, 0, 0);
     name->setFixedHeight(20);
     column->addWidget(name);

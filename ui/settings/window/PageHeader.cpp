@@ -8,14 +8,14 @@ namespace pomi::settings {
 
 namespace {
 
-constexpr int kTitlePixels = 14;
-constexpr int kTextLine = 20;
+constexpr int kHeaderTitlePixels = 14;
+constexpr int kHeaderTextLine = 20;
 
 }  // namespace
 
 PageHeader::PageHeader(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
-    setFont(kit::font(kTitlePixels, true));
+    setFont(kit::font(kHeaderTitlePixels, true));
 }
 
 void PageHeader::setTitle(const QString& title) {
@@ -28,7 +28,8 @@ void PageHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(kit::white());
     painter.setFont(font());
-    painter.drawText(QRect(0, 0, width(), kTextLine), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    painter.drawText(QRect(0, 0, width(), kHeaderTextLine), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_title);
     painter.setPen(kit::hairline());
     painter.drawLine(0, height() - 1, width(), height() - 1);
 }

@@ -23,8 +23,8 @@ namespace pomi::settings {
 namespace {
 
 constexpr int kCaptionPixels = 11;
-constexpr int kNamePixels = 20;
-constexpr int kTitlePixels = 13;
+constexpr int kPetNamePixels = 20;
+constexpr int kPetTitlePixels = 13;
 const QString kNoPet = QStringLiteral("No pet selected");
 constexpr int kCellColumns = 2;
 constexpr int kCellSpacing = 12;
@@ -58,7 +58,7 @@ QWidget* PetPage::buildPetCard() {
     captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     caption->setFont(captionFont);
     text->addWidget(caption);
-    m_name = new ElidedLabel({}, kit::font(kNamePixels, true), kit::white());
+    m_name = new ElidedLabel({}, kit::font(kPetNamePixels, true), kit::white());
     m_name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     text->addWidget(m_name);
     text->addStretch(1);
@@ -73,7 +73,8 @@ QWidget* PetPage::buildPetCard() {
 
 QWidget* PetPage::buildPetsCard() {
     auto* card = new Card;
-    card->content().addWidget(textLabel(QStringLiteral("Pets"), kTitlePixels, true, kit::white()));
+    card->content().addWidget(
+        textLabel(QStringLiteral("Pets"), kPetTitlePixels, true, kit::white()));
     card->content().addSpacing(10);
     // Past three rows the cells scroll inside the card; the wheel over them scrolls them.
     auto* scroller = new QScrollArea;
