@@ -6,16 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh run
-# Only the program: the tests and benchmarks are built by scripts/test.sh.
-cmake --preset default -DPOMI_BUILD_TESTS=OFF -DPOMI_BUILD_BENCH=OFF >/dev/null
-cmake --build --preset default --target pomi
-binary=build/default/src/main/pomi
+# Only the program, in a folder of its own: the tests and benchmarks are built by
+# scripts/test.sh in build/default.
+cmake --preset run >/dev/null
+cmake --build --preset run
+binary=build/run/src/main/pomi
 
 if [[ -n "${DISPLAY:-}" ]]; then
   exec "$binary"
 fi
 
-run_dir=$(pwd)/build/default/headless-run
+run_dir=$(pwd)/build/run/headless-run
 rm -rf "$run_dir"
 mkdir -p "$run_dir/home"
 

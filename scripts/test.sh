@@ -5,6 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Two tests at a time: the end-to-end tests each start a desktop of their own on a free
+# display, so they run side by side; CTEST_PARALLEL_LEVEL or -j chooses otherwise.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-2}
+
 bash scripts/deps.sh test
 bash scripts/check-format.sh
 cmake --preset default
