@@ -58,12 +58,13 @@ click_beside_pet() {
 
 # Moves the pointer onto Pomi's fur and waits until the overlay takes the mouse there.
 point_at_pet() {
-  local attempt
-  # A walking pet may leave the pointer behind on a busy machine: it is pointed at again.
-  for attempt in 1 2 3 4; do
+  local deadline=$((SECONDS + 20))
+  # A walking pet leaves a pointer that stays put behind on a busy machine: the pointer
+  # follows it, looking for it anew each second.
+  while ((SECONDS < deadline)); do
     read_pet || fail "no pet on the screen"
     xdotool mousemove "$pet_cx" "$pet_cy"
-    wait_for 3 overlay_takes_pointer && return 0
+    wait_for 1 overlay_takes_pointer && return 0
   done
   fail "with the cursor on the pet $pet at ($pet_cx,$pet_cy) the overlay never took the mouse: $(pointer_target)"
 }
