@@ -165,6 +165,8 @@ if [[ $desktop_compositor == none ]]; then
       fail "after picom ended the root colour does not show beside the pet $pet: $root_report"
     expect_overlay_in_place "after picom ended"
     wait_for 10 pet_drawn || fail "after picom ended the pet is not drawn"
+    ! log_has "Monitor arrangement changed" ||
+      fail "a compositor that came and went was taken for a change of the monitors"
   fi
 fi
 
