@@ -47,7 +47,7 @@ measure() {
     end_process "$pomi_pid"
     wait_for 20 has_tray_icons 0 || fail "the tray icon stayed after Pomi ended"
   done
-  printf '| %s | %s | %s ms (%s) | %s ms (%s) |\n' "$1" "$2" \
+  printf '| %s | %s | %s ms (%s) | %s ms (%s) |\n' "$1" "$(cat "$e2e_work/desktop/compositor")" \
     "$(median <"$e2e_work/tray.ms")" "$(paste -sd' ' "$e2e_work/tray.ms")" \
     "$(median <"$e2e_work/drawn.ms")" "$(paste -sd' ' "$e2e_work/drawn.ms")"
 }
