@@ -8,29 +8,18 @@ The pet box is pet_box.py's "left top right bottom ..."; a margin of 40 px aroun
 left out, for its outline, its shadow and the frames between two looks. Prints
 "sampled matching black other [x,y=rrggbb of the first other point]".
 """
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pet"))
+from pet_box import read_ppm  # noqa: E402
 
 PET_MARGIN = 40
 
 
-def read_ppm(path):
-    with open(path, "rb") as stream:
-        data = stream.read()
-    fields, position = [], 0
-    while len(fields) < 4:
-        while data[position:position + 1].isspace():
-            position += 1
-        start = position
-        while not data[position:position + 1].isspace():
-            position += 1
-        fields.append(data[start:position])
-    if fields[0] != b"P6" or int(fields[3]) != 255:
-        raise SystemExit("expected an 8-bit binary PPM")
-    return int(fields[1]), int(fields[2]), data[position + 1:]
-
-
 def main():
-    width, height, pixels = read_ppm(sys.argv[1])
+    with open(sys.argv[1], "rb") as screenshot:
+        width, height, pixels = read_ppm(screenshot)
     step = int(sys.argv[2])
     wanted = bytes.fromhex(sys.argv[3])
     skipped = []

@@ -65,4 +65,5 @@ def main():
     print(f"{left} {top} {right} {bottom} {count} {feet}")
 
 
-main()
+if __name__ == "__main__":
+    main()
