@@ -23,7 +23,9 @@ overlay_takes_pointer() {
 overlay_lets_pointer_through() { ! overlay_takes_pointer; }
 
 # Pomi's box now as "left top right bottom count feet"; fails when it is not drawn.
+# $pet_seen_at is when the screenshot was taken, in seconds.
 read_pet() {
+  pet_seen_at=$EPOCHREALTIME
   pet=$(pet_box)
   [[ $pet != none ]] || return 1
   read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
@@ -58,11 +60,17 @@ click_beside_pet() {
 
 # Moves the pointer onto Pomi's fur and waits until the overlay takes the mouse there.
 point_at_pet() {
-  local deadline=$((SECONDS + 20))
-  # A walking pet leaves a pointer that stays put behind on a busy machine: the pointer
-  # follows it, looking for it anew each second.
+  local deadline=$((SECONDS + 20)) first_x first_at
+  # A walking pet has gone on by the time a screenshot is read, on a busy machine by more
+  # than half its width, and where only its pixels take the mouse (without a compositor)
+  # the pointer would land behind it each time: two looks tell its speed, and the pointer
+  # goes where the pet is by then.
   while ((SECONDS < deadline)); do
     read_pet || fail "no pet on the screen"
+    first_x=$pet_cx first_at=$pet_seen_at
+    read_pet || fail "no pet on the screen"
+    pet_cx=$(awk -v x0="$first_x" -v t0="$first_at" -v x1="$pet_cx" -v t1="$pet_seen_at" \
+      -v now="$EPOCHREALTIME" 'BEGIN { printf "%d", x1 + (x1 - x0) / (t1 - t0) * (now - t1) }')
     xdotool mousemove "$pet_cx" "$pet_cy"
     wait_for 1 overlay_takes_pointer && return 0
   done
