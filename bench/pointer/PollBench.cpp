@@ -1,25 +1,17 @@
 // Cost of one cursor poll of the pet overlay on a real X server, as Pomi makes it: the
-// command get_mouse_position through the host's command surface, the hit test on the
-// reply, and the click-through switch of the overlay window. Needs an X display: run it
+// cursor read through the page's host, the hit test, and the click-through switch of the
+// overlay window. Needs an X display: run it
 // under scripts/headless-desktop.sh with DISPLAY set (bench/pointer/pointer_bench.sh does).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <QThreadPool>
 #include <memory>
 
 #include "WindowPageHost.h"
 #include "app/cmd/CommandSurface.h"
-#include "app/cmd/CursorIdle.h"
 #include "app/cmd/EventBus.h"
-#include "app/cmd/OwnCommands.h"
-#include "app/cmd/WindowRequests.h"
-#include "app/conf/ConfigFolder.h"
 #include "app/log/Logger.h"
-#include "app/tray/TrayIcon.h"
-#include "app/utils/OverlayPlacement.h"
-#include "app/utils/WindowControl.h"
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
@@ -36,36 +28,6 @@ public:
     double now = 1'000'000;
 };
 
-// The overlay page's host, counting the replies that have come back.
-class CountingHost final : public engine::PageHost {
-public:
-    explicit CountingHost(engine::PageHost& host) : m_host(host) {}
-    const std::string& windowLabel() const override { return m_host.windowLabel(); }
-    void invoke(const std::string& command, engine::Json args, Reply reply) override {
-        m_host.invoke(command, std::move(args),
-                      [this, reply = std::move(reply)](const engine::CommandReply& r) {
-                          ++replies;
-                          reply(r);
-                      });
-    }
-    engine::Subscription listen(const std::string& event, EventListener listener) override {
-        return m_host.listen(event, std::move(listener));
-    }
-    void emitToAll(const std::string& event, const engine::Json& payload) override {
-        m_host.emitToAll(event, payload);
-    }
-    void emitTo(const std::string& label, const std::string& event,
-                const engine::Json& payload) override {
-        m_host.emitTo(label, event, payload);
-    }
-    engine::HostLog& hostLog() override { return m_host.hostLog(); }
-    engine::Console& console() override { return m_host.console(); }
-    long replies = 0;
-
-private:
-    engine::PageHost& m_host;
-};
-
 engine2d::Frame petFrame() {
     engine2d::Frame frame;
     frame.width = 256;
@@ -80,27 +42,19 @@ void cursorPoll(benchmark::State& state) {
         return;
     }
     std::unique_ptr<platform::Desktop> desktop = std::move(connected).value();
-    auto folder = app::conf::ConfigFolder::locate(*desktop);
-    if (!folder) {
-        state.SkipWithError(folder.error().c_str());
-        return;
-    }
     log::Logger logger;
     app::WindowRegistry windows;
     app::WindowFactory factory{windows, *desktop};
-    app::TrayIcon tray{QIcon()};
-    app::WindowControl control{windows, factory, tray, logger, [] { return std::string("dark"); }};
-    app::OverlayPlacement placement{windows, factory, *desktop, logger};
-    app::CursorIdle cursorIdle{*desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
-    app::registerOwnCommands(
-        commands, app::OwnCommandServices{control, placement, windows, *desktop, logger, cursorIdle,
-                                          folder.value(), [] {}});
-    app::registerWindowRequests(commands, windows);
     factory.createPetOverlayWindow();
     app::EventBus events;
-    app::WindowPageHost pageHost(app::kPetOverlayLabel, commands, events);
-    CountingHost host(pageHost);
+    QWidget* overlay = windows.find(app::kPetOverlayLabel);
+    if (overlay == nullptr) {
+        state.SkipWithError("no overlay window");
+        return;
+    }
+    app::WindowPageHost host(app::kPetOverlayLabel, commands, events,
+                             app::WindowPageHost::Direct{*overlay, *desktop, logger});
 
     // Pomi at the default scale on the floor of a 1920x1080 monitor.
     engine2d::Texture texture(
@@ -114,12 +68,10 @@ void cursorPoll(benchmark::State& state) {
     engine::PollingInputManager input(host, clock, engine::LayoutMapping{}, layout);
     input.setPets({&pet});
 
+    // The cursor is read and the switch made within the call.
     for (auto _ : state) {
-        const long expected = host.replies + 2;  // the cursor, then the switch
         clock.now += engine::PollingInputManager::POLL_INTERVAL_MS;
         input.checkIsMouseInOnPet();
-        while (host.replies < expected)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(cursorPoll)->MeasureProcessCPUTime()->UseRealTime();

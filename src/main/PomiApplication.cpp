@@ -99,7 +99,12 @@ struct Host {
         settings::FileLocalStorage::defaultFile(),
         [this](const std::string& problem) { logger.error(log::target::kPomi, problem); }};
     settings::QtScheduler scheduler;
-    WindowPages pages{commands, events, localStorage, scheduler,
+    WindowPages pages{commands,
+                      events,
+                      *desktop,
+                      logger,
+                      localStorage,
+                      scheduler,
                       settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     update::SystemInstaller installer;

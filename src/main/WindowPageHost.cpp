@@ -2,13 +2,30 @@
 
 #include <iostream>
 
+#include "app/cmd/CursorIdle.h"
+#include "app/utils/ClickThrough.h"
+
 namespace pomi::app {
 
-WindowPageHost::WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events)
+WindowPageHost::WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events,
+                               Direct direct)
     : m_label(std::move(windowLabel)),
       m_commands(commands),
       m_events(events),
+      m_direct(direct),
       m_console(m_label, std::cerr) {}
+
+std::optional<engine::ScreenPoint> WindowPageHost::cursorPosition() {
+    const std::optional<platform::Point> cursor = readCursor(m_direct.desktop, m_direct.logger);
+    if (!cursor) {
+        return std::nullopt;
+    }
+    return engine::ScreenPoint{static_cast<double>(cursor->x), static_cast<double>(cursor->y)};
+}
+
+void WindowPageHost::setClickThrough(bool on) {
+    (void)app::setClickThrough(m_direct.window, on);  // a failed switch: the next poll tries again
+}
 
 void WindowPageHost::invoke(const std::string& command, Json args, Reply reply) {
     m_commands.invoke(

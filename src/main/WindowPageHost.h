@@ -1,21 +1,35 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include <QWidget>
 
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/EventBus.h"
+#include "app/log/Logger.h"
 #include "engine/host/PageHost.h"
+#include "platform/Desktop.h"
 #include "settings/frontend/PageConsole.h"
 
 namespace pomi::app {
 
 // One page's way to the host: commands through the command surface as this window, events
-// on the bus under its label, the host log through the log request, and a console on
-// standard error. Replies and events still under way when it is destroyed are dropped.
+// on the bus under its label, the host log through the log request, a console on standard
+// error, and the cursor and click-through of its window directly. Replies and events still
+// under way when it is destroyed are dropped.
 class WindowPageHost final : public engine::PageHost {
 public:
-    WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events);
+    // What the page reaches without a command.
+    struct Direct {
+        QWidget& window;
+        platform::Desktop& desktop;
+        log::Logger& logger;
+    };
+
+    WindowPageHost(std::string windowLabel, CommandSurface& commands, EventBus& events,
+                   Direct direct);
 
     const std::string& windowLabel() const override { return m_label; }
     void invoke(const std::string& command, Json args, Reply reply) override;
@@ -25,6 +39,8 @@ public:
                 const Json& payload) override;
     engine::HostLog& hostLog() override { return m_log; }
     engine::Console& console() override { return m_console; }
+    std::optional<engine::ScreenPoint> cursorPosition() override;
+    void setClickThrough(bool on) override;
 
 private:
     // The page's lines in the host log, under the target "Pomi::ui::" and the label.
@@ -42,6 +58,7 @@ private:
     std::string m_label;
     CommandSurface& m_commands;
     EventBus& m_events;
+    Direct m_direct;
     PageLog m_log{*this};
     settings::PageConsole m_console;
     std::shared_ptr<const char> m_alive = std::make_shared<const char>('\0');

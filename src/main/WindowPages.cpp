@@ -7,11 +7,13 @@
 
 namespace pomi::app {
 
-WindowPages::WindowPages(CommandSurface& commands, EventBus& events,
-                         settings::LocalStorage& localStorage, settings::Scheduler& scheduler,
-                         settings::FrontEndViews views)
+WindowPages::WindowPages(CommandSurface& commands, EventBus& events, platform::Desktop& desktop,
+                         log::Logger& logger, settings::LocalStorage& localStorage,
+                         settings::Scheduler& scheduler, settings::FrontEndViews views)
     : m_commands(commands),
       m_events(events),
+      m_desktop(desktop),
+      m_logger(logger),
       m_localStorage(localStorage),
       m_scheduler(scheduler),
       m_views(std::move(views)) {}
@@ -28,7 +30,10 @@ void WindowPages::open(const std::string& label, QWidget& window) {
     }
     auto page = std::make_unique<settings::WindowPage>(
         window, route.toStdString(),
-        [this, label] { return std::make_unique<WindowPageHost>(label, m_commands, m_events); },
+        [this, label, &window] {
+            return std::make_unique<WindowPageHost>(
+                label, m_commands, m_events, WindowPageHost::Direct{window, m_desktop, m_logger});
+        },
         m_localStorage, m_scheduler, m_views);
     m_pages[&window] = {label, std::move(page)};
     QObject::connect(&window, &QObject::destroyed, [this, key = &window] { m_pages.erase(key); });

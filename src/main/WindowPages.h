@@ -8,6 +8,8 @@
 
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/EventBus.h"
+#include "app/log/Logger.h"
+#include "platform/Desktop.h"
 #include "settings/frontend/ViewFactories.h"
 #include "settings/frontend/WindowPage.h"
 #include "settings/state/LocalStorage.h"
@@ -18,7 +20,8 @@ namespace pomi::app {
 // The page of every host window, made when the window exists and ended with it.
 class WindowPages {
 public:
-    WindowPages(CommandSurface& commands, EventBus& events, settings::LocalStorage& localStorage,
+    WindowPages(CommandSurface& commands, EventBus& events, platform::Desktop& desktop,
+                log::Logger& logger, settings::LocalStorage& localStorage,
                 settings::Scheduler& scheduler, settings::FrontEndViews views);
 
     // Opens the page of `window` (at the route the window was made for) on the next turn
@@ -31,6 +34,8 @@ private:
 
     CommandSurface& m_commands;
     EventBus& m_events;
+    platform::Desktop& m_desktop;
+    log::Logger& m_logger;
     settings::LocalStorage& m_localStorage;
     settings::Scheduler& m_scheduler;
     settings::FrontEndViews m_views;

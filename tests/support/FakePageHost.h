@@ -128,7 +128,15 @@ public:
 
     HostLog& hostLog() override { return log; }
     Console& console() override { return consoleLines; }
+    std::optional<ScreenPoint> cursorPosition() override {
+        ++cursorReads;
+        return cursor;
+    }
+    void setClickThrough(bool on) override { clickThroughSwitches.push_back(on); }
 
+    std::optional<ScreenPoint> cursor = ScreenPoint{};  // nullopt: the host cannot read it
+    int cursorReads = 0;
+    std::vector<bool> clickThroughSwitches;
     std::vector<Call> calls;
     std::vector<Emitted> emitted;
     RecordingHostLog log;

@@ -32,10 +32,17 @@ std::uint64_t CursorIdle::idleMs() {
     return 0;
 }
 
-Json mousePosition(platform::Desktop& desktop, log::Logger& logger) {
-    const std::optional<platform::Point> cursor = desktop.cursorPosition();
+std::optional<platform::Point> readCursor(platform::Desktop& desktop, log::Logger& logger) {
+    std::optional<platform::Point> cursor = desktop.cursorPosition();
     if (!cursor) {
         logger.error(log::target::kCmd, "Error getting mouse position");
+    }
+    return cursor;
+}
+
+Json mousePosition(platform::Desktop& desktop, log::Logger& logger) {
+    const std::optional<platform::Point> cursor = readCursor(desktop, logger);
+    if (!cursor) {
         return nullptr;
     }
     return Json{{"clientX", cursor->x}, {"clientY", cursor->y}};

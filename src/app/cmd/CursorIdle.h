@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "app/cmd/CommandSurface.h"
 #include "app/log/Logger.h"
@@ -30,6 +31,8 @@ private:
     State m_state;
 };
 
+// The cursor, or nullopt with an error line in the log.
+std::optional<platform::Point> readCursor(platform::Desktop& desktop, log::Logger& logger);
 // The reply of get_mouse_position: {clientX, clientY}, or null with an error line.
 Json mousePosition(platform::Desktop& desktop, log::Logger& logger);
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QThreadPool>
+#include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "EventLoop.h"
@@ -8,6 +10,7 @@
 #include "MonitorChangeWatcher.h"
 #include "WindowPageHost.h"
 #include "app/cmd/LogRequest.h"
+#include "platform/fake/FakeDesktop.h"
 
 namespace pomi::test {
 namespace {
@@ -24,13 +27,20 @@ protected:
                                       }});
     }
 
+    std::unique_ptr<app::WindowPageHost> pageOf(const std::string& label) {
+        return std::make_unique<app::WindowPageHost>(
+            label, commands, events, app::WindowPageHost::Direct{window, desktop, log.logger});
+    }
+
     LogCapture log;
     app::CommandSurface commands{*QThreadPool::globalInstance(), log.logger};
     app::EventBus events;
+    platform::FakeDesktop desktop;
+    QWidget window;
 };
 
 TEST_F(WindowPageHostTest, CallsAsItsWindowAndDropsRepliesOnceGone) {
-    auto page = std::make_unique<app::WindowPageHost>("setting", commands, events);
+    auto page = pageOf("setting");
     std::optional<engine::CommandReply> reply;
     page->invoke("echo_caller", Json::object(), [&](const engine::CommandReply& r) { reply = r; });
     EXPECT_FALSE(reply) << "replies come later, never inside the call";
@@ -46,29 +56,50 @@ TEST_F(WindowPageHostTest, CallsAsItsWindowAndDropsRepliesOnceGone) {
 }
 
 TEST_F(WindowPageHostTest, HearsEventsForItsLabelUntilTheSubscriptionEnds) {
-    app::WindowPageHost main("main", commands, events);
-    app::WindowPageHost setting("setting", commands, events);
+    const auto main = pageOf("main");
+    const auto setting = pageOf("setting");
     int heard = 0;
-    auto subscription = main.listen("pet-reload", [&](const Json&) { ++heard; });
-    setting.emitToAll("pet-reload", Json::object());
-    setting.emitTo("setting", "pet-reload", Json::object());
-    setting.emitTo("main", "pet-reload", Json::object());
+    auto subscription = main->listen("pet-reload", [&](const Json&) { ++heard; });
+    setting->emitToAll("pet-reload", Json::object());
+    setting->emitTo("setting", "pet-reload", Json::object());
+    setting->emitTo("main", "pet-reload", Json::object());
     pumpPending();
     EXPECT_EQ(heard, 2);
     subscription.reset();
-    setting.emitToAll("pet-reload", Json::object());
+    setting->emitToAll("pet-reload", Json::object());
     pumpPending();
     EXPECT_EQ(heard, 2);
 }
 
 TEST_F(WindowPageHostTest, HostLogLinesCarryThePageTarget) {
-    app::WindowPageHost page("main", commands, events);
-    page.hostLog().error("Settings is undefined");
-    page.hostLog().info("Pets scene loaded");
+    const auto page = pageOf("main");
+    page->hostLog().error("Settings is undefined");
+    page->hostLog().info("Pets scene loaded");
     ASSERT_TRUE(pumpUntil([&] { return log.lines().size() == 2; }));
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"[Pomi::ui::main][ERROR] Settings is undefined",
                                         "[Pomi::ui::main][INFO] Pets scene loaded"}));
+}
+
+TEST_F(WindowPageHostTest, ReadsTheCursorAndSwitchesItsWindowWithinTheCall) {
+    const auto page = pageOf("main");
+    desktop.cursor = platform::Point{-300, 200};
+    const std::optional<engine::ScreenPoint> cursor = page->cursorPosition();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->x, -300);
+    EXPECT_EQ(cursor->y, 200);
+
+    page->setClickThrough(true);
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    page->setClickThrough(false);
+    EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+
+    desktop.cursor.reset();
+    EXPECT_FALSE(page->cursorPosition());
+    ASSERT_TRUE(pumpUntil([&] { return !log.lines().empty(); }));
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"[Pomi::app::cmd][ERROR] Error getting mouse position"});
 }
 
 TEST(MonitorChangeWatcher, EachBurstThatMovedTheMonitorsSettlesOnce) {

@@ -214,12 +214,9 @@ TEST_F(DragGestureTest, APetReplacedWhileHeldEndsThePressAndPollingResumes) {
     rig->scene->replacePet(testing::testPet("Other"));
     EXPECT_FALSE(rig->scene->isDragging());
     rig->pointer().release({at.x + 5, at.y}, PointerButton::Primary);
-    const std::size_t asked = rig->host.calls.size();
+    const int asked = rig->host.cursorReads;
     rig->frames(6);
-    bool polled = false;
-    for (std::size_t i = asked; i < rig->host.calls.size(); ++i)
-        polled |= rig->host.calls[i].command == "get_mouse_position";
-    EXPECT_TRUE(polled);
+    EXPECT_GT(rig->host.cursorReads, asked);
 }
 
 TEST_F(DragGestureTest, ReleasesWithoutAPressAndPointerEventsWithoutAPetTakeNoInput) {

@@ -25,11 +25,6 @@ public:
 
     static constexpr double kPetSize = 64;
 
-    InteractionRig() {
-        host.answer("window:set_click_through",
-                    [](const Json&) { return CommandReply::success(nullptr); });
-    }
-
     void start(VirtualDesktop desktop = desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)}),
                SceneSettings settings = drawnAtScaleOne(), PetDefinition pet = testPet()) {
         engine2d::EngineDef def;
@@ -88,14 +83,7 @@ public:
     PetStateMachine& fsm() { return *scene->stateMachineOf(pet()); }
     std::string state() { return fsm().currentState(); }
 
-    std::vector<bool> clickThroughSwitches() const {
-        std::vector<bool> switches;
-        for (const auto& [command, args] : host.calls) {
-            if (command == "window:set_click_through")
-                switches.push_back(args["on"].get<bool>());
-        }
-        return switches;
-    }
+    const std::vector<bool>& clickThroughSwitches() const { return host.clickThroughSwitches; }
     std::vector<Json> pageEvents(const std::string& name) const {
         std::vector<Json> seen;
         for (const auto& [event, detail] : dispatched) {

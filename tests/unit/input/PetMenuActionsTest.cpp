@@ -16,6 +16,7 @@ protected:
         rig.start();
         rig.landed();
         rig.host.calls.clear();
+        rig.host.clickThroughSwitches.clear();
     }
     void act(const std::string& petId, const std::string& action) {
         rig.events.dispatch("pet-action", Json{{"petId", petId}, {"action", action}});

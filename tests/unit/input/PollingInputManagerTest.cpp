@@ -28,8 +28,6 @@ protected:
                   std::make_shared<const engine2d::FrameSet>(engine2d::FrameSet{frameOf(100, 80)})),
           sprite({500, 400}, texture, 0),
           pet(sprite) {
-        host.answer("window:set_click_through",
-                    [](const Json&) { return CommandReply::success(nullptr); });
         cursorAt(0, 0);
         make(LayoutMapping{});
     }
@@ -41,27 +39,8 @@ protected:
         manager = std::make_unique<PollingInputManager>(host, clock, mapping, desktop);
         manager->setPets({&pet});
     }
-    void cursorAt(double x, double y) {
-        host.answer("get_mouse_position", [x, y](const Json&) {
-            return CommandReply::success(Json{{"clientX", x}, {"clientY", y}});
-        });
-    }
-    int count(const std::string& command) const {
-        int n = 0;
-        for (const auto& call : host.calls)
-            n += call.command == command ? 1 : 0;
-        return n;
-    }
-    std::vector<bool> switches() const {
-        std::vector<bool> seen;
-        for (const auto& [command, args] : host.calls) {
-            if (command == "window:set_click_through") {
-                EXPECT_EQ(args["label"], "main");
-                seen.push_back(args["on"].get<bool>());
-            }
-        }
-        return seen;
-    }
+    void cursorAt(double x, double y) { host.cursor = ScreenPoint{x, y}; }
+    const std::vector<bool>& switches() const { return host.clickThroughSwitches; }
 
     FakePageHost host;
     ManualClock clock;
@@ -80,58 +59,35 @@ TEST_F(PollingFixture, AsksForTheCursorAtMostEvery50MsOfWallClock) {
                           {1'000'060, false}, {1'000'099.99, false}, {1'000'100, true}};
     for (const Tick& tick : ticks) {
         SCOPED_TRACE(tick.atMs);
-        const int before = count("get_mouse_position");
+        const int before = host.cursorReads;
         clock.now = tick.atMs;
         manager->checkIsMouseInOnPet();
-        EXPECT_EQ(count("get_mouse_position") - before, tick.asks ? 1 : 0);
+        EXPECT_EQ(host.cursorReads - before, tick.asks ? 1 : 0);
     }
 }
 
-TEST_F(PollingFixture, EachReplySwitchesClickThroughEvenWhenTheModeIsAlreadySet) {
+TEST_F(PollingFixture, EachPollSwitchesClickThroughAtOnceEvenWhenTheModeIsAlreadySet) {
     cursorAt(500, 350);
     manager->checkIsMouseInOnPet();
-    host.deliver();
+    EXPECT_EQ(switches(), std::vector<bool>{false}) << "switched within the poll, not later";
     clock.now += 50;
     manager->checkIsMouseInOnPet();
-    host.deliver();
     cursorAt(10, 10);
     clock.now += 50;
     manager->checkIsMouseInOnPet();
-    host.deliver();
     EXPECT_EQ(switches(), (std::vector<bool>{false, false, true}));
-}
-
-TEST_F(PollingFixture, RepliesAreAppliedAsTheyArriveSoALateOneWins) {
-    cursorAt(10, 10);
-    manager->checkIsMouseInOnPet();
-    cursorAt(500, 350);
-    clock.now += 50;
-    manager->checkIsMouseInOnPet();
-    EXPECT_EQ(count("get_mouse_position"), 2)
-        << "the second poll does not wait for the first reply";
-    host.deliver();
-    EXPECT_EQ(switches(), (std::vector<bool>{true, false}));
-}
-
-TEST_F(PollingFixture, AFailedCursorQueryChangesNothingAndTheNextPollTriesAgain) {
-    host.answer("get_mouse_position",
-                [](const Json&) { return CommandReply::failure("no cursor"); });
-    manager->checkIsMouseInOnPet();
-    host.deliver();
-    EXPECT_TRUE(switches().empty());
-
-    cursorAt(500, 350);
-    clock.now += 50;
-    manager->checkIsMouseInOnPet();
-    host.deliver();
-    EXPECT_EQ(switches(), std::vector<bool>{false});
+    EXPECT_TRUE(host.calls.empty()) << "the poll sends no command";
 }
 
 TEST_F(PollingFixture, ACursorTheHostCouldNotReadCountsAsNotOverThePet) {
-    host.answer("get_mouse_position", [](const Json&) { return CommandReply::success(nullptr); });
+    host.cursor.reset();
     manager->checkIsMouseInOnPet();
-    host.deliver();
     EXPECT_EQ(switches(), std::vector<bool>{true});
+
+    cursorAt(500, 350);
+    clock.now += 50;
+    manager->checkIsMouseInOnPet();
+    EXPECT_EQ(switches(), (std::vector<bool>{true, false})) << "the next poll reads it again";
 }
 
 TEST_F(PollingFixture, WhileTheMenuIsOpenEveryTickTakesInputWithoutAskingAndNothingLetsItGo) {
@@ -141,24 +97,8 @@ TEST_F(PollingFixture, WhileTheMenuIsOpenEveryTickTakesInputWithoutAskingAndNoth
         clock.now += 10;
     }
     manager->turnOnIgnoreCursorEvents();
-    host.deliver();
-    EXPECT_EQ(count("get_mouse_position"), 0);
+    EXPECT_EQ(host.cursorReads, 0);
     EXPECT_EQ(switches(), (std::vector<bool>{false, false, false}));
-
-    // A reply that was under way when the menu opened cannot let input through either.
-    manager->setContextMenuOpen(false);
-    cursorAt(10, 10);
-    manager->checkIsMouseInOnPet();
-    manager->setContextMenuOpen(true);
-    host.deliver();
-    EXPECT_EQ(switches(), (std::vector<bool>{false, false, false}));
-}
-
-TEST_F(PollingFixture, RepliesAfterTheManagerIsGoneAreDropped) {
-    manager->checkIsMouseInOnPet();
-    manager.reset();
-    host.deliver();
-    EXPECT_TRUE(switches().empty());
 }
 
 struct HitCase {

@@ -304,6 +304,10 @@ TEST_F(ErrorBoundaryTest, RetryMakesANewFrontEndWithANewHostConnection) {
                 }
                 engine::HostLog& hostLog() override { return target.hostLog(); }
                 engine::Console& console() override { return target.console(); }
+                std::optional<engine::ScreenPoint> cursorPosition() override {
+                    return target.cursorPosition();
+                }
+                void setClickThrough(bool on) override { target.setClickThrough(on); }
                 FakePageHost& target;
             };
             return std::make_unique<Forwarding>(files.host);

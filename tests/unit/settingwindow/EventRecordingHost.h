@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     }
     engine::HostLog& hostLog() override { return m_inner.hostLog(); }
     engine::Console& console() override { return m_inner.console(); }
+    std::optional<engine::ScreenPoint> cursorPosition() override {
+        return m_inner.cursorPosition();
+    }
+    void setClickThrough(bool on) override { m_inner.setClickThrough(on); }
 
     std::vector<Emitted> emitted;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -30,6 +31,12 @@ private:
     std::variant<Json, std::string> m_outcome;
 };
 
+// A point on the virtual screen in physical pixels, as the host reads the cursor.
+struct ScreenPoint {
+    double x = 0;
+    double y = 0;
+};
+
 // Everything a page may ask of the host: commands by name, events between windows, the
 // host's log and the page's own console. Replies and events always arrive later on the
 // page's thread, never inside the call that caused them.
@@ -49,6 +56,14 @@ public:
                         const Json& payload) = 0;
     virtual HostLog& hostLog() = 0;
     virtual Console& console() = 0;
+
+    // The overlay's cursor poll, twenty times a second, asks these two directly and is
+    // answered in the call: no command, no reply to wait for, no wake-up of its own.
+    // The cursor now; nullopt when it cannot be read (the host logs why).
+    virtual std::optional<ScreenPoint> cursorPosition() = 0;
+    // Lets the pointer through this page's window (on) or takes it; a window already in
+    // that mode costs nothing.
+    virtual void setClickThrough(bool on) = 0;
 };
 
 }  // namespace pomi::engine

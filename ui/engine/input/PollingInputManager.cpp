@@ -1,5 +1,7 @@
 #include "engine/input/PollingInputManager.h"
 
+#include <optional>
+
 #include "engine/input/CanvasPoint.h"
 
 namespace pomi::engine {
@@ -24,23 +26,9 @@ void PollingInputManager::checkIsMouseInOnPet() {
     if (now - m_lastPollTime < POLL_INTERVAL_MS)
         return;
     m_lastPollTime = now;
-    m_host.invoke("get_mouse_position", Json::object(),
-                  [self = std::weak_ptr<PollingInputManager*>(m_self)](const CommandReply& reply) {
-                      if (const auto manager = self.lock())
-                          (*manager)->onMousePosition(reply);
-                  });
-}
-
-void PollingInputManager::onMousePosition(const CommandReply& reply) {
-    if (!reply.ok())
-        return;  // the next poll tries again
-    const Json& position = reply.value();
-    // A reply without a readable cursor counts as "not over a pet".
-    const bool over =
-        position.is_object() && position.contains("clientX") && position.contains("clientY") &&
-        position["clientX"].is_number() && position["clientY"].is_number() &&
-        detectMouseOverPet(position["clientX"].get<double>(), position["clientY"].get<double>());
-    if (over) {
+    // A cursor that cannot be read counts as "not over a pet".
+    const std::optional<ScreenPoint> cursor = m_host.cursorPosition();
+    if (cursor && detectMouseOverPet(cursor->x, cursor->y)) {
         turnOffIgnoreCursorEvents();
     } else {
         turnOnIgnoreCursorEvents();
@@ -57,10 +45,9 @@ void PollingInputManager::turnOnIgnoreCursorEvents() {
     setIgnoreCursorEvents(true);
 }
 
-// Sent every time, whatever the window's mode; a failure is not reported.
+// Made every time, whatever the window's mode.
 void PollingInputManager::setIgnoreCursorEvents(bool on) {
-    m_host.invoke("window:set_click_through", Json{{"label", m_host.windowLabel()}, {"on", on}},
-                  [](const CommandReply&) {});
+    m_host.setClickThrough(on);
 }
 
 bool PollingInputManager::detectMouseOverPet(double screenX, double screenY) const {

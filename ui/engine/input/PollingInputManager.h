@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/host/PageHost.h"
@@ -24,8 +22,8 @@ public:
     PollingInputManager& operator=(const PollingInputManager&) = delete;
 
     void setPets(const std::vector<Pet*>& pets) override;
-    // Sends get_mouse_position without waiting for the previous reply; each reply switches
-    // click-through when it arrives, so a late one may win.
+    // Reads the cursor and switches click-through at once, every time, whatever the
+    // window's mode.
     void checkIsMouseInOnPet() override;
     void turnOffIgnoreCursorEvents();
     // Does nothing while the menu is open.
@@ -39,7 +37,6 @@ public:
     double lastPollTime() const { return m_lastPollTime; }
 
 private:
-    void onMousePosition(const CommandReply& reply);
     void setIgnoreCursorEvents(bool on);
 
     PageHost& m_host;
@@ -49,8 +46,6 @@ private:
     std::vector<Pet*> m_pets;
     double m_lastPollTime = 0;  // wall clock, ms
     bool m_isContextMenuOpen = false;
-    // Replies that arrive after this manager is gone must find out.
-    std::shared_ptr<PollingInputManager*> m_self = std::make_shared<PollingInputManager*>(this);
 };
 
 }  // namespace pomi::engine
