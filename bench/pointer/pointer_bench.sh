@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What touching costs, on a headless desktop with one 1920x1080 monitor. Reports, asserts
 # nothing:
-#   - one cursor poll (command, hit test, click-through switch) on this X server;
+#   - one cursor poll (cursor read, hit test, click-through switch) on this X server;
 #   - Pomi's CPU per second over <seconds> with the cursor still over the desktop, with
 #     the cursor resting on Pomi (sitting, through its menu's "Sit"), and with Pomi asleep
 #     (through its menu's "Sleep"), and oneko's over the same stretches.
