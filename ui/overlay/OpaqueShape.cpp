@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QTransform>
 
+#include "overlay/PicturePlacement.h"
+
 namespace pomi::overlay {
 
-QRegion opaqueRegion(const engine2d::DrawItem& item) {
+QRegion opaqueRegion(const engine2d::DrawItem& item, double devicePixelRatio) {
     const engine2d::Picture& picture = *item.picture;
     if (picture.width <= 0 || picture.height <= 0) {
         return {};
@@ -16,9 +18,11 @@ QRegion opaqueRegion(const engine2d::DrawItem& item) {
     // Qt's alpha mask is set where the alpha is 128 or more.
     const QRegion pixels(QBitmap::fromImage(image.createAlphaMask()));
 
+    // Where the view paints it.
+    const QRectF placed = placePicture(item, devicePixelRatio).rect;
     QTransform toCanvas;
-    toCanvas.translate(item.target.x, item.target.y);
-    toCanvas.scale(item.target.width / picture.width, item.target.height / picture.height);
+    toCanvas.translate(placed.x(), placed.y());
+    toCanvas.scale(placed.width() / picture.width, placed.height() / picture.height);
     if (item.mirrored) {
         toCanvas.translate(picture.width, 0);
         toCanvas.scale(-1, 1);

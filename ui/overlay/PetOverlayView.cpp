@@ -9,6 +9,7 @@
 
 #include "engine/scene/SceneConstants.h"
 #include "overlay/OpaqueShape.h"
+#include "overlay/PicturePlacement.h"
 
 namespace pomi::overlay {
 
@@ -184,7 +185,7 @@ void PetOverlayView::updateShape() {
     }
     QRegion shape;
     for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
-        shape += opaqueRegion(item);
+        shape += opaqueRegion(item, devicePixelRatioF());
     }
     if (m_menu->isVisible()) {
         shape += m_menu->geometry();
@@ -200,22 +201,28 @@ void PetOverlayView::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect area = event->rect();
+        const double ratio = devicePixelRatioF();
         for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
-            const QRectF target(item.target.x, item.target.y, item.target.width,
-                                item.target.height);
-            if (!target.intersects(area))
+            const PicturePlacement placed = placePicture(item, ratio);
+            if (!placed.rect.intersects(area))
                 continue;
             const engine2d::Picture& picture = *item.picture;
             const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                                picture.height, QImage::Format_ARGB32_Premultiplied);
-            if (item.mirrored) {
+            if (placed.ownSize) {
+                // A plain copy: a mirrored or scaled draw goes through Qt's slower transformed
+                // path, which also hands each picture to helper threads.
+                QImage copied = item.mirrored ? image.mirrored(true, false) : image;
+                copied.setDevicePixelRatio(ratio);
+                painter.drawImage(placed.rect.topLeft(), copied);
+            } else if (item.mirrored) {
                 painter.save();
-                painter.translate(target.right(), target.top());
+                painter.translate(placed.rect.right(), placed.rect.top());
                 painter.scale(-1, 1);
-                painter.drawImage(QRectF(0, 0, target.width(), target.height()), image);
+                painter.drawImage(QRectF(0, 0, placed.rect.width(), placed.rect.height()), image);
                 painter.restore();
             } else {
-                painter.drawImage(target, image);
+                painter.drawImage(placed.rect, image);
             }
         }
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "overlay/OpaqueShape.h"
+#include "overlay/PicturePlacement.h"
 
 namespace pomi::test {
 namespace {
@@ -35,18 +36,52 @@ TEST(OpaqueShape, HoldsThePixelsAtLeastHalfOpaqueWhereTheItemIsDrawn) {
     } rows[] = {
         {"in place", {10, 20, 4, 2}, false, rects({{10, 20, 2, 1}, {10, 21, 1, 1}})},
         {"mirrored", {10, 20, 4, 2}, true, rects({{12, 20, 2, 1}, {13, 21, 1, 1}})},
+        {"between pixels, where it is painted",
+         {10.4, 20.6, 4, 2},
+         false,
+         rects({{10, 21, 2, 1}, {10, 22, 1, 1}})},
         {"twice the size", {0, 0, 8, 4}, false, rects({{0, 0, 4, 2}, {0, 2, 2, 2}})},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(overlay::opaqueRegion(DrawItem{&picture, row.target, row.mirrored}),
+        EXPECT_EQ(overlay::opaqueRegion(DrawItem{&picture, row.target, row.mirrored}, 1),
                   row.expected);
     }
 }
 
 TEST(OpaqueShape, AnEmptyPictureCoversNothing) {
     const Picture empty;
-    EXPECT_TRUE(overlay::opaqueRegion(DrawItem{&empty, {0, 0, 10, 10}, false}).isEmpty());
+    EXPECT_TRUE(overlay::opaqueRegion(DrawItem{&empty, {0, 0, 10, 10}, false}, 1).isEmpty());
+}
+
+// A picture prepared at the drawn scale is copied at its own size onto whole device
+// pixels, never outside the whole pixels its target covers (what a move repaints).
+TEST(PicturePlacement, APicturePreparedAtTheDrawnScaleKeepsItsPixels) {
+    const Picture picture = fourByTwo();
+    const Picture wider{5, 2, std::vector<std::uint32_t>(10, 0xFF000000)};
+    const struct {
+        const char* name;
+        const Picture* picture;
+        engine2d::Rect target;
+        double ratio;
+        QRectF expected;
+        bool ownSize;
+    } rows[] = {
+        {"on whole pixels", &picture, {10, 20, 4, 2}, 1, {10, 20, 4, 2}, true},
+        {"to the nearest pixel", &picture, {10.4, 20.6, 4, 2}, 1, {10, 21, 4, 2}, true},
+        {"a target a little narrower", &picture, {10.7, 20, 3.6, 2}, 1, {11, 20, 4, 2}, true},
+        {"kept inside the covered pixels", &picture, {10.5, 20, 3.2, 2}, 1, {10, 20, 4, 2}, true},
+        {"half pixels on a 2x screen", &picture, {10.3, 20, 2, 1}, 2, {10.5, 20, 2, 1}, true},
+        {"a pixel wider than it fits", &wider, {10, 20, 4, 2}, 1, {10, 20, 4, 2}, false},
+        {"pictures of another scale are stretched", &picture, {0, 0, 8, 4}, 1, {0, 0, 8, 4}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const overlay::PicturePlacement placed =
+            overlay::placePicture(DrawItem{row.picture, row.target, false}, row.ratio);
+        EXPECT_EQ(placed.rect, row.expected);
+        EXPECT_EQ(placed.ownSize, row.ownSize);
+    }
 }
 
 }  // namespace
