@@ -56,11 +56,17 @@ expect_overlay_in_place() {
     fail "$when: the overlay is in the window manager's client list: $(client_list | paste -sd ' ')"
   wait_for 10 overlay_on_top ||
     fail "$when: the topmost window is $(topmost_shown), not the overlay $(printf '0x%x' "$overlay"); the root's children, bottom to top: $(shown_children | paste -sd ';')"
-  local states
-  states=$(xprop -id "$overlay" _NET_WM_STATE)
-  for state in _NET_WM_STATE_ABOVE _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
-    [[ $states == *"$state"* ]] || fail "$when: expected $state in the overlay's _NET_WM_STATE, saw \"$states\""
-  done
+  # Qt rewrites the states when the overlay's click-through changes, and a window manager
+  # may drop some after a show: Pomi writes its own back within a second.
+  overlay_states() { xprop -id "$overlay" _NET_WM_STATE; }
+  has_overlay_states() {
+    local states
+    states=$(overlay_states)
+    [[ $states == *_NET_WM_STATE_ABOVE* && $states == *_NET_WM_STATE_SKIP_TASKBAR* &&
+      $states == *_NET_WM_STATE_SKIP_PAGER* ]]
+  }
+  wait_for 5 has_overlay_states ||
+    fail "$when: expected _NET_WM_STATE_ABOVE, _SKIP_TASKBAR and _SKIP_PAGER in the overlay's _NET_WM_STATE, saw \"$(overlay_states)\""
 }
 expect_overlay_in_place "at start"
 focus_kept "at start"
