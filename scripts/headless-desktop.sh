@@ -3,7 +3,7 @@
 # an X server, a window manager, a compositor (picom: translucency without GL) and a tint2
 # panel with a tray.
 #
-#   scripts/headless-desktop.sh start <display-number|free> <state-dir> [single|dual|small]
+#   scripts/headless-desktop.sh start <display-number|free> <state-dir> [single|dual|small|large]
 #       [openbox|icewm|xfwm4|fluxbox|i3|kwin|mutter] [picom|none]
 #   scripts/headless-desktop.sh compositor <state-dir> start|stop
 #   scripts/headless-desktop.sh stop <state-dir>
@@ -11,6 +11,7 @@
 # single: one 1920x1080 monitor (Xvfb).
 # dual:   a 1280x1024 monitor at 0,0 left of a 1920x1080 primary at 1280,0 (Xorg, dummy driver).
 # small:  one 480x360 monitor (Xvfb), whose walls are close together.
+# large:  one 3840x2160 monitor (Xvfb).
 #
 # Window managers: openbox (the default); icewm with its own taskbar beside tint2 (tint2
 # keeps the tray); xfwm4; fluxbox with its own toolbar; i3, tiling, without i3bar; kwin
@@ -48,7 +49,7 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <display-number|free> <state-dir> [single|dual|small] [openbox|icewm|xfwm4|fluxbox|i3|kwin|mutter] [picom|none]
+  die "usage: $0 start <display-number|free> <state-dir> [single|dual|small|large] [openbox|icewm|xfwm4|fluxbox|i3|kwin|mutter] [picom|none]
        $0 compositor <state-dir> start|stop
        $0 stop <state-dir>"
 }
@@ -421,9 +422,10 @@ start_x_server() {
   local -a where=("$display")
   [[ $display_number == free ]] && where=(-displayfd 3)
   exec 3>"$state_dir/displayfd"
-  if [[ $layout == single || $layout == small ]]; then
+  if [[ $layout != dual ]]; then
     local size=1920x1080
     [[ $layout == small ]] && size=480x360
+    [[ $layout == large ]] && size=3840x2160
     spawn xvfb Xvfb "${where[@]}" -screen 0 "${size}x24" -nolisten tcp -noreset
   else
     write_xorg_config
@@ -461,8 +463,8 @@ arrange_monitors() {
 start_desktop() {
   [[ $display_number =~ ^[0-9]+$ || $display_number == free ]] ||
     die "display number must be a number or free: $display_number"
-  [[ $layout == single || $layout == dual || $layout == small ]] ||
-    die "layout must be single, dual or small: $layout"
+  [[ " single dual small large " == *" $layout "* ]] ||
+    die "layout must be single, dual, small or large: $layout"
   [[ " openbox icewm xfwm4 fluxbox i3 kwin mutter " == *" $window_manager "* ]] ||
     die "window manager must be openbox, icewm, xfwm4, fluxbox, i3, kwin or mutter: $window_manager"
   [[ $compositor == picom || $compositor == none ]] || die "compositor must be picom or none: $compositor"

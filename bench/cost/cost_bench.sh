@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# What Pomi costs on a headless desktop with picom and tint2, beside oneko and xpenguins,
+# printed as one table. Reports, asserts nothing. CPU is each process's own time from
+# /proc/<pid>/schedstat over <seconds>, as a share of one core, with picom's over the same
+# stretch (what the compositor pays for it):
+#   - Pomi awake (it walks and sits as it likes), the cursor still over the desktop;
+#   - Pomi sitting (its menu's "Sit"), the cursor resting on it;
+#   - Pomi asleep (its menu's "Sleep"), the cursor over the desktop;
+#   - oneko alone, and xpenguins with one penguin alone;
+# and Pomi's peak memory (VmHWM) after <seconds> awake on one 1920x1080 monitor, on one
+# 3840x2160 monitor, and on two monitors (1280x1024 beside 1920x1080).
+#
+#   cost_bench.sh <pomi> [seconds=60]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/pet/touch_lib.sh
+source "$here/../../tests/e2e/pet/touch_lib.sh"
+
+readonly pomi=$1 run_seconds=${2:-60} settle_seconds=10
+readonly desktop_script="$here/../../scripts/headless-desktop.sh"
+export PATH="$PATH:/usr/games"  # where Debian puts oneko
+for tool in oneko xpenguins; do
+  command -v "$tool" >/dev/null || apt-get install -y -qq --no-install-recommends "$tool" >/dev/null
+done
+pet_area="0 0 1920 1040"  # above the panel and its orange tray icon
+e2e_begin "$pomi" "$desktop_script" single
+
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+percent() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f %%", ns / (s * 1e7) }'; }
+picom_pid() { awk '$2 == "picom" { print $1 }' "$e2e_work/desktop/pids"; }
+peak_memory() { awk '/^VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
+
+rows=()
+# <what> <pid>: a table row with the process's CPU and picom's over the stretch.
+measure() {
+  local picom before picom_before after picom_after
+  picom=$(picom_pid)
+  before=$(cpu_ns "$2")
+  picom_before=$(cpu_ns "$picom")
+  sleep "$run_seconds"
+  after=$(cpu_ns "$2")
+  picom_after=$(cpu_ns "$picom")
+  rows+=("| $1 | $(percent $((after - before)) "$run_seconds") | $(percent $((picom_after - picom_before)) "$run_seconds") |")
+}
+
+# Item <n> of Pomi's menu, opened by a right click on Pomi.
+choose_from_pet_menu() {
+  open_pet_menu
+  xdotool mousemove $((menu_x + 30)) $((menu_y + menu_inset + ($1 - 1) * item_height + 12)) sleep 0.2 click 1
+}
+# Lying down: wide and low, and still.
+asleep() {
+  read_pet && ((10 * (pet_bottom - pet_top) < 6 * (pet_right - pet_left))) || return 1
+  local before=$pet_left
+  sleep 0.5
+  read_pet && ((pet_left == before))
+}
+
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
+start_pomi
+wait_for_overlay
+wait_for 30 pet_drawn || fail "Pomi was never drawn"
+wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
+
+xdotool mousemove 40 40
+sleep "$settle_seconds"
+measure "Pomi awake, cursor over the desktop" "$pomi_pid"
+memory_rows=("| one 1920x1080 monitor | $(peak_memory "$pomi_pid") |")
+
+choose_from_pet_menu 2
+sleep "$settle_seconds"
+point_at_pet
+measure "Pomi sitting, cursor resting on it" "$pomi_pid"
+overlay_takes_pointer || rows[-1]=${rows[-1]/resting on it/resting where it was (it had moved off by the end)}
+
+choose_from_pet_menu 1
+wait_for 90 asleep || fail "Pomi did not fall asleep after \"Sleep\"; seen: $(pet_box)"
+xdotool mousemove 40 40
+sleep "$settle_seconds"
+measure "Pomi asleep, cursor over the desktop" "$pomi_pid"
+end_process "$pomi_pid"
+
+for tool in oneko "xpenguins -n 1"; do
+  $tool >"$e2e_work/tool.out" 2>&1 &
+  e2e_helper_pids+=($!)
+  sleep "$settle_seconds"
+  measure "$tool" "$!"
+  end_process "$!"
+done
+
+# Peak memory on the other desktops, each a desktop of its own.
+for layout in large dual; do
+  other="$e2e_work/desktop-$layout"
+  bash "$desktop_script" start free "$other" "$layout" >"$other.err" 2>&1 ||
+    fail "the $layout desktop did not start: $(cat "$other.err")"
+  while read -r pid _; do e2e_helper_pids+=("$pid"); done <"$other/pids"  # ended on failure
+  DISPLAY=":$(cat "$other/display")" start_pomi
+  sleep $((settle_seconds + run_seconds))
+  case $layout in
+    large) memory_rows+=("| one 3840x2160 monitor | $(peak_memory "$pomi_pid") |") ;;
+    dual) memory_rows+=("| two monitors, 1280x1024 and 1920x1080 | $(peak_memory "$pomi_pid") |") ;;
+  esac
+  end_process "$pomi_pid"
+  bash "$desktop_script" stop "$other"
+done
+
+echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "| What ($run_seconds s each) | CPU, share of one core | picom |"
+echo "| --- | --- | --- |"
+printf '%s\n' "${rows[@]}"
+echo
+echo "| Pomi's peak memory (VmHWM) after $((settle_seconds + run_seconds)) s | |"
+echo "| --- | --- |"
+printf '%s\n' "${memory_rows[@]}"
