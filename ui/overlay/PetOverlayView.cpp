@@ -5,9 +5,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/scene/SceneConstants.h"
+#include "overlay/FreedMemory.h"
 #include "overlay/OpaqueShape.h"
 #include "overlay/PicturePlacement.h"
 
@@ -20,6 +22,8 @@ constexpr const char* kAssetRoot = ":";
 constexpr int kDecodeThreads = 2;
 // Frames to batch while a pet walks: its picture changes 24 times a second anyway.
 constexpr std::int64_t kWalkingFrameStride = 2;
+// How long a new scale rests before the memory of the old pictures goes back.
+constexpr std::chrono::milliseconds kReleaseMemoryAfter{2000};
 // Set by the host on the overlay window while no compositor draws the screen.
 constexpr const char* kShapedToPetsProperty = "shapedToPets";
 // A shape that shows nothing: an empty region would mean "no shape", the whole window.
@@ -70,6 +74,9 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     m_pointerEvents = std::make_unique<CanvasPointerEvents>(
         *this, m_engine->input(), setup.mapping, *m_menu, [this] { scheduleNextWake(); });
 
+    m_releaseMemory.setSingleShot(true);
+    m_releaseMemory.setInterval(kReleaseMemoryAfter);
+    connect(&m_releaseMemory, &QTimer::timeout, this, [] { releaseFreedMemory(); });
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { wake(); });
@@ -151,8 +158,17 @@ void PetOverlayView::followPetScale() {
         return;
     const double wanted = std::abs(pets.front()->sprite.scale().y) * devicePixelRatioF();
     engine2d::Loader& loader = m_engine->loader();
-    if (wanted > 0 && std::abs(wanted - loader.renderScale()) > 1e-6 && !loader.isLoading()) {
+    if (loader.isLoading())
+        return;
+    if (m_preparing) {
+        // The pictures of other scales are freed by now, some only as the last of their
+        // jobs end: their memory goes back to the system once the scale has rested a while.
+        m_preparing = false;
+        m_releaseMemory.start();
+    }
+    if (wanted > 0 && std::abs(wanted - loader.renderScale()) > 1e-6) {
         loader.setRenderScale(wanted);
+        m_preparing = true;
     }
 }
 

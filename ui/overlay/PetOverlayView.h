@@ -69,6 +69,10 @@ private:
     engine2d::PixelRect m_dirty;  // changed since the last repaint
     bool m_failed = false;
     bool m_shaped = false;  // the window shows only what its shape holds
+    // Pictures are being prepared: at the start of a view (which may replace one at
+    // another scale) or at a new scale.
+    bool m_preparing = true;
+    QTimer m_releaseMemory;
 };
 
 }  // namespace pomi::overlay
