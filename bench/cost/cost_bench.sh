@@ -15,6 +15,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/pet/touch_lib.sh
 source "$here/../../tests/e2e/pet/touch_lib.sh"
+# shellcheck source=bench/lib/cpu.sh
+source "$here/../lib/cpu.sh"
 
 readonly pomi=$1 run_seconds=${2:-60} settle_seconds=10
 readonly desktop_script="$here/../../scripts/headless-desktop.sh"
@@ -25,22 +27,14 @@ done
 pet_area="0 0 1920 1040"  # above the panel and its orange tray icon
 e2e_begin "$pomi" "$desktop_script" single
 
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
-percent() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f %%", ns / (s * 1e7) }'; }
-picom_pid() { awk '$2 == "picom" { print $1 }' "$e2e_work/desktop/pids"; }
 peak_memory() { awk '/^VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
 
 rows=()
 # <what> <pid>: a table row with the process's CPU and picom's over the stretch.
 measure() {
-  local picom before picom_before after picom_after
-  picom=$(picom_pid)
-  before=$(cpu_ns "$2")
-  picom_before=$(cpu_ns "$picom")
-  sleep "$run_seconds"
-  after=$(cpu_ns "$2")
-  picom_after=$(cpu_ns "$picom")
-  rows+=("| $1 | $(percent $((after - before)) "$run_seconds") | $(percent $((picom_after - picom_before)) "$run_seconds") |")
+  local own picom
+  read -r own picom <<<"$(cpu_over "$run_seconds" "$2")"
+  rows+=("| $1 | $own % | $picom % |")
 }
 
 # Item <n> of Pomi's menu, opened by a right click on Pomi.

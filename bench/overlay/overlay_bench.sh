@@ -12,6 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/pet/lib.sh
 source "$here/../../tests/e2e/pet/lib.sh"
+# shellcheck source=bench/lib/cpu.sh
+source "$here/../lib/cpu.sh"
 
 readonly run_seconds=${2:-60} starts=${3:-5}
 for tool in oneko xpenguins; do
@@ -19,23 +21,14 @@ for tool in oneko xpenguins; do
 done
 e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single
 
-# CPU time of a process in nanoseconds (the scheduler's own count, finer than clock ticks).
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
-picom_pid() { awk '$2 == "picom" { print $1 }' "$e2e_work/desktop/pids"; }
-percent() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f", ns / (s * 1e7) }'; }
 now_us() { echo "${EPOCHREALTIME/./}"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # <label> <pid>: CPU of the process and of picom over the run.
 measure_cpu() {
-  local label=$1 pid=$2 picom before picom_before after picom_after
-  picom=$(picom_pid)
-  before=$(cpu_ns "$pid")
-  picom_before=$(cpu_ns "$picom")
-  sleep "$run_seconds"
-  after=$(cpu_ns "$pid")
-  picom_after=$(cpu_ns "$picom")
-  echo "$label: $(percent $((after - before)) "$run_seconds") % of one core, picom $(percent $((picom_after - picom_before)) "$run_seconds") %"
+  local own picom
+  read -r own picom <<<"$(cpu_over "$run_seconds" "$2")"
+  echo "$1: $own % of one core, picom $picom %"
 }
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"

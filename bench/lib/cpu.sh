@@ -1,0 +1,21 @@
+# shellcheck shell=bash
+# CPU figures of the benches on a headless desktop: a process's and picom's own time over
+# a stretch, as shares of one core. Needs $e2e_work from tests/e2e/host/lib.sh.
+
+# CPU time of a process in nanoseconds (the scheduler's own count, finer than clock ticks).
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+picom_pid() { awk '$2 == "picom" { print $1 }' "$e2e_work/desktop/pids"; }
+# <nanoseconds> <seconds>: the share of one core, in per cent.
+percent() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f", ns / (s * 1e7) }'; }
+
+# <seconds> <pid>: "<the process's share> <picom's share>" over the next <seconds>.
+cpu_over() {
+  local seconds=$1 pid=$2 picom before picom_before after picom_after
+  picom=$(picom_pid)
+  before=$(cpu_ns "$pid")
+  picom_before=$(cpu_ns "$picom")
+  sleep "$seconds"
+  after=$(cpu_ns "$pid")
+  picom_after=$(cpu_ns "$picom")
+  echo "$(percent $((after - before)) "$seconds") $(percent $((picom_after - picom_before)) "$seconds")"
+}
