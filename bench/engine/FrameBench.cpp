@@ -10,7 +10,7 @@ using namespace pomi::engine2d;
 // A 4-frame sheet of 256 × 256 frames with a 120 × 200 opaque figure in each.
 class SheetDecoder final : public ImageDecoder {
 public:
-    DecodeResult decode(const std::string&) const override {
+    DecodeResult decode(const std::string&, double) const override {
         Picture sheet{1024, 256, std::vector<std::uint32_t>(std::size_t{1024} * 256, 0)};
         for (int frame = 0; frame < 4; ++frame) {
             for (int y = 56; y < 256; ++y) {
@@ -20,7 +20,7 @@ public:
                 }
             }
         }
-        return sheet;
+        return DecodedPicture{sheet};
     }
 };
 

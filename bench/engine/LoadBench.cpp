@@ -24,8 +24,8 @@ public:
 };
 
 // Loads every picture of one built-in pet (the overlay holds one pet at a time) from media/
-// in the source tree with Qt's reader, at the scale given in hundredths. Reports what the
-// frames hold once loaded.
+// in the source tree with Qt's reader, at the scale given in hundredths (above 1 from the
+// finer copies). Reports what the frames hold once loaded.
 void BM_LoadBuiltInPet(benchmark::State& state) {
     const std::string root = POMI_SOURCE_DIR;
     const engine::PetDefinition pet =
@@ -83,6 +83,8 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
 }
 // Scale in hundredths, then the pet: Pomi, Mochi, Fern.
 BENCHMARK(BM_LoadBuiltInPet)
+    ->Args({300, 0})
+    ->Args({150, 0})
     ->Args({100, 0})
     ->Args({60, 0})
     ->Args({60, 1})

@@ -72,11 +72,12 @@ CharacterPainter::CharacterPainter(double lineWidth, double outlineWidth, Palett
       m_lineWidth(lineWidth),
       m_outlineWidth(outlineWidth) {}
 
-QImage CharacterPainter::render(const Pose& pose, QSize size) const {
-    QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+QImage CharacterPainter::render(const Pose& pose, QSize size, int density) const {
+    QImage layer(size * density, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(density, density);
 
     if (!pose.tail.inFront) {
         paintTail(painter, pose.tail);
@@ -93,7 +94,7 @@ QImage CharacterPainter::render(const Pose& pose, QSize size) const {
     }
     paintEffects(painter, pose);
     painter.end();
-    return finish(layer);
+    return finish(layer, density);
 }
 
 QImage CharacterPainter::renderPortrait(const Pose& pose, QSize size) const {
@@ -103,11 +104,11 @@ QImage CharacterPainter::renderPortrait(const Pose& pose, QSize size) const {
     painter.setRenderHint(QPainter::Antialiasing);
     paintHead(painter, pose);
     painter.end();
-    return finish(layer);
+    return finish(layer, 1);
 }
 
-QImage CharacterPainter::finish(const QImage& layer) const {
-    return addOutline(layer, m_outlineWidth, m_palette.outline)
+QImage CharacterPainter::finish(const QImage& layer, int density) const {
+    return addOutline(layer, m_outlineWidth * density, m_palette.outline)
         .convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -20,7 +20,9 @@ public:
     CharacterPainter(double lineWidth, double outlineWidth, Palette palette = {},
                      Features features = {});
 
-    QImage render(const Pose& pose, QSize size) const;
+    // The pose on a picture of `size`, drawn `density` times finer: a picture of size ×
+    // density pixels, lines and rim as wide as on the plain picture.
+    QImage render(const Pose& pose, QSize size, int density = 1) const;
 
     // Only the head and ears, for the application icon.
     QImage renderPortrait(const Pose& pose, QSize size) const;
@@ -44,7 +46,7 @@ private:
     void fillShaded(QPainter& painter, const QPainterPath& shape, const Tone& tone,
                     double depth) const;
     void strokeLine(QPainter& painter, const QPainterPath& shape) const;
-    QImage finish(const QImage& layer) const;
+    QImage finish(const QImage& layer, int density) const;
 
     Palette m_palette;
     Features m_features;

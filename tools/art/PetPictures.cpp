@@ -54,9 +54,9 @@ std::vector<Picture> petPictures() {
     return pictures;
 }
 
-QImage drawPicture(const Picture& picture) {
+QImage drawPicture(const Picture& picture, int density) {
     const CharacterPainter painter(2.4, 2.9, picture.creature.palette, picture.creature.features);
-    const QImage drawn = reduceColors(painter.render(picture.pose, picture.size), 256);
+    const QImage drawn = reduceColors(painter.render(picture.pose, picture.size, density), 256);
     switch (picture.turn) {
         case Turn::UpTheWall:
             return drawn.transformed(QTransform().rotate(-90));
@@ -66,6 +66,11 @@ QImage drawPicture(const Picture& picture) {
             break;
     }
     return drawn;
+}
+
+QString finerCopyPath(const Picture& picture) {
+    QString path = picture.path;
+    return path.insert(path.lastIndexOf('.'), QStringLiteral("@%1x").arg(kFinerDensity));
 }
 
 QString iconPath() {

@@ -32,7 +32,13 @@ struct Picture {
 // Every picture of the built-in pets, pet by pet, animation by animation, frames in order.
 std::vector<Picture> petPictures();
 
-QImage drawPicture(const Picture& picture);
+// The picture, drawn `density` times finer than its size.
+QImage drawPicture(const Picture& picture, int density = 1);
+
+// How many times finer the copies for large scales are drawn, and where such a copy of a
+// picture goes: beside it, "frame_00.png" giving "frame_00@3x.png".
+constexpr int kFinerDensity = 3;
+QString finerCopyPath(const Picture& picture);
 
 // Where the application icon built into the program goes, relative to the source tree.
 QString iconPath();

@@ -84,7 +84,9 @@ int main(int argc, char* argv[]) {
         index = sheet == lastSheet ? index + 1 : 0;
         lastSheet = sheet;
         const QImage image = art::drawPicture(picture);
-        if (!report(art::writePng(image, root.filePath(picture.path)))) {
+        if (!report(art::writePng(image, root.filePath(picture.path))) ||
+            !report(art::writePng(art::drawPicture(picture, art::kFinerDensity),
+                                  root.filePath(art::finerCopyPath(picture))))) {
             return 1;
         }
         if (index % sheetStep == 0) {

@@ -61,6 +61,10 @@ std::string assetAddressForFile(std::string_view path) {
     return address;
 }
 
+bool isApplicationAsset(std::string_view address) {
+    return !address.empty() && address.find("://") == std::string_view::npos;
+}
+
 std::optional<std::string> filePathForAddress(std::string_view address,
                                               std::string_view assetRoot) {
     if (address.starts_with(fileScheme)) {
@@ -69,7 +73,7 @@ std::optional<std::string> filePathForAddress(std::string_view address,
             return std::nullopt;
         return path;
     }
-    if (address.empty() || address.find("://") != std::string_view::npos)
+    if (!isApplicationAsset(address))
         return std::nullopt;
     std::string path(assetRoot);
     if (!address.starts_with('/'))

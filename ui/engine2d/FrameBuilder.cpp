@@ -44,13 +44,14 @@ Picture copyArea(const Picture& source, const PixelRect& area) {
     return copy;
 }
 
-Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale) {
+// `area` is in decoded pixels, `density` of them to a source pixel across.
+Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale, int density) {
     Frame frame;
-    frame.width = area.width;
-    frame.height = area.height;
+    frame.width = area.width / density;
+    frame.height = area.height / density;
     frame.pictureScale = scale;
-    frame.scaledWidth = std::max(1, static_cast<int>(std::lround(area.width * scale)));
-    frame.scaledHeight = std::max(1, static_cast<int>(std::lround(area.height * scale)));
+    frame.scaledWidth = std::max(1, static_cast<int>(std::lround(frame.width * scale)));
+    frame.scaledHeight = std::max(1, static_cast<int>(std::lround(frame.height * scale)));
 
     const PixelRect visible = visibleBounds(decoded, area);
     if (visible.empty())
@@ -81,24 +82,29 @@ Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale) {
 
 }  // namespace
 
-FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& grid, double scale) {
+FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& grid, double scale,
+                     int density) {
     FrameSet frames;
+    if (density < 1)
+        return frames;
     if (!grid) {
-        if (decoded.width > 0 && decoded.height > 0) {
-            frames.push_back(buildFrame(decoded, {0, 0, decoded.width, decoded.height}, scale));
+        if (decoded.width >= density && decoded.height >= density) {
+            frames.push_back(
+                buildFrame(decoded, {0, 0, decoded.width, decoded.height}, scale, density));
         }
         return frames;
     }
     if (grid->frameWidth <= 0 || grid->frameHeight <= 0)
         return frames;
-    const int columns = decoded.width / grid->frameWidth;
-    const int rows = decoded.height / grid->frameHeight;
+    const int frameWidth = grid->frameWidth * density;
+    const int frameHeight = grid->frameHeight * density;
+    const int columns = decoded.width / frameWidth;
+    const int rows = decoded.height / frameHeight;
     frames.reserve(static_cast<std::size_t>(std::max(0, columns * rows)));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const PixelRect area{column * grid->frameWidth, row * grid->frameHeight,
-                                 grid->frameWidth, grid->frameHeight};
-            frames.push_back(buildFrame(decoded, area, scale));
+            const PixelRect area{column * frameWidth, row * frameHeight, frameWidth, frameHeight};
+            frames.push_back(buildFrame(decoded, area, scale, density));
         }
     }
     return frames;

@@ -11,14 +11,23 @@ struct DecodeError {
     std::string message;  // names the address and what went wrong
 };
 
-using DecodeResult = std::variant<Picture, DecodeError>;
+// A decoded picture and how many of its pixels stand for one source pixel across: 1 for
+// the picture itself, more for a finer copy of it.
+struct DecodedPicture {
+    Picture pixels;
+    int density = 1;
+};
 
-// Reads the picture at an address into premultiplied pixels. The loader calls it from its
-// own threads, several calls at once.
+using DecodeResult = std::variant<DecodedPicture, DecodeError>;
+
+// Reads the picture at an address into premultiplied pixels. `scale` is what the picture
+// will be drawn at (picture pixels per source pixel), so that a decoder that has finer
+// copies of a picture can read the one that suits it. The loader calls it from its own
+// threads, several calls at once.
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
-    virtual DecodeResult decode(const std::string& address) const = 0;
+    virtual DecodeResult decode(const std::string& address, double scale) const = 0;
 };
 
 }  // namespace pomi::engine2d

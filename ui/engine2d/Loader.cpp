@@ -186,11 +186,13 @@ void Loader::work() {
             m_jobs.pop_front();
         }
         Finished finished{job.id, std::string()};
-        DecodeResult decoded = m_decoder.decode(job.source.address);
+        DecodeResult decoded = m_decoder.decode(job.source.address, job.scale);
         if (auto* error = std::get_if<DecodeError>(&decoded)) {
             finished.outcome = std::move(error->message);
         } else {
-            FrameSet frames = buildFrames(std::get<Picture>(decoded), job.source.grid, job.scale);
+            const DecodedPicture& picture = std::get<DecodedPicture>(decoded);
+            FrameSet frames =
+                buildFrames(picture.pixels, job.source.grid, job.scale, picture.density);
             decoded = DecodeError{};  // the decoded picture is not kept beside its frames
             if (frames.empty()) {
                 const auto& grid = job.source.grid;

@@ -1,28 +1,45 @@
 #include "overlay/QtImageDecoder.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <cstring>
+#include <optional>
 
 #include "engine2d/AssetAddress.h"
 #include "settings/PictureFile.h"
 
 namespace pomi::overlay {
 
-QtImageDecoder::QtImageDecoder(std::string assetRoot) : m_assetRoot(std::move(assetRoot)) {}
+namespace {
 
-engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const {
-    const auto path = engine2d::filePathForAddress(address, m_assetRoot);
-    if (!path)
-        return engine2d::DecodeError{"Unsupported picture address " + address};
+// "…/frame_00.png" → "…/frame_00@3x.png"
+QString finerCopyPath(const QString& path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    const qsizetype slash = path.lastIndexOf('/');
+    const qsizetype end = dot > slash ? dot : path.size();
+    return path.left(end) + QStringLiteral("@%1x").arg(QtImageDecoder::kFinerDensity) +
+           path.mid(end);
+}
 
-    Result<QImage> read = settings::readPictureFile(*path);
-    if (!read) {
-        return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
+// The finer copy of an application picture, when it exists and is exactly the plain
+// picture's size times the density: any other size would change the pet's size.
+std::optional<QImage> finerCopy(const std::string& plainPath) {
+    const QString plain = QString::fromStdString(plainPath);
+    const QString finer = finerCopyPath(plain);
+    if (!QImageReader(finer).canRead())
+        return std::nullopt;
+    const QSize plainSize = QImageReader(plain).size();
+    Result<QImage> read = settings::readPictureFile(finer.toStdString());
+    if (!read || !plainSize.isValid() ||
+        read.value().size() != plainSize * QtImageDecoder::kFinerDensity) {
+        return std::nullopt;
     }
-    QImage image = std::move(read).value();
-    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return std::move(read).value();
+}
 
+engine2d::Picture premultipliedPixels(QImage image) {
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     engine2d::Picture picture;
     picture.width = image.width();
     picture.height = image.height();
@@ -35,6 +52,26 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address) const 
             image.constScanLine(y), rowBytes);
     }
     return picture;
+}
+
+}  // namespace
+
+QtImageDecoder::QtImageDecoder(std::string assetRoot) : m_assetRoot(std::move(assetRoot)) {}
+
+engine2d::DecodeResult QtImageDecoder::decode(const std::string& address, double scale) const {
+    const auto path = engine2d::filePathForAddress(address, m_assetRoot);
+    if (!path)
+        return engine2d::DecodeError{"Unsupported picture address " + address};
+
+    if (scale > 1 && engine2d::isApplicationAsset(address)) {
+        if (std::optional<QImage> finer = finerCopy(*path))
+            return engine2d::DecodedPicture{premultipliedPixels(std::move(*finer)), kFinerDensity};
+    }
+    Result<QImage> read = settings::readPictureFile(*path);
+    if (!read) {
+        return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
+    }
+    return engine2d::DecodedPicture{premultipliedPixels(std::move(read).value())};
 }
 
 }  // namespace pomi::overlay

@@ -319,6 +319,33 @@ TEST(ShippedPictures, MatchWhatTheGeneratorDraws) {
         const QImage shipped = load(pictures[i].path);
         ASSERT_EQ(shipped.size(), drawn.size());
         EXPECT_LT(differingPixels(drawn, shipped), drawn.width() * drawn.height() / 200);
+        const bool first = i == 0 || pictures[i].state != pictures[i - 1].state;
+        if (first) {
+            const QImage drawnFiner =
+                drawPicture(pictures[i], kFinerDensity).convertToFormat(QImage::Format_ARGB32);
+            const QImage shippedFiner = load(finerCopyPath(pictures[i]));
+            ASSERT_EQ(shippedFiner.size(), drawnFiner.size());
+            EXPECT_LT(differingPixels(drawnFiner, shippedFiner),
+                      drawnFiner.width() * drawnFiner.height() / 200);
+        }
+    }
+}
+
+// Mean difference (summed over the four channels, 0..1020) between a picture and its finer
+// copy shrunk back: at most about 2.5, as edges land a little differently; the next frame of
+// a walk differs by about 19.
+constexpr double kSameAfterShrinking = 6;
+
+// Every picture has its copy for large scales: exactly that much finer, and the same
+// picture once shrunk back.
+TEST(ShippedPictures, HaveFinerCopiesOfThemselves) {
+    for (const Picture& picture : petPictures()) {
+        SCOPED_TRACE(finerCopyPath(picture).toStdString());
+        const QImage finer = load(finerCopyPath(picture));
+        ASSERT_EQ(finer.size(), picture.size * kFinerDensity);
+        const QImage shrunk =
+            finer.scaled(picture.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(shrunk, load(picture.path)), kSameAfterShrinking);
     }
 }
 

@@ -66,6 +66,38 @@ TEST(FrameBuilder, ScaledFramesKeepTheirFullSizeAndHoldOnlyTheVisiblePartAtThatS
     EXPECT_EQ(frame.picture.at(10, 10), testing::opaqueRed);
 }
 
+TEST(FrameBuilder, AFinerCopyGivesTheFramesOfThePlainPictureWithItsOwnPixels) {
+    // The plain picture is 8 × 6 with a 4 × 2 block; its copy three times finer.
+    const Picture finer = pictureWithBlock(24, 18, {6, 9, 12, 6});
+    const struct {
+        const char* name;
+        double scale;
+        PixelRect kept;
+        int pictureWidth;
+    } cases[] = {
+        {"at the copy's own density, copied as it is", 3, {6, 9, 12, 6}, 12},
+        {"shrunk below it", 1.5, {3, 4, 6, 4}, 6},
+        {"enlarged beyond it", 6, {12, 18, 24, 12}, 24},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const FrameSet frames = buildFrames(finer, std::nullopt, row.scale, 3);
+        ASSERT_EQ(frames.size(), 1u);
+        const Frame& frame = frames[0];
+        EXPECT_EQ(frame.width, 8);
+        EXPECT_EQ(frame.height, 6);
+        EXPECT_EQ(frame.scaledWidth, static_cast<int>(8 * row.scale));
+        EXPECT_EQ(frame.kept, row.kept);
+        EXPECT_EQ(frame.picture.width, row.pictureWidth);
+        EXPECT_EQ(frame.picture.at(1, 1), testing::opaqueRed);
+    }
+
+    // A sheet's grid counts plain pixels.
+    const FrameSet sheet = buildFrames(pictureWithBlock(24, 12, {}), SheetGrid{4, 4}, 1, 3);
+    ASSERT_EQ(sheet.size(), 2u);
+    EXPECT_EQ(sheet[1].width, 4);
+}
+
 TEST(FrameBuilder, ScalingAveragesPremultipliedPixels) {
     // One opaque and three transparent pixels become one quarter-covered pixel.
     const FrameSet frames =

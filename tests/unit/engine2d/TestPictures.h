@@ -35,11 +35,11 @@ public:
         m_pictures[address] = std::move(picture);
     }
 
-    DecodeResult decode(const std::string& address) const override {
+    DecodeResult decode(const std::string& address, double /*scale*/) const override {
         const auto it = m_pictures.find(address);
         if (it == m_pictures.end())
             return DecodeError{"no picture at " + address};
-        return it->second;
+        return DecodedPicture{it->second};
     }
 
 private:
