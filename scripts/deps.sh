@@ -9,7 +9,7 @@ run_packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev nlohmann-json3-dev libsodium-dev
-  libxcb1-dev libxcb-randr0-dev
+  libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev
   # opening folders and addresses with the desktop's handler
   xdg-utils
   # the headless desktop that scripts/run.sh starts when there is no display

@@ -37,9 +37,9 @@ struct CommandHost {
     app::WindowRegistry windows;
     app::WindowFactory factory{windows, *desktop};
     app::TrayIcon tray{QIcon()};
-    app::WindowControl control{windows, factory, tray, logger, [this] {
-                                   return app::conf::readHostSettings(folder, logger).theme;
-                               }};
+    app::WindowControl control =
+        app::WindowControl(windows, factory, tray, *desktop, logger,
+                           [this] { return app::conf::readHostSettings(folder, logger).theme; });
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), logger};

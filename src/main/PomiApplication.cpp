@@ -89,8 +89,9 @@ struct Host {
     TrayIcon tray;
     WindowRegistry windows;
     WindowFactory factory{windows, *desktop};
-    WindowControl windowControl{windows, factory, tray, logger,
-                                [this] { return conf::readHostSettings(folder, logger).theme; }};
+    WindowControl windowControl = WindowControl(windows, factory, tray, *desktop, logger, [this] {
+        return conf::readHostSettings(folder, logger).theme;
+    });
     TrayHandler trayHandler{windowControl, windows, logger, [this] { exitApplication(tray); }};
     OverlayPlacement placement{windows, factory, *desktop, logger};
     CursorIdle cursorIdle{*desktop};
@@ -157,7 +158,7 @@ struct Host {
                 std::filesystem::path(QCoreApplication::applicationFilePath().toStdU16String()),
                 config.autostartArgs});
         registerLogRequest(commands, logger);
-        registerWindowRequests(commands, windows);
+        registerWindowRequests(commands, windows, *desktop);
         registerEventRequests(commands, events);
         registerFileRequests(commands);
         registerDialogRequests(commands, messageBox);

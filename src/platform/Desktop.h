@@ -75,6 +75,10 @@ public:
     // Puts the overlay back on top if an ordinary window has come above it, and its marks
     // back where they were dropped; nothing otherwise. Called now and then while it shows.
     virtual void keepOverlayAbove(NativeWindow window) = 0;
+    // Lets every pointer event pass through the window to what lies beneath it (on), or
+    // lets the window take them again (off). Touches nothing else of the window: its type,
+    // states and shape stay as they are. Safe from any thread.
+    virtual Status setInputPassThrough(NativeWindow window, bool on) = 0;
     // Whether a compositing manager draws the screen, so that a window's transparent
     // pixels show what lies beneath. Without one they show black.
     virtual bool compositing() = 0;

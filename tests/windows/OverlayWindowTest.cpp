@@ -101,6 +101,23 @@ TEST_F(OverlayWindowTest, MarkedWindowIsAToolWindowThatIsNeverActivated) {
     EXPECT_NE(style & WS_EX_NOACTIVATE, 0);
 }
 
+TEST_F(OverlayWindowTest, InputPassesThroughALayeredWindowUntilSwitchedOff) {
+    const auto id = reinterpret_cast<NativeWindow>(overlay);
+    ASSERT_TRUE(desktop.setInputPassThrough(id, true));
+    EXPECT_NE(extendedStyle(overlay) & WS_EX_TRANSPARENT, 0);
+    EXPECT_NE(extendedStyle(overlay) & WS_EX_LAYERED, 0);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(overlay, nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 255) << "a window made layered must stay visible";
+
+    ASSERT_TRUE(desktop.setInputPassThrough(id, false));
+    EXPECT_EQ(extendedStyle(overlay) & WS_EX_TRANSPARENT, 0);
+    EXPECT_NE(extendedStyle(overlay) & WS_EX_APPWINDOW, 0) << "other styles are kept";
+
+    EXPECT_FALSE(desktop.setInputPassThrough(0, true)) << "no such window";
+}
+
 TEST_F(OverlayWindowTest, PlacedOverlayCoversTheBoundsTopmostAndNonRude) {
     ShowWindow(overlay, SW_SHOWNOACTIVATE);
     desktop.placeOverlay(reinterpret_cast<NativeWindow>(overlay), Rect{-1280, 0, 3200, 1080});

@@ -7,7 +7,8 @@
 
 namespace pomi::app {
 
-void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows) {
+void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows,
+                            platform::Desktop& desktop) {
     const ArgSpec label{"label", ArgType::String};
     const auto withWindow =
         [&windows](const std::function<CommandResult(QWidget&, const Json&)>& body) {
@@ -49,8 +50,9 @@ void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows) {
     surface.add("window:set_click_through",
                 CommandSpec{{label, {"on", ArgType::Boolean}},
                             RunsOn::UiThread,
-                            withWindow([](QWidget& w, const Json& args) {
-                                const Status status = setClickThrough(w, args.at("on").get<bool>());
+                            withWindow([&desktop](QWidget& w, const Json& args) {
+                                const Status status =
+                                    setClickThrough(desktop, w, args.at("on").get<bool>());
                                 return status ? CommandResult(Json(nullptr))
                                               : CommandResult::failure(status.error());
                             })});

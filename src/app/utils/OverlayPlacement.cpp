@@ -30,7 +30,7 @@ Status OverlayPlacement::placeAtStartUp(std::chrono::milliseconds delay) {
     if (window == nullptr) {
         return Status::failure(std::string("no window ") + kPetOverlayLabel);
     }
-    (void)setClickThrough(*window, true);  // a failed switch is harmless here
+    (void)setClickThrough(m_desktop, *window, true);  // a failed switch is harmless here
     const auto handle = static_cast<platform::NativeWindow>(window->winId());
 
     const auto monitors = m_desktop.monitors();
@@ -85,7 +85,7 @@ Status OverlayPlacement::reopen() {
             return;
         }
         QWidget* window = m_factory.reopenPetOverlayWindow();
-        status = setClickThrough(*window, true);
+        status = setClickThrough(m_desktop, *window, true);
         if (status) {
             m_logger.info(log::target::kUtils, "Reopened main window");
         }

@@ -10,10 +10,12 @@
 namespace pomi::app {
 
 WindowControl::WindowControl(WindowRegistry& registry, WindowFactory& factory, TrayItems& tray,
-                             log::Logger& logger, std::function<std::string()> readTheme)
+                             platform::Desktop& desktop, log::Logger& logger,
+                             std::function<std::string()> readTheme)
     : m_registry(registry),
       m_factory(factory),
       m_tray(tray),
+      m_desktop(desktop),
       m_logger(logger),
       m_readTheme(std::move(readTheme)) {}
 
@@ -29,7 +31,7 @@ Result<bool> WindowControl::setPetVisibility(bool visible) {
     window->show();
     // Every show starts click-through again; the pet engine takes the cursor back when
     // it finds it over the pet.
-    if (const Status status = setClickThrough(*window, true); !status) {
+    if (const Status status = setClickThrough(m_desktop, *window, true); !status) {
         return Result<bool>::failure(status.error());
     }
     return true;

@@ -7,6 +7,7 @@
 #include "app/utils/TrayItems.h"
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowRegistry.h"
+#include "platform/Desktop.h"
 #include "result/Result.h"
 
 namespace pomi::app {
@@ -17,7 +18,8 @@ class WindowControl {
 public:
     // `readTheme` reads the settings file's theme anew (with its fallback) on every call.
     WindowControl(WindowRegistry& registry, WindowFactory& factory, TrayItems& tray,
-                  log::Logger& logger, std::function<std::string()> readTheme);
+                  platform::Desktop& desktop, log::Logger& logger,
+                  std::function<std::string()> readTheme);
 
     Result<bool> setPetVisibility(bool visible);
     Result<bool> togglePetVisibility();
@@ -35,6 +37,7 @@ private:
     WindowRegistry& m_registry;
     WindowFactory& m_factory;
     TrayItems& m_tray;
+    platform::Desktop& m_desktop;
     log::Logger& m_logger;
     std::function<std::string()> m_readTheme;
 };

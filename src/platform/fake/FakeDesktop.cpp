@@ -37,6 +37,19 @@ std::vector<NativeWindow> FakeDesktop::windowsKeptAbove() const {
     return m_keptAbove;
 }
 
+std::vector<InputPassThrough> FakeDesktop::inputPassThroughSwitches() const {
+    std::lock_guard lock(m_windowCallsMutex);
+    return m_passThrough;
+}
+
+std::optional<bool> FakeDesktop::inputPassesThrough(NativeWindow window) const {
+    std::lock_guard lock(m_windowCallsMutex);
+    const auto last =
+        std::find_if(m_passThrough.rbegin(), m_passThrough.rend(),
+                     [window](const InputPassThrough& s) { return s.window == window; });
+    return last == m_passThrough.rend() ? std::nullopt : std::optional<bool>(last->on);
+}
+
 std::optional<std::vector<DisplayMonitor>> FakeDesktop::monitors() {
     if (monitorsFail) {
         return std::nullopt;
@@ -103,6 +116,12 @@ void FakeDesktop::raiseOverlay(NativeWindow window) {
 void FakeDesktop::keepOverlayAbove(NativeWindow window) {
     std::lock_guard lock(m_windowCallsMutex);
     m_keptAbove.push_back(window);
+}
+
+Status FakeDesktop::setInputPassThrough(NativeWindow window, bool on) {
+    std::lock_guard lock(m_windowCallsMutex);
+    m_passThrough.push_back(InputPassThrough{window, on});
+    return Status::success();
 }
 
 bool FakeDesktop::compositing() {

@@ -26,6 +26,12 @@ struct OverlayPlacement {
     friend bool operator==(const OverlayPlacement&, const OverlayPlacement&) = default;
 };
 
+struct InputPassThrough {
+    NativeWindow window = 0;
+    bool on = false;
+    friend bool operator==(const InputPassThrough&, const InputPassThrough&) = default;
+};
+
 struct FakeAutostartEntry {
     std::filesystem::path executable;
     std::vector<std::string> args;
@@ -64,6 +70,9 @@ public:
     std::vector<OverlayPlacement> placements() const;
     std::vector<NativeWindow> raisedWindows() const;
     std::vector<NativeWindow> windowsKeptAbove() const;
+    // Every switch asked for, in order, and what the last one for a window left it at.
+    std::vector<InputPassThrough> inputPassThroughSwitches() const;
+    std::optional<bool> inputPassesThrough(NativeWindow window) const;
 
     std::optional<std::vector<DisplayMonitor>> monitors() override;
     std::optional<Point> primaryMonitorOrigin() override;
@@ -75,6 +84,7 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
+    Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     Status openPath(const std::string& path) override;
     Status openAddress(const std::string& address) override;
@@ -92,6 +102,7 @@ private:
     std::vector<OverlayPlacement> m_placements;
     std::vector<NativeWindow> m_raised;
     std::vector<NativeWindow> m_keptAbove;
+    std::vector<InputPassThrough> m_passThrough;
 };
 
 }  // namespace pomi::platform

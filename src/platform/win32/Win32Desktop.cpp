@@ -169,6 +169,34 @@ void Win32Desktop::keepOverlayAbove(NativeWindow) {
     // only push it over other topmost windows.
 }
 
+Status Win32Desktop::setInputPassThrough(NativeWindow window, bool on) {
+    // A transparent layered window lets the mouse through to what lies beneath. A window
+    // that was not layered yet is made fully opaque, or it would not be drawn at all.
+    const HWND hwnd = windowOf(window);
+    SetLastError(ERROR_SUCCESS);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+    if (const DWORD error = GetLastError(); style == 0 && error != ERROR_SUCCESS) {
+        return Status::failure("Cannot read the style of window " + std::to_string(window) + ": " +
+                               systemErrorText(error));
+    }
+    const LONG_PTR wanted =
+        on ? style | WS_EX_TRANSPARENT | WS_EX_LAYERED : style & ~LONG_PTR{WS_EX_TRANSPARENT};
+    if (wanted == style) {
+        return Status::success();
+    }
+    SetLastError(ERROR_SUCCESS);
+    if (SetWindowLongPtrW(hwnd, GWL_EXSTYLE, wanted) == 0) {
+        if (const DWORD error = GetLastError(); error != ERROR_SUCCESS) {
+            return Status::failure("Cannot change the style of window " + std::to_string(window) +
+                                   ": " + systemErrorText(error));
+        }
+    }
+    if ((style & WS_EX_LAYERED) == 0 && (wanted & WS_EX_LAYERED) != 0) {
+        SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA);
+    }
+    return Status::success();
+}
+
 bool Win32Desktop::compositing() {
     // The desktop window manager always composes the screen since Windows 8.
     return true;

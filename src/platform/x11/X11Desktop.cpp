@@ -1,6 +1,7 @@
 #include "platform/x11/X11Desktop.h"
 
 #include <xcb/randr.h>
+#include <xcb/shape.h>
 
 #include <algorithm>
 #include <array>
@@ -445,6 +446,25 @@ void X11Desktop::keepOverlayAbove(NativeWindow nativeWindow) {
     // manage, after it is shown: put back what they dropped.
     writeOverlayStates(window);
     xcb_flush(m_connection);
+}
+
+Status X11Desktop::setInputPassThrough(NativeWindow nativeWindow, bool on) {
+    // The window's input shape alone: an empty one lets everything through, none at all
+    // gives the window its whole shape back. Nothing the window manager or a compositor
+    // watches changes.
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+    const xcb_void_cookie_t cookie =
+        on ? xcb_shape_rectangles_checked(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                                          XCB_CLIP_ORDERING_UNSORTED, window, 0, 0, 0, nullptr)
+           : xcb_shape_mask_checked(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window, 0,
+                                    0, XCB_NONE);
+    if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookie)) {
+        const int code = error->error_code;
+        std::free(error);
+        return Status::failure("Cannot change the input shape of window " + std::to_string(window) +
+                               ": X error " + std::to_string(code));
+    }
+    return Status::success();
 }
 
 bool X11Desktop::compositing() {

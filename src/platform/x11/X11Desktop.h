@@ -38,6 +38,7 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
+    Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     Status openPath(const std::string& path) override;
     Status openAddress(const std::string& address) override;

@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
     app::WindowRegistry windows;
     app::WindowFactory factory{windows, *desktop};
     app::TrayIcon tray{QIcon()};
-    app::WindowControl control{windows, factory, tray, logger, [&] {
-                                   return app::conf::readHostSettings(folder.value(), logger).theme;
-                               }};
+    app::WindowControl control = app::WindowControl(windows, factory, tray, *desktop, logger, [&] {
+        return app::conf::readHostSettings(folder.value(), logger).theme;
+    });
     app::OverlayPlacement placement{windows, factory, *desktop, logger};
     app::CursorIdle cursorIdle{*desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), logger};

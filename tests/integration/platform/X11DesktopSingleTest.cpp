@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <xcb/shape.h>
 
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "EventLoop.h"
 #include "HeadlessDesktop.h"
@@ -64,6 +68,49 @@ TEST_F(X11DesktopSingleTest, markedWindowKeepsItsStatesThroughQtMapping) {
     EXPECT_NE(state.find("_NET_WM_DESKTOP(CARDINAL) = 4294967295"), std::string::npos) << state;
     EXPECT_NE(state.find("accepts input or input focus: False"), std::string::npos) << state;
     EXPECT_EQ(state.find("_NET_WM_STATE_FULLSCREEN"), std::string::npos) << state;
+}
+
+// The rectangles of a window's input shape, read over a connection of the test's own.
+std::optional<std::vector<xcb_rectangle_t>> inputShapeOf(NativeWindow window) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::optional<std::vector<xcb_rectangle_t>> rectangles;
+    xcb_shape_get_rectangles_reply_t* reply = xcb_shape_get_rectangles_reply(
+        connection,
+        xcb_shape_get_rectangles(connection, static_cast<xcb_window_t>(window), XCB_SHAPE_SK_INPUT),
+        nullptr);
+    if (reply != nullptr) {
+        const xcb_rectangle_t* first = xcb_shape_get_rectangles_rectangles(reply);
+        rectangles.emplace(first, first + xcb_shape_get_rectangles_rectangles_length(reply));
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return rectangles;
+}
+
+TEST_F(X11DesktopSingleTest, inputPassesThroughAnEmptyInputShapeAndNothingElseChanges) {
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    desktop->markOverlayWindow(id);
+    window->show();
+    ASSERT_TRUE(pumpUntil([id] {
+        return isViewable(id) && wmStateOf(id).find("_NET_WM_STATE_ABOVE") != std::string::npos;
+    }));
+    const std::string states = wmStateOf(id);
+
+    ASSERT_TRUE(desktop->setInputPassThrough(id, true));
+    const auto passing = inputShapeOf(id);
+    ASSERT_TRUE(passing);
+    EXPECT_TRUE(passing->empty());
+    EXPECT_EQ(wmStateOf(id), states) << "type and states are the window manager's business";
+
+    ASSERT_TRUE(desktop->setInputPassThrough(id, false));
+    const auto taking = inputShapeOf(id);
+    ASSERT_TRUE(taking);
+    ASSERT_EQ(taking->size(), 1U);
+    EXPECT_EQ(taking->front().width, window->width());
+    EXPECT_EQ(taking->front().height, window->height());
+
+    EXPECT_FALSE(desktop->setInputPassThrough(0x1fffffff, true)) << "no such window";
 }
 
 TEST_F(X11DesktopSingleTest, placementFromAnotherThreadMovesAndSizesTheWindow) {

@@ -87,9 +87,9 @@ protected:
     app::WindowRegistry windows;
     app::WindowFactory factory{windows, desktop};
     RecordingTray tray;
-    app::WindowControl control{windows, factory, tray, log.logger, [this] {
-                                   return app::conf::readHostSettings(folder, log.logger).theme;
-                               }};
+    app::WindowControl control = app::WindowControl(
+        windows, factory, tray, desktop, log.logger,
+        [this] { return app::conf::readHostSettings(folder, log.logger).theme; });
     app::OverlayPlacement placement{windows, factory, desktop, log.logger};
     app::CursorIdle cursorIdle{desktop};
     app::CommandSurface commands{*QThreadPool::globalInstance(), log.logger};

@@ -89,11 +89,16 @@ TEST_F(WindowPageHostTest, ReadsTheCursorAndSwitchesItsWindowWithinTheCall) {
     EXPECT_EQ(cursor->x, -300);
     EXPECT_EQ(cursor->y, 200);
 
+    const auto id = static_cast<platform::NativeWindow>(window.winId());
     page->setClickThrough(true);
-    ASSERT_NE(window.windowHandle(), nullptr);
-    EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_EQ(desktop.inputPassesThrough(id), true);
     page->setClickThrough(false);
-    EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_EQ(desktop.inputPassesThrough(id), false);
+    // A switch to the mode the window has asks nothing of the window system.
+    page->setClickThrough(false);
+    EXPECT_EQ(desktop.inputPassThroughSwitches().size(), 2U);
+    EXPECT_FALSE(window.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput))
+        << "the window's own flags, which window managers watch, are left alone";
 
     desktop.cursor.reset();
     EXPECT_FALSE(page->cursorPosition());

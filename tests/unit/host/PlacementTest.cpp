@@ -21,7 +21,8 @@ TEST_F(HostFixture, StartUpPlacementCoversEveryMonitorAfterTheDelay) {
     QWidget* window = factory.createPetOverlayWindow();
 
     ASSERT_TRUE(placement.placeAtStartUp(50ms).ok());
-    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_EQ(desktop.inputPassesThrough(static_cast<platform::NativeWindow>(window->winId())),
+              true);
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"[Pomi][INFO] Virtual desktop: 3200x1080 at (-1280,0)"}));
     EXPECT_TRUE(desktop.placements().empty());  // not before the delay
@@ -86,7 +87,8 @@ TEST_F(HostFixture, ReopenCreatesAClickThroughOverlay) {
     QWidget* window = overlay();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_EQ(desktop.inputPassesThrough(static_cast<platform::NativeWindow>(window->winId())),
+              true);
     ASSERT_FALSE(desktop.markedWindows().empty());
     EXPECT_EQ(desktop.markedWindows().front(),
               static_cast<platform::NativeWindow>(window->winId()));

@@ -40,7 +40,7 @@ protected:
             commands, desktop,
             app::AutostartEntry{"Pomi", "/opt/pomi/pomi", {"--flag1", "--flag2"}});
         app::registerLogRequest(commands, log.logger);
-        app::registerWindowRequests(commands, windows);
+        app::registerWindowRequests(commands, windows, desktop);
         app::registerEventRequests(commands, events);
         app::registerFileRequests(commands);
         app::registerDialogRequests(commands, messageBox);

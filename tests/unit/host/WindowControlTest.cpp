@@ -14,8 +14,8 @@ namespace {
 
 using app::Json;
 
-bool isClickThrough(QWidget* window) {
-    return window->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+bool isClickThrough(const platform::FakeDesktop& desktop, QWidget* window) {
+    return desktop.inputPassesThrough(static_cast<platform::NativeWindow>(window->winId())) == true;
 }
 
 TEST_F(HostFixture, OverlayIsMarkedBeforeItIsShown) {
@@ -101,10 +101,10 @@ TEST_F(HostFixture, HideShowAndToggleKeepTheTrayLabelInStep) {
     EXPECT_FALSE(overlay()->isVisible());
     EXPECT_EQ(tray.titles["toggle_pet"], "Show Pet");
 
-    ASSERT_TRUE(app::setClickThrough(*overlay(), false).ok());
+    ASSERT_TRUE(app::setClickThrough(desktop, *overlay(), false).ok());
     EXPECT_EQ(call("show_pet_window").value(), true);
     EXPECT_TRUE(overlay()->isVisible());
-    EXPECT_TRUE(isClickThrough(overlay()));
+    EXPECT_TRUE(isClickThrough(desktop, overlay()));
     EXPECT_EQ(tray.titles["toggle_pet"], "Hide Pet");
 
     EXPECT_EQ(call("toggle_pet_window_visibility").value(), false);
