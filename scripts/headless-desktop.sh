@@ -183,16 +183,24 @@ TaskBarAtTop=1
 EOF
 }
 
+# Fluxbox's folder is ~/.fluxbox; when that folder is missing (a new machine) fluxbox makes
+# it and copies its default init over the file given with -rc. So the desktop gets a home of
+# its own, with the folder already there: nothing of the user's, nothing shared between
+# desktops side by side.
+fluxbox_home() { echo "$state_dir/fluxbox-home"; }
+
 write_fluxbox_config() {
-  mkdir -p "$state_dir/fluxbox"
-  : >"$state_dir/fluxbox/menu"
-  : >"$state_dir/fluxbox/keys"
-  : >"$state_dir/fluxbox/apps"
+  local folder
+  folder="$(fluxbox_home)/.fluxbox"
+  mkdir -p "$folder"
+  : >"$folder/menu"
+  : >"$folder/keys"
+  : >"$folder/apps"
   # The style's wallpaper would cover the root colour.
-  echo 'background: none' >"$state_dir/fluxbox/overlay"
+  echo 'background: none' >"$folder/overlay"
   # Its own toolbar at the top lists the windows, without a tray: that stays with tint2.
   # The current configVersion, or fluxbox rewrites the file with its defaults.
-  cat >"$state_dir/fluxbox/init" <<EOF
+  cat >"$folder/init" <<EOF
 session.configVersion: 13
 session.screen0.toolbar.visible: true
 session.screen0.toolbar.placement: TopCenter
@@ -200,10 +208,10 @@ session.screen0.toolbar.widthPercent: 100
 session.screen0.toolbar.tools: workspacename, iconbar, clock
 session.screen0.workspaces: 1
 session.styleFile: /usr/share/fluxbox/styles/Squared_for_Debian
-session.styleOverlay: $state_dir/fluxbox/overlay
-session.menuFile: $state_dir/fluxbox/menu
-session.keyFile: $state_dir/fluxbox/keys
-session.appsFile: $state_dir/fluxbox/apps
+session.styleOverlay: $folder/overlay
+session.menuFile: $folder/menu
+session.keyFile: $folder/keys
+session.appsFile: $folder/apps
 EOF
 }
 
@@ -237,7 +245,7 @@ start_window_manager() {
     xfwm4) spawn xfwm4 xfwm4 --compositor=off --sm-client-disable ;;
     fluxbox)
       write_fluxbox_config
-      spawn fluxbox fluxbox -no-slit -rc "$state_dir/fluxbox/init"
+      HOME=$(fluxbox_home) spawn fluxbox fluxbox -no-slit -rc "$(fluxbox_home)/.fluxbox/init"
       ;;
     i3)
       write_i3_config
