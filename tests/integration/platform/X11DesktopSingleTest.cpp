@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <xcb/shape.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -92,10 +93,17 @@ TEST_F(X11DesktopSingleTest, inputPassesThroughAnEmptyInputShapeAndNothingElseCh
     const NativeWindow id = window->winId();
     desktop->markOverlayWindow(id);
     window->show();
-    ASSERT_TRUE(pumpUntil([id] {
-        return isViewable(id) && wmStateOf(id).find("_NET_WM_STATE_ABOVE") != std::string::npos;
-    }));
-    const std::string states = wmStateOf(id);
+    // The window manager has taken the window in when its states hold still, ABOVE among them.
+    std::string states;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const std::string now = isViewable(id) ? wmStateOf(id) : std::string();
+            const bool settled =
+                now == states && now.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+            states = now;
+            return settled;
+        },
+        std::chrono::seconds(20)));
 
     ASSERT_TRUE(desktop->setInputPassThrough(id, true));
     const auto passing = inputShapeOf(id);
