@@ -1,5 +1,6 @@
 #include "overlay/QtImageDecoder.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -27,7 +28,7 @@ QString finerCopyPath(const QString& path) {
 std::optional<QImage> finerCopy(const std::string& plainPath) {
     const QString plain = QString::fromStdString(plainPath);
     const QString finer = finerCopyPath(plain);
-    if (!QImageReader(finer).canRead())
+    if (!QFileInfo::exists(finer))
         return std::nullopt;
     const QSize plainSize = QImageReader(plain).size();
     Result<QImage> read = settings::readPictureFile(finer.toStdString());
