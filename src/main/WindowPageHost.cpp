@@ -24,8 +24,8 @@ std::optional<engine::ScreenPoint> WindowPageHost::cursorPosition() {
 }
 
 void WindowPageHost::setClickThrough(bool on) {
-    (void)app::setClickThrough(m_direct.desktop, m_direct.window,
-                               on);  // a failed switch: the next poll tries again
+    // A failed switch is harmless: the next poll tries again.
+    (void)app::setClickThrough(m_direct.desktop, m_direct.window, on);
 }
 
 void WindowPageHost::invoke(const std::string& command, Json args, Reply reply) {
