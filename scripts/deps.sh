@@ -15,6 +15,8 @@ run_packages=(
   # the headless desktop that scripts/run.sh starts when there is no display
   xvfb openbox picom tint2 x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
   python3  # checks that the tray and compositor selections are owned
+  # the Wayland overlay
+  libwayland-dev libwayland-bin wayland-protocols
 )
 
 # What the tests need besides: scripts/test.sh installs both lists.
@@ -29,6 +31,8 @@ test_packages=(
   xfwm4 fluxbox i3-wm kwin-x11 mutter
   # a StatusNotifierItem tray on a private session bus
   dbus-x11 haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
+  # a headless sway for the Wayland end-to-end tests, and its screenshots
+  sway grim
   # signatures made at test time
   minisign
   # bounded fuzzing of every reader: clang with libFuzzer and the sanitizers
