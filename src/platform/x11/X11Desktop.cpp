@@ -10,10 +10,10 @@
 
 #include "platform/x11/WorkArea.h"
 #include "platform/x11/XcbReply.h"
-#include "platform/x11/XdgAutostart.h"
-#include "platform/x11/XdgFolders.h"
-#include "platform/x11/XdgOpen.h"
 #include "platform/x11/XftDpi.h"
+#include "platform/xdg/XdgAutostart.h"
+#include "platform/xdg/XdgFolders.h"
+#include "platform/xdg/XdgOpen.h"
 
 namespace pomi::platform::x11 {
 
@@ -474,41 +474,41 @@ bool X11Desktop::compositing() {
 }
 
 Status X11Desktop::openPath(const std::string& path) {
-    return openWithXdgOpen(path);
+    return xdg::openWithXdgOpen(path);
 }
 
 Status X11Desktop::openAddress(const std::string& address) {
-    return openAddressWithXdgOpen(address);
+    return xdg::openAddressWithXdgOpen(address);
 }
 
 Result<std::filesystem::path> X11Desktop::roamingAppDataFolder() {
-    return configHome();
+    return xdg::configHome();
 }
 
 Result<bool> X11Desktop::isAutostartEnabled(const std::string& appName) {
-    const auto home = configHome();
+    const auto home = xdg::configHome();
     if (!home) {
         return Result<bool>::failure(home.error());
     }
-    return XdgAutostart(home.value()).isEnabled(appName);
+    return xdg::XdgAutostart(home.value()).isEnabled(appName);
 }
 
 Status X11Desktop::enableAutostart(const std::string& appName,
                                    const std::filesystem::path& executable,
                                    const std::vector<std::string>& args) {
-    const auto home = configHome();
+    const auto home = xdg::configHome();
     if (!home) {
         return Status::failure(home.error());
     }
-    return XdgAutostart(home.value()).enable(appName, executable, args);
+    return xdg::XdgAutostart(home.value()).enable(appName, executable, args);
 }
 
 Status X11Desktop::disableAutostart(const std::string& appName) {
-    const auto home = configHome();
+    const auto home = xdg::configHome();
     if (!home) {
         return Status::failure(home.error());
     }
-    return XdgAutostart(home.value()).disable(appName);
+    return xdg::XdgAutostart(home.value()).disable(appName);
 }
 
 }  // namespace pomi::platform::x11

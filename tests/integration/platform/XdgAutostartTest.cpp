@@ -1,4 +1,4 @@
-#include "platform/x11/XdgAutostart.h"
+#include "platform/xdg/XdgAutostart.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,4 +93,4 @@ TEST_F(XdgAutostartTest, unwritableFolderFailsNamingThePath) {
 }
 
 }  // namespace
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

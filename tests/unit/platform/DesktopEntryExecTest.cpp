@@ -1,8 +1,8 @@
-#include "platform/x11/DesktopEntryExec.h"
+#include "platform/xdg/DesktopEntryExec.h"
 
 #include <gtest/gtest.h>
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 namespace {
 
 struct ExecCase {
@@ -48,4 +48,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

@@ -1,8 +1,8 @@
-#include "platform/x11/XdgFolders.h"
+#include "platform/xdg/XdgFolders.h"
 
 #include <gtest/gtest.h>
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 namespace {
 
 struct FolderCase {
@@ -37,4 +37,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

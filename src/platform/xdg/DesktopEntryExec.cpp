@@ -1,8 +1,8 @@
-#include "platform/x11/DesktopEntryExec.h"
+#include "platform/xdg/DesktopEntryExec.h"
 
 #include <string_view>
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::string desktopEntryExec(const std::string& program, const std::vector<std::
     return withStringEscapes(command);
 }
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

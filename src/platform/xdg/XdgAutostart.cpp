@@ -1,4 +1,4 @@
-#include "platform/x11/XdgAutostart.h"
+#include "platform/xdg/XdgAutostart.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/x11/DesktopEntryExec.h"
+#include "platform/xdg/DesktopEntryExec.h"
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::string XdgAutostart::entryText(const std::string& appName,
            "X-GNOME-Autostart-enabled=true\n";
 }
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

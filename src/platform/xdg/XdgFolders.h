@@ -4,7 +4,7 @@
 
 #include "result/Result.h"
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 // The XDG config home from the two variables' values (nullptr when unset):
 // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config when HOME is one.
@@ -13,4 +13,4 @@ Result<std::filesystem::path> configHomeFrom(const char* xdgConfigHome, const ch
 // The same, from this process's environment.
 Result<std::filesystem::path> configHome();
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

@@ -4,7 +4,7 @@
 
 #include "result/Result.h"
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 // Opens a path with the desktop's default handler by starting `xdg-open <path>` directly
 // (no shell, so every character is part of the path). Returns once the program has
@@ -16,4 +16,4 @@ Status openWithXdgOpen(const std::string& path);
 // Opens a web or mail address the same way; there is no file to check first.
 Status openAddressWithXdgOpen(const std::string& address);
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

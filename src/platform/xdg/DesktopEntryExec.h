@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 // The value of a desktop entry's Exec key that runs `program` with `args` exactly as
 // given: arguments with reserved characters are quoted, "%" is doubled, and the string
@@ -11,4 +11,4 @@ namespace pomi::platform::x11 {
 // becomes four backslashes in the file).
 std::string desktopEntryExec(const std::string& program, const std::vector<std::string>& args);
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

@@ -1,4 +1,4 @@
-#include "platform/x11/XdgOpen.h"
+#include "platform/xdg/XdgOpen.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 
 extern char** environ;
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 namespace {
 
@@ -46,4 +46,4 @@ Status openAddressWithXdgOpen(const std::string& address) {
     return startXdgOpen(address);
 }
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

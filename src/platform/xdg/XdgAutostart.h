@@ -6,7 +6,7 @@
 
 #include "result/Result.h"
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 // Start at log-in through an XDG autostart entry: <config home>/autostart/<appName>.desktop.
 class XdgAutostart {
@@ -35,4 +35,4 @@ private:
     std::filesystem::path m_configHome;
 };
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg

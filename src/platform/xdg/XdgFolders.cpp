@@ -1,8 +1,8 @@
-#include "platform/x11/XdgFolders.h"
+#include "platform/xdg/XdgFolders.h"
 
 #include <cstdlib>
 
-namespace pomi::platform::x11 {
+namespace pomi::platform::xdg {
 
 namespace {
 
@@ -29,4 +29,4 @@ Result<std::filesystem::path> configHome() {
     return configHomeFrom(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
-}  // namespace pomi::platform::x11
+}  // namespace pomi::platform::xdg
