@@ -4,6 +4,11 @@
 #include "platform/win32/DpiAwareness.h"
 #include "platform/win32/Win32Desktop.h"
 #else
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/wayland/LayerShellOverlay.h"
+#include "platform/wayland/WaylandDesktop.h"
 #include "platform/x11/X11Desktop.h"
 #endif
 
@@ -11,22 +16,46 @@ namespace pomi::app {
 
 #ifdef _WIN32
 
-void prepareNativeDesktop() {
+DesktopChoice prepareNativeDesktop() {
     platform::win32::becomePerMonitorDpiAware();
+    return {};
 }
 
-Result<std::unique_ptr<platform::Desktop>> createNativeDesktop() {
+Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& /*choice*/) {
     return std::unique_ptr<platform::Desktop>(std::make_unique<platform::win32::Win32Desktop>());
 }
 
 #else
 
-void prepareNativeDesktop() {}
+// A global overlay needs either a layer shell, where Pomi draws its own surfaces above
+// every window and the compositor routes the pointer to them, or X11's global cursor and
+// window positions: elsewhere under Wayland that is XWayland.
+DesktopChoice prepareNativeDesktop() {
+    DesktopChoice choice;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    choice.waylandOverlay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                            (platform.isEmpty() || platform.startsWith("wayland")) &&
+                            platform::wayland::LayerShellOverlay::offeredBySession();
+    if (platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", choice.waylandOverlay ? "wayland" : "xcb");
+        choice.choseQtPlatform = true;
+    }
+    return choice;
+}
 
-Result<std::unique_ptr<platform::Desktop>> createNativeDesktop() {
+Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& choice) {
+    using Made = Result<std::unique_ptr<platform::Desktop>>;
+    if (choice.waylandOverlay) {
+        auto overlay = platform::wayland::LayerShellOverlay::connect();
+        if (!overlay) {
+            return Made::failure(overlay.error());
+        }
+        return std::unique_ptr<platform::Desktop>(
+            std::make_unique<platform::wayland::WaylandDesktop>(std::move(overlay).value()));
+    }
     auto desktop = platform::x11::X11Desktop::connect();
     if (!desktop) {
-        return Result<std::unique_ptr<platform::Desktop>>::failure(desktop.error());
+        return Made::failure(desktop.error());
     }
     return std::unique_ptr<platform::Desktop>(std::move(desktop).value());
 }

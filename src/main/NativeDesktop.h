@@ -7,11 +7,21 @@
 
 namespace pomi::app {
 
-// Process settings the backend needs before the first window exists: per-monitor DPI
-// awareness on Windows; nothing on X11.
-void prepareNativeDesktop();
+// How this process meets the desktop, decided before Qt starts.
+struct DesktopChoice {
+    // A Wayland session whose compositor has the layer shell: Pomi draws the overlay on
+    // surfaces of its own and Qt runs on Wayland. Otherwise X11 (XWayland under Wayland).
+    bool waylandOverlay = false;
+    // Pomi chose Qt's window system (QT_QPA_PLATFORM); the caller takes the choice back
+    // once the application exists, so the programs Pomi starts keep the session's own.
+    bool choseQtPlatform = false;
+};
+
+// Chooses the backend and sets what it needs before the first window exists: per-monitor
+// DPI awareness on Windows; Qt's window system on Linux, unless the user set one.
+DesktopChoice prepareNativeDesktop();
 
 // The Desktop backend of the platform this executable runs on.
-Result<std::unique_ptr<platform::Desktop>> createNativeDesktop();
+Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& choice);
 
 }  // namespace pomi::app

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSocketNotifier>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -46,6 +47,7 @@
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
+#include "platform/OverlaySurface.h"
 #include "settings/frontend/QtScheduler.h"
 #include "settings/state/FileLocalStorage.h"
 
@@ -58,23 +60,12 @@ namespace {
     std::exit(EXIT_FAILURE);
 }
 
-// Returns whether it chose the window system for Qt, which the caller takes back once the
-// application exists, so the programs Pomi starts (a file manager, the installer) keep the
-// session's own choice.
-bool prepareEnvironment() {
+void prepareEnvironment() {
     // A web view (Microsoft Edge WebView2) started by this process or by a program Pomi
     // starts, which inherits the variable, draws with the GPU even where the GPU blocklist
     // would turn acceleration off. Pomi draws its own windows with Qt and starts no web view,
     // so the variable changes nothing in Pomi itself.
     qputenv("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--ignore-gpu-blocklist");
-#ifdef __linux__
-    // A global overlay needs global cursor and window positions: under Wayland, use XWayland.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        return true;
-    }
-#endif
-    return false;
 }
 
 // Everything the running host owns, in the order it is built.
@@ -108,6 +99,7 @@ struct Host {
                       scheduler,
                       settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
+    std::unique_ptr<QSocketNotifier> overlaySurfaceEvents;
     update::SystemInstaller installer;
     update::UpdateCheck updateCheck{update::UpdateSettings{.endpoint = config.updateEndpoint,
                                                            .publicKey = config.updatePublicKey,
@@ -201,15 +193,34 @@ struct Host {
                     });
             });
     }
+
+    // Where Pomi draws the overlay on a surface of its own, the surface's connection is read
+    // as it has something to say, and the outputs' free areas changing (a panel came or
+    // went) is a change of the monitors.
+    void watchOverlaySurface() {
+        platform::OverlaySurface* surface = desktop->overlaySurface();
+        if (surface == nullptr) {
+            return;
+        }
+        overlaySurfaceEvents =
+            std::make_unique<QSocketNotifier>(surface->eventDescriptor(), QSocketNotifier::Read);
+        QObject::connect(overlaySurfaceEvents.get(), &QSocketNotifier::activated,
+                         [surface] { surface->dispatchEvents(); });
+        surface->setAreasListener([this] {
+            if (monitorWatcher) {
+                monitorWatcher->arrangementChanged();
+            }
+        });
+    }
 };
 
 }  // namespace
 
 int runPomi(int argc, char** argv, const AppConfig& config) {
-    const bool choseWindowSystem = prepareEnvironment();
-    prepareNativeDesktop();
+    prepareEnvironment();
+    const DesktopChoice desktopChoice = prepareNativeDesktop();
     QApplication application(argc, argv);
-    if (choseWindowSystem) {
+    if (desktopChoice.choseQtPlatform) {
         qunsetenv("QT_QPA_PLATFORM");
     }
     QApplication::setApplicationName(QString::fromStdString(config.productName));
@@ -219,7 +230,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
     // Closing the last window must not end the process: the tray lives on.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Result<std::unique_ptr<platform::Desktop>> desktop = createNativeDesktop();
+    Result<std::unique_ptr<platform::Desktop>> desktop = createNativeDesktop(desktopChoice);
     if (!desktop) {
         fail(desktop.error());
     }
@@ -250,6 +261,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         host.factory.createSettingsWindow(WindowTheme::System, false);
         host.setUp();
         host.watchMonitors();
+        host.watchOverlaySurface();
         host.updateCheck.start();
     });
     return QApplication::exec();

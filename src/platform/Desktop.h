@@ -40,6 +40,8 @@ struct RawDpi {
     friend bool operator==(const RawDpi&, const RawDpi&) = default;
 };
 
+class OverlaySurface;
+
 // The window system's handle of a top-level window (an HWND, an X11 window id).
 using NativeWindow = std::uintptr_t;
 
@@ -96,6 +98,10 @@ public:
                                    const std::filesystem::path& executable,
                                    const std::vector<std::string>& args) = 0;
     virtual Status disableAutostart(const std::string& appName) = 0;
+
+    // The surface Pomi draws the overlay on by itself, where the desktop has one (Wayland's
+    // layer shell); nullptr where the overlay is an ordinary window that the toolkit draws.
+    virtual OverlaySurface* overlaySurface() { return nullptr; }
 };
 
 }  // namespace pomi::platform

@@ -7,12 +7,14 @@
 #include <QWindow>
 
 #include "app/utils/OverlayMarksOnMap.h"
+#include "app/utils/OverlaySurfacePresenter.h"
 #include "app/utils/OverlayUpkeep.h"
 #include "app/utils/SettingsWindowSize.h"
 #include "app/utils/ThemeVariant.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
 #include "app/utils/WindowSystemSync.h"
+#include "platform/OverlaySurface.h"
 
 namespace pomi::app {
 
@@ -53,12 +55,21 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Marks must be set before the window is first mapped, so create the native window now.
-    const auto handle = static_cast<platform::NativeWindow>(window->winId());
-    syncWithWindowSystem();
-    m_desktop.markOverlayWindow(handle);
-    new OverlayMarksOnMap(*window->windowHandle(), m_desktop);
-    new OverlayUpkeep(*window, m_desktop);
+    if (platform::OverlaySurface* surface = m_desktop.overlaySurface()) {
+        // Drawn on the desktop's own overlay surface, which takes the pointer only over the
+        // pets' shape: the window itself never shows.
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->setProperty(kShapedToPetsProperty, true);
+        window->winId();
+        new OverlaySurfacePresenter(*window, *surface);
+    } else {
+        // Marks must be set before the window is first mapped, so create the native window now.
+        const auto handle = static_cast<platform::NativeWindow>(window->winId());
+        syncWithWindowSystem();
+        m_desktop.markOverlayWindow(handle);
+        new OverlayMarksOnMap(*window->windowHandle(), m_desktop);
+        new OverlayUpkeep(*window, m_desktop);
+    }
     window->setProperty("route", QStringLiteral("/"));
     m_registry.add(kPetOverlayLabel, window);
     return window;

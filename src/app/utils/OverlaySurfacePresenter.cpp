@@ -1,0 +1,216 @@
+#include "app/utils/OverlaySurfacePresenter.h"
+
+#include <QChildEvent>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QWindow>
+#include <optional>
+#include <vector>
+
+namespace pomi::app {
+
+namespace {
+
+platform::Rect toRect(const QRect& rect) {
+    return {rect.x(), rect.y(), static_cast<std::uint32_t>(rect.width()),
+            static_cast<std::uint32_t>(rect.height())};
+}
+
+Qt::MouseButton buttonOf(int number) {
+    switch (number) {
+        case 1:
+            return Qt::LeftButton;
+        case 2:
+            return Qt::MiddleButton;
+        case 3:
+            return Qt::RightButton;
+        default:
+            return Qt::NoButton;
+    }
+}
+
+// The bounding boxes of the region's parts that lie apart: one for each pet and one for
+// the menu, where the region's own rectangles are a few for each row of pixels.
+std::vector<QRect> clusters(const QRegion& region) {
+    std::vector<QRect> boxes;
+    for (const QRect& rect : region) {
+        QRect box = rect;
+        // A box that grows may now reach others: they merge until none touches it.
+        for (auto it = boxes.begin(); it != boxes.end();) {
+            if (it->adjusted(-1, -1, 1, 1).intersects(box)) {
+                box = box.united(*it);
+                it = boxes.erase(it);
+                it = boxes.begin();
+            } else {
+                ++it;
+            }
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+}  // namespace
+
+OverlaySurfacePresenter::OverlaySurfacePresenter(QWidget& window, platform::OverlaySurface& surface)
+    : QObject(&window), m_window(window), m_surface(surface) {
+    watch(m_window);
+    m_surface.setPainter([this](const platform::OverlayPixels& pixels) { paint(pixels); });
+    m_surface.setPointerListener(
+        [this](const platform::OverlayPointerEvent& event) { deliver(event); });
+    if (m_window.isVisible()) {
+        m_surface.setVisible(true);
+        changed(m_window.rect());
+    }
+}
+
+OverlaySurfacePresenter::~OverlaySurfacePresenter() {
+    m_surface.setVisible(false);
+    m_surface.setPainter(nullptr);
+    m_surface.setPointerListener(nullptr);
+}
+
+// Every widget of the window, now and later, tells what Qt paints of it.
+void OverlaySurfacePresenter::watch(QObject& object) {
+    object.installEventFilter(this);
+    for (QObject* child : object.children()) {
+        if (child->isWidgetType())
+            watch(*child);
+    }
+}
+
+bool OverlaySurfacePresenter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded: {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType())
+                watch(*child);
+            break;
+        }
+        case QEvent::Paint:
+            if (!m_rendering) {
+                auto* widget = static_cast<QWidget*>(watched);
+                changed(static_cast<QPaintEvent*>(event)->region().translated(
+                    widget->mapTo(&m_window, QPoint(0, 0))));
+            }
+            break;
+        case QEvent::Show:
+            if (watched == &m_window) {
+                m_surface.setVisible(true);
+                changed(m_window.rect());
+            }
+            break;
+        case QEvent::Hide:
+            if (watched == &m_window)
+                m_surface.setVisible(false);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched == &m_window)
+                changed(m_window.rect());
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+// Qt has painted into its own buffer by now or is about to: the surface follows once the
+// events of this turn are done, with everything they changed at once.
+void OverlaySurfacePresenter::changed(const QRegion& region) {
+    m_changed += region;
+    if (m_presentPending) {
+        return;
+    }
+    m_presentPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { present(); }, Qt::QueuedConnection);
+}
+
+// What Qt paints of a shaped window is clipped to its shape: where the shape was and where
+// it is now are drawn again besides, so that a pet that moved leaves nothing behind.
+void OverlaySurfacePresenter::present() {
+    m_presentPending = false;
+    // No shape at all is the whole window.
+    const QRegion shape = m_window.mask().isEmpty() ? QRegion(m_window.rect()) : m_window.mask();
+    const QRegion changedNow = m_changed + m_lastShape + shape;
+    m_changed = QRegion();
+    m_lastShape = shape;
+    std::vector<platform::Rect> rects;
+    for (const QRect& box : clusters(changedNow))
+        rects.push_back(toRect(box.translated(origin())));
+    if (!rects.empty())
+        m_surface.present(rects);
+    followInputShape();
+}
+
+void OverlaySurfacePresenter::paint(const platform::OverlayPixels& pixels) {
+    const QRect area(pixels.area.x, pixels.area.y, static_cast<int>(pixels.area.width),
+                     static_cast<int>(pixels.area.height));
+    const QRect clip(pixels.clip.x, pixels.clip.y, static_cast<int>(pixels.clip.width),
+                     static_cast<int>(pixels.clip.height));
+    // Qt renders a shaped window's region within its shape only, and puts the corner of
+    // what it renders at the offset given.
+    QRegion source(clip.translated(-origin()));
+    if (!m_window.mask().isEmpty())
+        source &= m_window.mask();
+    if (source.isEmpty())
+        return;
+    QImage image(reinterpret_cast<uchar*>(pixels.pixels), area.width(), area.height(),
+                 pixels.stride, QImage::Format_ARGB32_Premultiplied);
+    m_rendering = true;
+    m_window.render(&image, source.boundingRect().topLeft() + origin() - area.topLeft(), source,
+                    QWidget::DrawChildren);
+    m_rendering = false;
+}
+
+// The surface takes the pointer over the boxes round the window's shape (the pets' opaque
+// pixels and their menu); a widget that holds the mouse (the open menu) must hear of a
+// click anywhere, to close.
+void OverlaySurfacePresenter::followInputShape() {
+    if (QWidget::mouseGrabber() != nullptr || m_window.mask().isEmpty()) {
+        m_surface.setInputRegion(std::nullopt);
+        return;
+    }
+    std::vector<platform::Rect> region;
+    for (const QRect& box : clusters(m_window.mask()))
+        region.push_back(toRect(box.translated(origin())));
+    m_surface.setInputRegion(region);
+}
+
+void OverlaySurfacePresenter::deliver(const platform::OverlayPointerEvent& event) {
+    QWindow* handle = m_window.windowHandle();
+    if (handle == nullptr) {
+        return;
+    }
+    if (event.kind == platform::OverlayPointerEvent::Kind::Leave) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(handle, &leave);
+        return;
+    }
+    const QPointF global(event.position.x, event.position.y);
+    const QPointF local = global - QPointF(origin());
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    if (event.kind == platform::OverlayPointerEvent::Kind::Press) {
+        type = QEvent::MouseButtonPress;
+        button = buttonOf(event.button);
+        m_buttons |= button;
+    } else if (event.kind == platform::OverlayPointerEvent::Kind::Release) {
+        type = QEvent::MouseButtonRelease;
+        button = buttonOf(event.button);
+        m_buttons &= ~button;
+    }
+    QMouseEvent mouse(type, local, local, global, button, m_buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &mouse);
+    // A press may open or close the menu, which changes where the surface takes the pointer.
+    followInputShape();
+}
+
+QPoint OverlaySurfacePresenter::origin() const {
+    return m_window.geometry().topLeft();
+}
+
+}  // namespace pomi::app

@@ -1,0 +1,653 @@
+#include "platform/wayland/LayerShellOverlay.h"
+
+#include <linux/input-event-codes.h>
+#include <wayland-client.h>
+#include <wayland-cursor.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/NearestRect.h"
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-output-unstable-v1-client-protocol.h"
+
+namespace pomi::platform::wayland {
+
+namespace {
+
+using Output = LayerShellOverlay::Output;
+
+constexpr const char* kNamespace = "pomi";
+constexpr int kCursorSize = 24;
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+    const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
+    const std::int64_t top = std::max<std::int64_t>(a.y, b.y);
+    const std::int64_t right =
+        std::min<std::int64_t>(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
+    if (right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    return Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)};
+}
+
+Rect shifted(Rect rect, std::int32_t dx, std::int32_t dy) {
+    rect.x += dx;
+    rect.y += dy;
+    return rect;
+}
+
+// --- listeners: each hands the event to the overlay ---
+
+void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+              std::uint32_t version) {
+    static_cast<LayerShellOverlay*>(data)->addGlobal(registry, name, interface, version);
+}
+void onGlobalRemove(void* data, wl_registry* /*registry*/, std::uint32_t name) {
+    static_cast<LayerShellOverlay*>(data)->removeGlobal(name);
+}
+const wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemove};
+
+void onOutputGeometry(void* data, wl_output* /*output*/, std::int32_t x, std::int32_t y,
+                      std::int32_t millimetresWide, std::int32_t millimetresHigh,
+                      std::int32_t /*subpixel*/, const char* /*make*/, const char* /*model*/,
+                      std::int32_t /*transform*/) {
+    auto& output = *static_cast<Output*>(data);
+    if (output.xdgOutput == nullptr) {
+        output.overlay->outputMoved(output, x, y);
+    }
+    output.millimetresWide = millimetresWide;
+    output.millimetresHigh = millimetresHigh;
+}
+void onOutputMode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void onOutputDone(void*, wl_output*) {}
+void onOutputScale(void*, wl_output*, std::int32_t) {}
+void onOutputName(void*, wl_output*, const char*) {}
+void onOutputDescription(void*, wl_output*, const char*) {}
+const wl_output_listener kOutputListener = {onOutputGeometry, onOutputMode, onOutputDone,
+                                            onOutputScale,    onOutputName, onOutputDescription};
+
+void onLogicalPosition(void* data, zxdg_output_v1* /*xdgOutput*/, std::int32_t x, std::int32_t y) {
+    auto& output = *static_cast<Output*>(data);
+    output.overlay->outputMoved(output, x, y);
+}
+void onLogicalSize(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
+void onXdgOutputDone(void*, zxdg_output_v1*) {}
+void onXdgOutputName(void*, zxdg_output_v1*, const char*) {}
+void onXdgOutputDescription(void*, zxdg_output_v1*, const char*) {}
+const zxdg_output_v1_listener kXdgOutputListener = {
+    onLogicalPosition, onLogicalSize, onXdgOutputDone, onXdgOutputName, onXdgOutputDescription};
+
+void onLayerConfigure(void* data, zwlr_layer_surface_v1* /*surface*/, std::uint32_t serial,
+                      std::uint32_t width, std::uint32_t height) {
+    auto& output = *static_cast<Output*>(data);
+    output.overlay->outputConfigured(output, serial, width, height);
+}
+void onLayerClosed(void* data, zwlr_layer_surface_v1* /*surface*/) {
+    auto& output = *static_cast<Output*>(data);
+    output.overlay->outputClosed(output);
+}
+const zwlr_layer_surface_v1_listener kLayerSurfaceListener = {onLayerConfigure, onLayerClosed};
+
+void onSeatCapabilities(void* data, wl_seat* /*seat*/, std::uint32_t capabilities) {
+    static_cast<LayerShellOverlay*>(data)->seatCapabilities(capabilities);
+}
+void onSeatName(void*, wl_seat*, const char*) {}
+const wl_seat_listener kSeatListener = {onSeatCapabilities, onSeatName};
+
+void onPointerEnter(void* data, wl_pointer* /*pointer*/, std::uint32_t serial, wl_surface* surface,
+                    wl_fixed_t x, wl_fixed_t y) {
+    static_cast<LayerShellOverlay*>(data)->pointerEntered(serial, surface, wl_fixed_to_double(x),
+                                                          wl_fixed_to_double(y));
+}
+void onPointerLeave(void* data, wl_pointer* /*pointer*/, std::uint32_t /*serial*/,
+                    wl_surface* /*surface*/) {
+    static_cast<LayerShellOverlay*>(data)->pointerLeft();
+}
+void onPointerMotion(void* data, wl_pointer* /*pointer*/, std::uint32_t /*time*/, wl_fixed_t x,
+                     wl_fixed_t y) {
+    static_cast<LayerShellOverlay*>(data)->pointerMoved(wl_fixed_to_double(x),
+                                                        wl_fixed_to_double(y));
+}
+void onPointerButton(void* data, wl_pointer* /*pointer*/, std::uint32_t /*serial*/,
+                     std::uint32_t /*time*/, std::uint32_t button, std::uint32_t state) {
+    static_cast<LayerShellOverlay*>(data)->pointerButton(button,
+                                                         state == WL_POINTER_BUTTON_STATE_PRESSED);
+}
+void onPointerAxis(void*, wl_pointer*, std::uint32_t, std::uint32_t, wl_fixed_t) {}
+void onPointerFrame(void*, wl_pointer*) {}
+void onPointerAxisSource(void*, wl_pointer*, std::uint32_t) {}
+void onPointerAxisStop(void*, wl_pointer*, std::uint32_t, std::uint32_t) {}
+void onPointerAxisDiscrete(void*, wl_pointer*, std::uint32_t, std::int32_t) {}
+void onPointerAxisValue120(void*, wl_pointer*, std::uint32_t, std::int32_t) {}
+const wl_pointer_listener kPointerListener = {
+    onPointerEnter,        onPointerLeave,       onPointerMotion,     onPointerButton,
+    onPointerAxis,         onPointerFrame,       onPointerAxisSource, onPointerAxisStop,
+    onPointerAxisDiscrete, onPointerAxisValue120};
+
+// The globals a probe looks for.
+void onProbeGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
+                   const char* interface, std::uint32_t /*version*/) {
+    if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
+        *static_cast<bool*>(data) = true;
+    }
+}
+void onProbeGlobalRemove(void*, wl_registry*, std::uint32_t) {}
+const wl_registry_listener kProbeListener = {onProbeGlobal, onProbeGlobalRemove};
+
+}  // namespace
+
+bool LayerShellOverlay::offeredBySession() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        return false;
+    }
+    bool offered = false;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kProbeListener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+
+Result<std::unique_ptr<LayerShellOverlay>> LayerShellOverlay::connect() {
+    using Made = Result<std::unique_ptr<LayerShellOverlay>>;
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        return Made::failure("Cannot connect to the Wayland display");
+    }
+    auto overlay = std::unique_ptr<LayerShellOverlay>(new LayerShellOverlay(display));
+    overlay->m_registry = wl_display_get_registry(display);
+    wl_registry_add_listener(overlay->m_registry, &kRegistryListener, overlay.get());
+    // The globals, then what the outputs tell of themselves, then each surface's size.
+    for (int round = 0; round < 3; ++round) {
+        if (wl_display_roundtrip(display) < 0) {
+            return Made::failure("The Wayland display closed the connection");
+        }
+    }
+    if (overlay->m_compositor == nullptr || overlay->m_shm == nullptr ||
+        overlay->m_layerShell == nullptr) {
+        return Made::failure("The Wayland compositor offers no layer shell");
+    }
+    return overlay;
+}
+
+LayerShellOverlay::LayerShellOverlay(wl_display* display) : m_display(display) {}
+
+LayerShellOverlay::~LayerShellOverlay() {
+    for (auto& output : m_outputs) {
+        output->buffers = {};
+        if (output->layerSurface != nullptr)
+            zwlr_layer_surface_v1_destroy(output->layerSurface);
+        if (output->surface != nullptr)
+            wl_surface_destroy(output->surface);
+        if (output->xdgOutput != nullptr)
+            zxdg_output_v1_destroy(output->xdgOutput);
+        wl_output_destroy(output->output);
+    }
+    if (m_cursorSurface != nullptr)
+        wl_surface_destroy(m_cursorSurface);
+    if (m_cursorTheme != nullptr)
+        wl_cursor_theme_destroy(m_cursorTheme);
+    if (m_pointer != nullptr)
+        wl_pointer_destroy(m_pointer);
+    if (m_seat != nullptr)
+        wl_seat_destroy(m_seat);
+    if (m_xdgOutputs != nullptr)
+        zxdg_output_manager_v1_destroy(m_xdgOutputs);
+    if (m_layerShell != nullptr)
+        zwlr_layer_shell_v1_destroy(m_layerShell);
+    if (m_shm != nullptr)
+        wl_shm_destroy(m_shm);
+    if (m_compositor != nullptr)
+        wl_compositor_destroy(m_compositor);
+    if (m_registry != nullptr)
+        wl_registry_destroy(m_registry);
+    wl_display_disconnect(m_display);
+}
+
+void LayerShellOverlay::addGlobal(wl_registry* registry, std::uint32_t name,
+                                  const std::string& interface, std::uint32_t version) {
+    const auto bind = [&](const wl_interface& type, std::uint32_t highest) {
+        return wl_registry_bind(registry, name, &type, std::min(version, highest));
+    };
+    if (interface == wl_compositor_interface.name) {
+        m_compositor = static_cast<wl_compositor*>(bind(wl_compositor_interface, 4));
+    } else if (interface == wl_shm_interface.name) {
+        m_shm = static_cast<wl_shm*>(bind(wl_shm_interface, 1));
+    } else if (interface == zwlr_layer_shell_v1_interface.name) {
+        m_layerShell = static_cast<zwlr_layer_shell_v1*>(bind(zwlr_layer_shell_v1_interface, 4));
+    } else if (interface == zxdg_output_manager_v1_interface.name) {
+        m_xdgOutputs =
+            static_cast<zxdg_output_manager_v1*>(bind(zxdg_output_manager_v1_interface, 3));
+    } else if (interface == wl_seat_interface.name && m_seat == nullptr) {
+        m_seat = static_cast<wl_seat*>(bind(wl_seat_interface, 5));
+        m_seatName = name;
+        wl_seat_add_listener(m_seat, &kSeatListener, this);
+    } else if (interface == wl_output_interface.name) {
+        auto output = std::make_unique<Output>();
+        output->overlay = this;
+        output->name = name;
+        output->output = static_cast<wl_output*>(bind(wl_output_interface, 2));
+        wl_output_add_listener(output->output, &kOutputListener, output.get());
+        m_outputs.push_back(std::move(output));
+    }
+    // Globals come in any order: each output starts once all it needs is there.
+    for (auto& output : m_outputs)
+        startOutput(*output);
+}
+
+void LayerShellOverlay::outputMoved(Output& output, std::int32_t x, std::int32_t y) {
+    if (output.x == x && output.y == y) {
+        return;
+    }
+    output.x = x;
+    output.y = y;
+    if (output.width > 0 && m_areasListener) {
+        m_areasListener();
+    }
+}
+
+// Gives an output what the overlay needs of it, as soon as the globals for it are there.
+void LayerShellOverlay::startOutput(Output& output) {
+    if (output.xdgOutput == nullptr && m_xdgOutputs != nullptr) {
+        output.xdgOutput = zxdg_output_manager_v1_get_xdg_output(m_xdgOutputs, output.output);
+        zxdg_output_v1_add_listener(output.xdgOutput, &kXdgOutputListener, &output);
+    }
+    if (output.surface != nullptr || m_compositor == nullptr || m_layerShell == nullptr) {
+        return;
+    }
+    output.surface = wl_compositor_create_surface(m_compositor);
+    output.layerSurface = zwlr_layer_shell_v1_get_layer_surface(
+        m_layerShell, output.surface, output.output, ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, kNamespace);
+    zwlr_layer_surface_v1_add_listener(output.layerSurface, &kLayerSurfaceListener, &output);
+    zwlr_layer_surface_v1_set_anchor(output.layerSurface, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP |
+                                                              ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                                                              ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT |
+                                                              ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_size(output.layerSurface, 0, 0);
+    // Zero: the surface keeps out of the panels' zones and reserves none of its own.
+    zwlr_layer_surface_v1_set_exclusive_zone(output.layerSurface, 0);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        output.layerSurface, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    applyInputRegion(output);
+    wl_surface_commit(output.surface);
+}
+
+void LayerShellOverlay::removeGlobal(std::uint32_t name) {
+    if (name == m_seatName && m_seat != nullptr) {
+        if (m_pointer != nullptr) {
+            wl_pointer_destroy(m_pointer);
+            m_pointer = nullptr;
+        }
+        wl_seat_destroy(m_seat);
+        m_seat = nullptr;
+        m_pointerOutput = nullptr;
+        return;
+    }
+    const auto it = std::find_if(m_outputs.begin(), m_outputs.end(),
+                                 [name](const auto& output) { return output->name == name; });
+    if (it != m_outputs.end()) {
+        outputClosed(**it);
+    }
+}
+
+void LayerShellOverlay::outputConfigured(Output& output, std::uint32_t serial, std::uint32_t width,
+                                         std::uint32_t height) {
+    zwlr_layer_surface_v1_ack_configure(output.layerSurface, serial);
+    if (static_cast<int>(width) == output.width && static_cast<int>(height) == output.height) {
+        return;
+    }
+    output.width = static_cast<int>(width);
+    output.height = static_cast<int>(height);
+    output.buffers = {};
+    if (m_areasListener) {
+        m_areasListener();
+    }
+}
+
+// The output went away, or the compositor closed its surface: the overlay leaves it.
+void LayerShellOverlay::outputClosed(Output& output) {
+    if (m_pointerOutput == &output) {
+        m_pointerOutput = nullptr;
+    }
+    const auto it = std::find_if(m_outputs.begin(), m_outputs.end(),
+                                 [&output](const auto& held) { return held.get() == &output; });
+    if (it == m_outputs.end()) {
+        return;
+    }
+    std::unique_ptr<Output> closed = std::move(*it);
+    m_outputs.erase(it);
+    closed->buffers = {};
+    zwlr_layer_surface_v1_destroy(closed->layerSurface);
+    wl_surface_destroy(closed->surface);
+    if (closed->xdgOutput != nullptr)
+        zxdg_output_v1_destroy(closed->xdgOutput);
+    wl_output_destroy(closed->output);
+    if (m_areasListener) {
+        m_areasListener();
+    }
+}
+
+Point LayerShellOverlay::origin() const {
+    if (m_outputs.empty()) {
+        return {};
+    }
+    return {m_outputs.front()->x, m_outputs.front()->y};
+}
+
+Rect LayerShellOverlay::areaOf(const Output& output) const {
+    const Point zero = origin();
+    return {output.x - zero.x, output.y - zero.y, static_cast<std::uint32_t>(output.width),
+            static_cast<std::uint32_t>(output.height)};
+}
+
+std::vector<Rect> LayerShellOverlay::areas() const {
+    std::vector<Rect> areas;
+    for (const auto& output : m_outputs) {
+        if (output->width > 0 && output->height > 0) {
+            areas.push_back(areaOf(*output));
+        }
+    }
+    return areas;
+}
+
+std::pair<int, int> LayerShellOverlay::physicalSizeNear(Point point) const {
+    const auto nearest =
+        nearestIndex(m_outputs, point, [this](const auto& output) { return areaOf(*output); });
+    if (!nearest) {
+        return {0, 0};
+    }
+    const Output& output = *m_outputs[*nearest];
+    return {output.millimetresWide, output.millimetresHigh};
+}
+
+void LayerShellOverlay::setVisible(bool visible) {
+    if (m_visible == visible) {
+        return;
+    }
+    m_visible = visible;
+    std::vector<Rect> everything = areas();
+    for (auto& output : m_outputs) {
+        applyInputRegion(*output);
+        if (output->width > 0 && output->height > 0)
+            draw(*output, everything);
+    }
+    flush();
+}
+
+void LayerShellOverlay::setPainter(std::function<void(const OverlayPixels&)> painter) {
+    m_painter = std::move(painter);
+}
+
+void LayerShellOverlay::present(const std::vector<Rect>& changed) {
+    if (!m_visible) {
+        return;
+    }
+    for (auto& output : m_outputs) {
+        if (output->width > 0 && output->height > 0)
+            draw(*output, changed);
+    }
+    flush();
+}
+
+// Draws what changed on one output into a buffer the compositor does not hold, together
+// with what that buffer missed while others were shown, and shows it.
+void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
+    const Rect area = areaOf(output);
+    std::vector<Rect> local;
+    for (const Rect& rect : changed) {
+        if (const auto part = intersection(rect, area))
+            local.push_back(shifted(*part, -area.x, -area.y));
+    }
+    const bool firstPicture = std::none_of(output.buffers.begin(), output.buffers.end(),
+                                           [](const auto& buffer) { return buffer != nullptr; });
+    if (local.empty() && !firstPicture) {
+        return;
+    }
+    ShmBuffer* target = nullptr;
+    for (auto& buffer : output.buffers) {
+        if (!buffer) {
+            buffer =
+                ShmBuffer::create(m_shm, output.width, output.height, [this] { bufferReleased(); });
+            if (!buffer)
+                return;
+            // A new buffer has none of what was shown before it.
+            buffer->stale().push_back({0, 0, static_cast<std::uint32_t>(output.width),
+                                       static_cast<std::uint32_t>(output.height)});
+        }
+        if (!buffer->held()) {
+            target = buffer.get();
+            break;
+        }
+    }
+    if (target == nullptr) {
+        // The compositor holds every buffer: draw once it gives one back.
+        for (auto& buffer : output.buffers) {
+            buffer->stale().insert(buffer->stale().end(), local.begin(), local.end());
+        }
+        m_redrawWhenReleased = true;
+        return;
+    }
+    std::vector<Rect> toDraw = target->stale();
+    toDraw.insert(toDraw.end(), local.begin(), local.end());
+    target->stale().clear();
+    for (const Rect& rect : toDraw) {
+        for (int row = 0; row < static_cast<int>(rect.height); ++row) {
+            std::uint32_t* line =
+                target->pixels() + static_cast<std::size_t>(rect.y + row) * output.width + rect.x;
+            std::fill(line, line + rect.width, 0u);
+        }
+        if (m_visible && m_painter) {
+            m_painter(OverlayPixels{target->pixels(), target->stride(), area,
+                                    shifted(rect, area.x, area.y)});
+        }
+        wl_surface_damage_buffer(output.surface, rect.x, rect.y,
+                                 static_cast<std::int32_t>(rect.width),
+                                 static_cast<std::int32_t>(rect.height));
+    }
+    for (auto& buffer : output.buffers) {
+        if (buffer && buffer.get() != target)
+            buffer->stale().insert(buffer->stale().end(), local.begin(), local.end());
+    }
+    wl_surface_attach(output.surface, target->buffer(), 0, 0);
+    target->hand();
+    wl_surface_commit(output.surface);
+}
+
+void LayerShellOverlay::bufferReleased() {
+    if (!m_redrawWhenReleased || !m_visible) {
+        return;
+    }
+    m_redrawWhenReleased = false;
+    present({});
+}
+
+void LayerShellOverlay::setInputRegion(const std::optional<std::vector<Rect>>& region) {
+    if (m_inputRegion == region) {
+        return;
+    }
+    m_inputRegion = region;
+    for (auto& output : m_outputs) {
+        applyInputRegion(*output);
+        wl_surface_commit(output->surface);
+    }
+    flush();
+}
+
+void LayerShellOverlay::setTakesAllInput(bool all) {
+    if (m_takesAllInput == all) {
+        return;
+    }
+    m_takesAllInput = all;
+    for (auto& output : m_outputs) {
+        applyInputRegion(*output);
+        wl_surface_commit(output->surface);
+    }
+    flush();
+}
+
+// Takes effect with the surface's next commit.
+void LayerShellOverlay::applyInputRegion(Output& output) {
+    if (output.surface == nullptr) {
+        return;
+    }
+    if (m_visible && (m_takesAllInput || !m_inputRegion)) {
+        wl_surface_set_input_region(output.surface, nullptr);  // the whole surface
+        return;
+    }
+    wl_region* region = wl_compositor_create_region(m_compositor);
+    if (m_visible) {
+        const Rect area = areaOf(output);
+        for (const Rect& rect : *m_inputRegion) {
+            if (const auto part = intersection(rect, area)) {
+                wl_region_add(region, part->x - area.x, part->y - area.y,
+                              static_cast<std::int32_t>(part->width),
+                              static_cast<std::int32_t>(part->height));
+            }
+        }
+    }
+    wl_surface_set_input_region(output.surface, region);
+    wl_region_destroy(region);
+}
+
+void LayerShellOverlay::setPointerListener(
+    std::function<void(const OverlayPointerEvent&)> listener) {
+    m_pointerListener = std::move(listener);
+}
+
+void LayerShellOverlay::setAreasListener(std::function<void()> listener) {
+    m_areasListener = std::move(listener);
+}
+
+void LayerShellOverlay::seatCapabilities(std::uint32_t capabilities) {
+    const bool hasPointer = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
+    if (hasPointer && m_pointer == nullptr) {
+        m_pointer = wl_seat_get_pointer(m_seat);
+        wl_pointer_add_listener(m_pointer, &kPointerListener, this);
+    } else if (!hasPointer && m_pointer != nullptr) {
+        wl_pointer_destroy(m_pointer);
+        m_pointer = nullptr;
+        m_pointerOutput = nullptr;
+    }
+}
+
+LayerShellOverlay::Output* LayerShellOverlay::outputOf(wl_surface* surface) {
+    for (auto& output : m_outputs) {
+        if (output->surface == surface)
+            return output.get();
+    }
+    return nullptr;
+}
+
+Point LayerShellOverlay::toDesktop(double x, double y) const {
+    const Rect area = areaOf(*m_pointerOutput);
+    return {area.x + static_cast<std::int32_t>(x), area.y + static_cast<std::int32_t>(y)};
+}
+
+void LayerShellOverlay::pointerEntered(std::uint32_t serial, wl_surface* surface, double x,
+                                       double y) {
+    m_pointerOutput = outputOf(surface);
+    if (m_pointerOutput == nullptr) {
+        return;
+    }
+    // Over a surface the program chooses the pointer's picture: the ordinary arrow.
+    if (m_cursorTheme == nullptr) {
+        m_cursorTheme = wl_cursor_theme_load(nullptr, kCursorSize, m_shm);
+    }
+    wl_cursor* cursor =
+        m_cursorTheme != nullptr ? wl_cursor_theme_get_cursor(m_cursorTheme, "left_ptr") : nullptr;
+    if (cursor != nullptr && cursor->image_count > 0) {
+        wl_cursor_image* image = cursor->images[0];
+        if (m_cursorSurface == nullptr)
+            m_cursorSurface = wl_compositor_create_surface(m_compositor);
+        wl_surface_attach(m_cursorSurface, wl_cursor_image_get_buffer(image), 0, 0);
+        wl_surface_damage_buffer(m_cursorSurface, 0, 0, static_cast<std::int32_t>(image->width),
+                                 static_cast<std::int32_t>(image->height));
+        wl_surface_commit(m_cursorSurface);
+        wl_pointer_set_cursor(m_pointer, serial, m_cursorSurface,
+                              static_cast<std::int32_t>(image->hotspot_x),
+                              static_cast<std::int32_t>(image->hotspot_y));
+    }
+    pointerMoved(x, y);
+}
+
+void LayerShellOverlay::pointerMoved(double x, double y) {
+    if (m_pointerOutput == nullptr) {
+        return;
+    }
+    m_pointerX = x;
+    m_pointerY = y;
+    m_pointerSeen = true;
+    m_pointerLastSeen = toDesktop(x, y);
+    if (m_pointerListener) {
+        m_pointerListener({OverlayPointerEvent::Kind::Motion, toDesktop(x, y), 0});
+    }
+}
+
+void LayerShellOverlay::pointerButton(std::uint32_t button, bool pressed) {
+    if (m_pointerOutput == nullptr || !m_pointerListener) {
+        return;
+    }
+    int number = 0;
+    switch (button) {
+        case BTN_LEFT:
+            number = 1;
+            break;
+        case BTN_MIDDLE:
+            number = 2;
+            break;
+        case BTN_RIGHT:
+            number = 3;
+            break;
+        default:
+            return;
+    }
+    m_pointerListener(
+        {pressed ? OverlayPointerEvent::Kind::Press : OverlayPointerEvent::Kind::Release,
+         toDesktop(m_pointerX, m_pointerY), number});
+}
+
+void LayerShellOverlay::pointerLeft() {
+    m_pointerOutput = nullptr;
+    if (m_pointerListener) {
+        m_pointerListener({OverlayPointerEvent::Kind::Leave, {}, 0});
+    }
+}
+
+// Where the pointer was last seen over the overlay, as X11 tells of a pointer it cannot
+// see either; before it was ever seen, a point beside every area.
+std::optional<Point> LayerShellOverlay::pointerPosition() const {
+    if (m_pointerSeen) {
+        return m_pointerLastSeen;
+    }
+    Point beside{0, 0};
+    for (const Rect& area : areas()) {
+        beside.x = std::min(beside.x, area.x - 1);
+        beside.y = std::min(beside.y, area.y - 1);
+    }
+    return beside;
+}
+
+int LayerShellOverlay::eventDescriptor() const {
+    return wl_display_get_fd(m_display);
+}
+
+void LayerShellOverlay::dispatchEvents() {
+    while (wl_display_prepare_read(m_display) != 0) {
+        wl_display_dispatch_pending(m_display);
+    }
+    wl_display_read_events(m_display);
+    wl_display_dispatch_pending(m_display);
+    flush();
+}
+
+void LayerShellOverlay::flush() {
+    wl_display_flush(m_display);
+}
+
+}  // namespace pomi::platform::wayland

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/OverlaySurface.h"
+#include "platform/wayland/ShmBuffer.h"
+#include "result/Result.h"
+
+struct wl_compositor;
+struct wl_cursor_theme;
+struct wl_display;
+struct wl_output;
+struct wl_pointer;
+struct wl_registry;
+struct wl_seat;
+struct wl_shm;
+struct wl_surface;
+struct zwlr_layer_shell_v1;
+struct zwlr_layer_surface_v1;
+struct zxdg_output_manager_v1;
+struct zxdg_output_v1;
+
+namespace pomi::platform::wayland {
+
+// The overlay on a Wayland compositor with the layer shell (wlroots compositors, KWin):
+// one surface per output on the overlay layer, anchored to the output's edges where the
+// panels leave room, never taking the keyboard. Its areas are laid out as the compositor
+// lays out the outputs, shifted so that the first output's corner is (0, 0).
+class LayerShellOverlay final : public OverlaySurface {
+public:
+    // Connects to the compositor of WAYLAND_DISPLAY and waits until every output's surface
+    // knows its size; fails without a compositor or without the layer shell.
+    static Result<std::unique_ptr<LayerShellOverlay>> connect();
+    // Whether the session's compositor offers the layer shell; asks over a connection of
+    // its own, closed again.
+    static bool offeredBySession();
+
+    ~LayerShellOverlay() override;
+    LayerShellOverlay(const LayerShellOverlay&) = delete;
+    LayerShellOverlay& operator=(const LayerShellOverlay&) = delete;
+
+    std::vector<Rect> areas() const override;
+    void setVisible(bool visible) override;
+    void setPainter(std::function<void(const OverlayPixels&)> painter) override;
+    void present(const std::vector<Rect>& changed) override;
+    void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
+    void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
+    void setAreasListener(std::function<void()> listener) override;
+    int eventDescriptor() const override;
+    void dispatchEvents() override;
+
+    // Where the pointer was last over the overlay: Wayland tells a program nothing of the
+    // pointer over other programs' windows.
+    std::optional<Point> pointerPosition() const;
+    // Takes the pointer over the whole overlay (on) or only inside the input region (off).
+    void setTakesAllInput(bool all);
+    // The physical size of the output nearest to a point, in millimetres; 0 when unknown.
+    std::pair<int, int> physicalSizeNear(Point point) const;
+
+    // Called by the protocol's listeners.
+    struct Output;
+    void addGlobal(wl_registry* registry, std::uint32_t name, const std::string& interface,
+                   std::uint32_t version);
+    void removeGlobal(std::uint32_t name);
+    void outputConfigured(Output& output, std::uint32_t serial, std::uint32_t width,
+                          std::uint32_t height);
+    void outputMoved(Output& output, std::int32_t x, std::int32_t y);
+    void outputClosed(Output& output);
+    void seatCapabilities(std::uint32_t capabilities);
+    void pointerEntered(std::uint32_t serial, wl_surface* surface, double x, double y);
+    void pointerMoved(double x, double y);
+    void pointerButton(std::uint32_t button, bool pressed);
+    void pointerLeft();
+    void bufferReleased();
+
+private:
+    explicit LayerShellOverlay(wl_display* display);
+
+    void startOutput(Output& output);
+    void applyInputRegion(Output& output);
+    void draw(Output& output, const std::vector<Rect>& changed);
+    Point origin() const;
+    Rect areaOf(const Output& output) const;
+    Output* outputOf(wl_surface* surface);
+    Point toDesktop(double x, double y) const;
+    void flush();
+
+    wl_display* m_display;
+    wl_registry* m_registry = nullptr;
+    wl_compositor* m_compositor = nullptr;
+    wl_shm* m_shm = nullptr;
+    wl_seat* m_seat = nullptr;
+    std::uint32_t m_seatName = 0;
+    wl_pointer* m_pointer = nullptr;
+    zwlr_layer_shell_v1* m_layerShell = nullptr;
+    zxdg_output_manager_v1* m_xdgOutputs = nullptr;
+    wl_cursor_theme* m_cursorTheme = nullptr;
+    wl_surface* m_cursorSurface = nullptr;
+    std::vector<std::unique_ptr<Output>> m_outputs;
+
+    bool m_visible = false;
+    bool m_takesAllInput = false;
+    std::optional<std::vector<Rect>> m_inputRegion;
+    bool m_redrawWhenReleased = false;
+    Output* m_pointerOutput = nullptr;
+    double m_pointerX = 0;
+    double m_pointerY = 0;
+    bool m_pointerSeen = false;
+    Point m_pointerLastSeen;
+    std::function<void(const OverlayPixels&)> m_painter;
+    std::function<void(const OverlayPointerEvent&)> m_pointerListener;
+    std::function<void()> m_areasListener;
+};
+
+// What the overlay knows of one output and its surface.
+struct LayerShellOverlay::Output {
+    LayerShellOverlay* overlay = nullptr;
+    std::uint32_t name = 0;  // the output's global
+    wl_output* output = nullptr;
+    zxdg_output_v1* xdgOutput = nullptr;
+    std::int32_t x = 0;  // where the compositor lays the output out
+    std::int32_t y = 0;
+    int millimetresWide = 0;
+    int millimetresHigh = 0;
+    wl_surface* surface = nullptr;
+    zwlr_layer_surface_v1* layerSurface = nullptr;
+    int width = 0;  // as the compositor configured the surface; 0 until then
+    int height = 0;
+    std::array<std::unique_ptr<ShmBuffer>, 3> buffers;
+};
+
+}  // namespace pomi::platform::wayland

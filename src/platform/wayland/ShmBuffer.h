@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Desktop.h"
+
+struct wl_buffer;
+struct wl_shm;
+
+namespace pomi::platform::wayland {
+
+// Pixels shared with the compositor: premultiplied ARGB in memory of its own (memfd).
+// While the compositor holds the buffer it must not be drawn into.
+class ShmBuffer {
+public:
+    // nullptr when the memory cannot be had. `released` is called when the compositor
+    // gives the buffer back.
+    static std::unique_ptr<ShmBuffer> create(wl_shm* shm, int width, int height,
+                                             std::function<void()> released);
+    ~ShmBuffer();
+    ShmBuffer(const ShmBuffer&) = delete;
+    ShmBuffer& operator=(const ShmBuffer&) = delete;
+
+    wl_buffer* buffer() const { return m_buffer; }
+    std::uint32_t* pixels() const { return static_cast<std::uint32_t*>(m_memory); }
+    int stride() const { return m_width * 4; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    bool held() const { return m_held; }
+    void hand() { m_held = true; }  // attached and committed: the compositor holds it now
+
+    // Rectangles, in the buffer's pixels, whose content is older than what was last shown.
+    std::vector<Rect>& stale() { return m_stale; }
+
+private:
+    ShmBuffer(wl_buffer* buffer, void* memory, std::size_t bytes, int width, int height);
+    static void onRelease(void* data, wl_buffer* buffer);
+
+    wl_buffer* m_buffer;
+    void* m_memory;
+    std::size_t m_bytes;
+    int m_width;
+    int m_height;
+    bool m_held = false;
+    std::function<void()> m_released;
+    std::vector<Rect> m_stale;
+};
+
+}  // namespace pomi::platform::wayland

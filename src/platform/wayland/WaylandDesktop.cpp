@@ -1,0 +1,135 @@
+#include "platform/wayland/WaylandDesktop.h"
+
+#include <cmath>
+
+#include "platform/NearestRect.h"
+#include "platform/xdg/XdgAutostart.h"
+#include "platform/xdg/XdgFolders.h"
+#include "platform/xdg/XdgOpen.h"
+
+namespace pomi::platform::wayland {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+std::uint32_t dotsPerInch(std::uint32_t pixels, int millimetres) {
+    if (millimetres <= 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(std::lround(pixels * kMillimetresPerInch / millimetres));
+}
+
+}  // namespace
+
+WaylandDesktop::WaylandDesktop(std::unique_ptr<LayerShellOverlay> overlay)
+    : m_overlay(std::move(overlay)) {}
+
+// The areas panels leave free are all the overlay has of each output: they are its monitors
+// and their work areas alike. The compositor scales the surfaces itself.
+std::optional<std::vector<DisplayMonitor>> WaylandDesktop::monitors() {
+    const std::vector<Rect> areas = m_overlay->areas();
+    if (areas.empty()) {
+        return std::nullopt;
+    }
+    std::vector<DisplayMonitor> monitors;
+    for (const Rect& area : areas) {
+        monitors.push_back({area, 1});
+    }
+    return monitors;
+}
+
+// The first output is where the overlay's coordinates start.
+std::optional<Point> WaylandDesktop::primaryMonitorOrigin() {
+    const std::vector<Rect> areas = m_overlay->areas();
+    if (areas.empty()) {
+        return std::nullopt;
+    }
+    return Point{areas.front().x, areas.front().y};
+}
+
+std::optional<RawDpi> WaylandDesktop::rawDpiNear(Point point) {
+    const std::vector<Rect> areas = m_overlay->areas();
+    const auto nearest = nearestIndex(areas, point, [](const Rect& area) { return area; });
+    if (!nearest) {
+        return std::nullopt;
+    }
+    const auto [wide, high] = m_overlay->physicalSizeNear(point);
+    return RawDpi{dotsPerInch(areas[*nearest].width, wide),
+                  dotsPerInch(areas[*nearest].height, high)};
+}
+
+std::optional<Rect> WaylandDesktop::workAreaNear(Point point) {
+    const std::vector<Rect> areas = m_overlay->areas();
+    const auto nearest = nearestIndex(areas, point, [](const Rect& area) { return area; });
+    if (!nearest) {
+        return std::nullopt;
+    }
+    return areas[*nearest];
+}
+
+std::optional<Point> WaylandDesktop::cursorPosition() {
+    return m_overlay->pointerPosition();
+}
+
+std::chrono::system_clock::time_point WaylandDesktop::wallClock() {
+    return std::chrono::system_clock::now();
+}
+
+// The overlay layer keeps the surfaces above every window, out of taskbars and pagers, on
+// every workspace and without the keyboard; they follow the outputs by themselves.
+void WaylandDesktop::markOverlayWindow(NativeWindow /*window*/) {}
+void WaylandDesktop::placeOverlay(NativeWindow /*window*/, Rect /*bounds*/) {}
+void WaylandDesktop::raiseOverlay(NativeWindow /*window*/) {}
+void WaylandDesktop::keepOverlayAbove(NativeWindow /*window*/) {}
+
+// Passing the pointer through leaves the overlay only the region over the pets, where the
+// pointer must still be seen; taking it again takes it everywhere.
+Status WaylandDesktop::setInputPassThrough(NativeWindow /*window*/, bool on) {
+    m_overlay->setTakesAllInput(!on);
+    return Status::success();
+}
+
+bool WaylandDesktop::compositing() {
+    return true;
+}
+
+Status WaylandDesktop::openPath(const std::string& path) {
+    return xdg::openWithXdgOpen(path);
+}
+
+Status WaylandDesktop::openAddress(const std::string& address) {
+    return xdg::openAddressWithXdgOpen(address);
+}
+
+Result<std::filesystem::path> WaylandDesktop::roamingAppDataFolder() {
+    return xdg::configHome();
+}
+
+Result<bool> WaylandDesktop::isAutostartEnabled(const std::string& appName) {
+    const auto home = xdg::configHome();
+    if (!home) {
+        return Result<bool>::failure(home.error());
+    }
+    return xdg::XdgAutostart(home.value()).isEnabled(appName);
+}
+
+Status WaylandDesktop::enableAutostart(const std::string& appName,
+                                       const std::filesystem::path& executable,
+                                       const std::vector<std::string>& args) {
+    const auto home = xdg::configHome();
+    if (!home) {
+        return Status::failure(home.error());
+    }
+    return xdg::XdgAutostart(home.value()).enable(appName, executable, args);
+}
+
+Status WaylandDesktop::disableAutostart(const std::string& appName) {
+    const auto home = xdg::configHome();
+    if (!home) {
+        return Status::failure(home.error());
+    }
+    return xdg::XdgAutostart(home.value()).disable(appName);
+}
+
+}  // namespace pomi::platform::wayland

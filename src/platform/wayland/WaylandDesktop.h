@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Desktop.h"
+#include "platform/wayland/LayerShellOverlay.h"
+
+namespace pomi::platform::wayland {
+
+// The Desktop of a Wayland session whose compositor has the layer shell. Pomi draws the
+// overlay itself there, and Wayland gives no program the others' windows or the pointer
+// beyond its own surfaces: the monitors are the overlay's areas, the cursor is known only
+// over the overlay, and the overlay stays above everything by its layer.
+class WaylandDesktop final : public Desktop {
+public:
+    explicit WaylandDesktop(std::unique_ptr<LayerShellOverlay> overlay);
+
+    std::optional<std::vector<DisplayMonitor>> monitors() override;
+    std::optional<Point> primaryMonitorOrigin() override;
+    std::optional<RawDpi> rawDpiNear(Point point) override;
+    std::optional<Rect> workAreaNear(Point point) override;
+    std::optional<Point> cursorPosition() override;
+    std::chrono::system_clock::time_point wallClock() override;
+
+    void markOverlayWindow(NativeWindow window) override;
+    void placeOverlay(NativeWindow window, Rect bounds) override;
+    void raiseOverlay(NativeWindow window) override;
+    void keepOverlayAbove(NativeWindow window) override;
+    Status setInputPassThrough(NativeWindow window, bool on) override;
+    bool compositing() override;
+
+    Status openPath(const std::string& path) override;
+    Status openAddress(const std::string& address) override;
+    Result<std::filesystem::path> roamingAppDataFolder() override;
+    Result<bool> isAutostartEnabled(const std::string& appName) override;
+    Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,
+                           const std::vector<std::string>& args) override;
+    Status disableAutostart(const std::string& appName) override;
+
+    OverlaySurface* overlaySurface() override { return m_overlay.get(); }
+
+private:
+    std::unique_ptr<LayerShellOverlay> m_overlay;
+};
+
+}  // namespace pomi::platform::wayland
