@@ -202,6 +202,8 @@ struct Host {
         if (surface == nullptr) {
             return;
         }
+        logger.info(log::target::kPomi,
+                    "The pet overlay is drawn on the Wayland compositor's layer shell");
         overlaySurfaceEvents =
             std::make_unique<QSocketNotifier>(surface->eventDescriptor(), QSocketNotifier::Read);
         QObject::connect(overlaySurfaceEvents.get(), &QSocketNotifier::activated,

@@ -14,7 +14,7 @@
 #                              the test's folder and its sway, with WAYLAND_DISPLAY,
 #                              XDG_RUNTIME_DIR and SWAYSOCK exported and DISPLAY unset
 #   wl_outputs                 the layout, "name x y width height" a line
-#   start_pomi [args]          pomi on the sway, as a Wayland client (Qt's wayland platform)
+#   start_pomi [args]          pomi on the sway, choosing its window system itself
 #   wl_run <cmd...>            runs a command against the sway, in the foreground
 #   wl_spawn <name> <cmd...>   the same in the background, output in $e2e_work/<name>.out,
 #                              ended with the test; its id in $last_helper_pid
@@ -105,11 +105,12 @@ wl_spawn() {
 }
 
 # Starts pomi with the test's own HOME and XDG folders; arguments are passed on. Its
-# runtime folder is the desktop's, which belongs to this test alone.
+# runtime folder is the desktop's, which belongs to this test alone. Pomi chooses Qt's
+# window system itself, as it does for a user who set none.
 start_pomi() {
   HOME="$e2e_work/home" XDG_CONFIG_HOME="$e2e_work/config" XDG_DATA_HOME="$e2e_work/data" \
-    XDG_CACHE_HOME="$e2e_work/cache" QT_QPA_PLATFORM=wayland \
-    "$pomi_bin" "$@" >>"$e2e_work/pomi.out" 2>&1 &
+    XDG_CACHE_HOME="$e2e_work/cache" \
+    env -u QT_QPA_PLATFORM "$pomi_bin" "$@" >>"$e2e_work/pomi.out" 2>&1 &
   pomi_pid=$!
 }
 

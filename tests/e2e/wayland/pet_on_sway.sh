@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Pomi on sway, a Wayland compositor with the layer shell: one 1920x1080 output with a
+# 40 px panel and a window beneath the pet that records clicks and holds the keyboard.
+# The pet stands on the floor above the panel; a click beside it reaches the window
+# beneath; a press and release on it strokes it (its eyes close); a right click opens its
+# menu and a click beside the menu closes it; "Hide Pet" takes it off the screen and every
+# click reaches the window beneath; the window keeps the keyboard throughout.
+#
+#   pet_on_sway.sh <pomi> <headless-sway.sh> <tools-dir>
+set -euo pipefail
+# shellcheck source=tests/e2e/wayland/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+pet_area="0 0 1920 1040" # above the panel
+readonly floor_row=1039
+
+wl_begin "$1" "$2" "$3" single panel
+start_click_box
+wait_for 10 click_box_focused || fail "the click box never got the keyboard focus"
+start_pomi
+wait_for 30 pet_drawn || fail "no pet pixels on the screen"
+wait_for 60 pet_stands_within "$floor_row" 6 0 1920 || fail "the pet never stood on the floor; last seen: $(pet_box)"
+grep -q "layer shell" "$e2e_work/pomi.out" || fail "pomi did not say it draws on the layer shell"
+
+# Pomi's box now as "left top right bottom", in the screenshot $e2e_work/look.ppm.
+read_pet() {
+  screenshot "$e2e_work/look.ppm" || return 1
+  pet=$(python3 "$pet_here/pet_box.py" "$pet_area" <"$e2e_work/look.ppm")
+  [[ $pet != none ]] || return 1
+  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
+  pet_cx=$(((pet_left + pet_right) / 2))
+  pet_cy=$(((pet_top + pet_bottom) / 2))
+}
+# Lit eye pixels in the upper half of the box last read.
+eye_light() {
+  python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $pet_cy" <"$e2e_work/look.ppm"
+}
+eyes_open() { read_pet && (($(eye_light) > 0)); }
+eyes_closed() { read_pet && (($(eye_light) == 0)); }
+# Closed in two looks in a row within the next four: longer than any blink.
+eyes_stay_closed() {
+  local look closed=0
+  for look in 1 2 3 4; do
+    if eyes_closed; then
+      closed=$((closed + 1))
+      ((closed < 2)) || return 0
+    else
+      closed=0
+    fi
+  done
+  return 1
+}
+# A click at x,y that the click box must record, at the point it was given.
+click_reaches_box() {
+  local before
+  before=$(clicks_recorded)
+  wl_pointer_do move "$1" "$2" click
+  wait_for 5 clicks_more_than "$before" || fail "a click at ($1,$2) never reached the window beneath; pet: $(pet_box)"
+  click_box_has "press left $1 $2" || fail "the window beneath recorded the click at ($1,$2) elsewhere"
+}
+
+read_pet || fail "no pet on the screen"
+click_reaches_box "$pet_cx" $((pet_top - 250))
+
+# Stroking. A walking pet may leave the pointer behind between the look and the press:
+# the pointer goes where it is, and the press is tried again.
+wait_for 20 eyes_open || fail "the pet's open eyes were never seen; last seen: $(pet_box)"
+stroked=0
+for attempt in 1 2 3; do
+  read_pet || fail "no pet on the screen"
+  wl_pointer_do move "$pet_cx" "$pet_cy" click
+  if eyes_stay_closed; then
+    stroked=1
+    break
+  fi
+done
+((stroked)) || fail "a press and release on the pet did not stroke it (its eyes stayed open)"
+screenshot "$e2e_work/stroked.png"
+
+# The menu: a dark box 128 px above the pointer; a click beside it closes it without
+# reaching the window beneath.
+menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
+menu_gone() { ! menu_shows; }
+open_pet_menu() {
+  local attempt
+  for attempt in 1 2 3; do
+    read_pet || fail "no pet on the screen"
+    wl_pointer_do move "$pet_cx" "$pet_cy" click right
+    menu_x=$pet_cx menu_y=$((pet_cy - 128))
+    wait_for 3 menu_shows && return 0
+  done
+  fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet"
+}
+open_pet_menu
+screenshot "$e2e_work/menu-open.png"
+clicks_before=$(clicks_recorded)
+wl_pointer_do move $((menu_x + 400)) $((menu_y - 100)) click
+wait_for 5 menu_gone || fail "a click beside the menu did not close it"
+expect_eq "clicks the window beneath got while the menu was open" "$clicks_before" "$(clicks_recorded)"
+
+# "Hide Pet", the third item: the pet leaves the screen, and a click where it stood
+# reaches the window beneath.
+open_pet_menu
+wl_pointer_do move $((menu_x + 30)) $((menu_y + 3 + 2 * 24 + 12)) click
+wait_for 5 menu_gone || fail "the menu stayed open after \"Hide Pet\""
+wait_for 10 eval '[[ $(pet_box) == none ]]' || fail "\"Hide Pet\" left the pet on the screen: $(pet_box)"
+click_reaches_box "$pet_cx" "$pet_cy"
+
+click_box_focused || fail "the window beneath lost the keyboard focus"
+! grep -qx 'focus out' "$e2e_work/clicks.log" || fail "the window beneath lost the keyboard focus at some point"
+alive "$pomi_pid" || fail "pomi ended"
+echo "PASS: Pomi on sway stands on the floor, is stroked, opens its menu and hides, and clicks beside it reach the window beneath"
