@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -209,8 +210,19 @@ void OverlaySurfacePresenter::deliver(const platform::OverlayPointerEvent& event
     followInputShape();
 }
 
+// The window covers the surface's areas, placed as they are laid out. Its own position
+// says nothing there: a Wayland client never learns where its windows are.
 QPoint OverlaySurfacePresenter::origin() const {
-    return m_window.geometry().topLeft();
+    const std::vector<platform::Rect> areas = m_surface.areas();
+    if (areas.empty()) {
+        return {};
+    }
+    QPoint corner(areas.front().x, areas.front().y);
+    for (const platform::Rect& area : areas) {
+        corner.setX(std::min(corner.x(), area.x));
+        corner.setY(std::min(corner.y(), area.y));
+    }
+    return corner;
 }
 
 }  // namespace pomi::app
