@@ -51,7 +51,8 @@ public:
 
     std::optional<Point> cursor = Point{};  // nullopt: reading the cursor fails
     std::chrono::system_clock::time_point now{};
-    bool compositorRunning = true;  // compositing() answers this
+    bool compositorRunning = true;           // compositing() answers this
+    OverlaySurface* drawnOverlay = nullptr;  // overlaySurface() answers this
 
     Status openPathResult = Status::success();
     std::vector<std::string> openedPaths;      // every path asked for, opened or not
@@ -93,6 +94,7 @@ public:
     Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,
                            const std::vector<std::string>& args) override;
     Status disableAutostart(const std::string& appName) override;
+    OverlaySurface* overlaySurface() override { return drawnOverlay; }
 
 private:
     const FakeMonitor* nearestScreen(Point point) const;

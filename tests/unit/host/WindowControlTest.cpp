@@ -8,6 +8,7 @@
 #include "app/utils/ClickThrough.h"
 #include "app/utils/OverlayUpkeep.h"
 #include "app/utils/SettingsWindowSize.h"
+#include "platform/fake/FakeOverlaySurface.h"
 
 namespace pomi::test {
 namespace {
@@ -27,6 +28,29 @@ TEST_F(HostFixture, OverlayIsMarkedBeforeItIsShown) {
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// Where the desktop has a surface for the overlay, the window is drawn there and never
+// shows by itself; the window manager's marks mean nothing there.
+TEST_F(HostFixture, OverlayOnADrawnSurfaceNeverShowsItselfAndIsShapedToThePets) {
+    platform::FakeOverlaySurface surface(platform::Rect{0, 0, 800, 600});
+    desktop.drawnOverlay = &surface;
+    QWidget* window = factory.createPetOverlayWindow();
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
+    EXPECT_TRUE(window->property(app::kShapedToPetsProperty).toBool());
+    EXPECT_TRUE(desktop.markedWindows().empty());
+    EXPECT_TRUE(surface.visible());
+    window->hide();
+    EXPECT_FALSE(surface.visible());
+    delete window;
+}
+
+// Where an overlay would take every click on the desktop, its pets live on unseen.
+TEST_F(HostFixture, OverlayKeptOffScreenNeverShowsItself) {
+    factory.keepOverlayOffScreen();
+    const QWidget* window = factory.createPetOverlayWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
 }
 
 TEST_F(HostFixture, OverlayShowsAtTheVirtualDesktopsSizeFromTheStart) {

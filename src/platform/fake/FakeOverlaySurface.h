@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/OverlaySurface.h"
+
+namespace pomi::platform {
+
+// An overlay surface for tests: one area, whose pixels it keeps as a compositor would
+// show them (every present clears the changed rectangles and has the painter draw them),
+// and whose pointer a test moves.
+class FakeOverlaySurface final : public OverlaySurface {
+public:
+    explicit FakeOverlaySurface(Rect area);
+
+    bool visible() const { return m_visible; }
+    // Where the pointer reaches the overlay: nullopt for everywhere.
+    const std::optional<std::vector<Rect>>& inputRegion() const { return m_inputRegion; }
+    // What the area shows at a point of the Desktop's coordinates; 0 where nothing is.
+    std::uint32_t pixelAt(Point point) const;
+    int presents() const { return m_presents; }
+
+    // The pointer does this over the overlay.
+    void sendPointer(const OverlayPointerEvent& event);
+
+    std::vector<Rect> areas() const override;
+    void setVisible(bool visible) override;
+    void setPainter(std::function<void(const OverlayPixels&)> painter) override;
+    void present(const std::vector<Rect>& changed) override;
+    void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
+    void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
+    void setAreasListener(std::function<void()> listener) override;
+    int eventDescriptor() const override { return -1; }
+    void dispatchEvents() override {}
+
+private:
+    Rect m_area;
+    std::vector<std::uint32_t> m_pixels;
+    bool m_visible = false;
+    int m_presents = 0;
+    std::optional<std::vector<Rect>> m_inputRegion;
+    std::function<void(const OverlayPixels&)> m_painter;
+    std::function<void(const OverlayPointerEvent&)> m_pointerListener;
+    std::function<void()> m_areasListener;
+};
+
+}  // namespace pomi::platform
