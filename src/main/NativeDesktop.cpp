@@ -31,11 +31,16 @@ Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoi
 // every window and the compositor routes the pointer to them, or X11's global cursor and
 // window positions: elsewhere under Wayland that is XWayland.
 DesktopChoice prepareNativeDesktop() {
+    using platform::wayland::LayerShellOverlay;
     DesktopChoice choice;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    choice.waylandOverlay = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                            (platform.isEmpty() || platform.startsWith("wayland")) &&
-                            platform::wayland::LayerShellOverlay::offeredBySession();
+    const LayerShellOverlay::Session session = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                                   ? LayerShellOverlay::Session::Unreachable
+                                                   : LayerShellOverlay::probeSession();
+    choice.waylandOverlay = session == LayerShellOverlay::Session::WithLayerShell &&
+                            (platform.isEmpty() || platform.startsWith("wayland"));
+    choice.overlayWouldBlockDesktop =
+        session != LayerShellOverlay::Session::Unreachable && !choice.waylandOverlay;
     if (platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", choice.waylandOverlay ? "wayland" : "xcb");
         choice.choseQtPlatform = true;

@@ -12,6 +12,10 @@ struct DesktopChoice {
     // A Wayland session whose compositor has the layer shell: Pomi draws the overlay on
     // surfaces of its own and Qt runs on Wayland. Otherwise X11 (XWayland under Wayland).
     bool waylandOverlay = false;
+    // A Wayland session without the layer shell: Pomi runs through XWayland, whose
+    // compositors give an X window every click over its whole rectangle, whatever its
+    // input shape says. An overlay there would block the desktop, so it stays off screen.
+    bool overlayWouldBlockDesktop = false;
     // Pomi chose Qt's window system (QT_QPA_PLATFORM); the caller takes the choice back
     // once the application exists, so the programs Pomi starts keep the session's own.
     bool choseQtPlatform = false;

@@ -243,6 +243,14 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
 
     Host host(config, std::move(desktop).value(), std::move(folder).value());
     host.openLog();
+    if (desktopChoice.overlayWouldBlockDesktop) {
+        host.factory.keepOverlayOffScreen();
+        host.logger.write(log::Level::Warn, log::target::kPomi,
+                          "This Wayland desktop has no layer shell, and a pet overlay through "
+                          "XWayland would take every click on the desktop: the pet stays hidden. "
+                          "To see it, log in to an X11 session (on GNOME, \"GNOME on Xorg\") or "
+                          "use a desktop with the layer shell (sway, KDE Plasma)");
+    }
     const QtMessageLog frameworkMessages(host.logger);
     host.registerRequests();
     host.tray.setHandlers(

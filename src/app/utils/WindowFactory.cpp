@@ -55,7 +55,9 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (platform::OverlaySurface* surface = m_desktop.overlaySurface()) {
+    if (m_overlayOffScreen) {
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+    } else if (platform::OverlaySurface* surface = m_desktop.overlaySurface()) {
         // Drawn on the desktop's own overlay surface, which takes the pointer only over the
         // pets' shape: the window itself never shows.
         window->setAttribute(Qt::WA_DontShowOnScreen);

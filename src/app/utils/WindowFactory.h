@@ -27,10 +27,15 @@ public:
     // smaller where the primary screen's work area is.
     QWidget* createSettingsWindow(WindowTheme theme, bool visible);
 
+    // From now on the overlay never shows on the screen: its pets live on unseen. For a
+    // desktop where an overlay would take every click on the desktop.
+    void keepOverlayOffScreen() { m_overlayOffScreen = true; }
+
 private:
     QWidget* buildPetOverlayWindow();
     WindowRegistry& m_registry;
     platform::Desktop& m_desktop;
+    bool m_overlayOffScreen = false;
 };
 
 }  // namespace pomi::app

@@ -140,18 +140,21 @@ const wl_registry_listener kProbeListener = {onProbeGlobal, onProbeGlobalRemove}
 
 }  // namespace
 
-bool LayerShellOverlay::offeredBySession() {
+LayerShellOverlay::Session LayerShellOverlay::probeSession() {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
-        return false;
+        return Session::Unreachable;
     }
     bool offered = false;
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kProbeListener, &offered);
-    wl_display_roundtrip(display);
+    const bool answered = wl_display_roundtrip(display) >= 0;
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return offered;
+    if (!answered) {
+        return Session::Unreachable;
+    }
+    return offered ? Session::WithLayerShell : Session::WithoutLayerShell;
 }
 
 Result<std::unique_ptr<LayerShellOverlay>> LayerShellOverlay::connect() {

@@ -37,9 +37,10 @@ public:
     // Connects to the compositor of WAYLAND_DISPLAY and waits until every output's surface
     // knows its size; fails without a compositor or without the layer shell.
     static Result<std::unique_ptr<LayerShellOverlay>> connect();
-    // Whether the session's compositor offers the layer shell; asks over a connection of
-    // its own, closed again.
-    static bool offeredBySession();
+    // What the compositor of WAYLAND_DISPLAY offers, asked over a connection of its own
+    // that is closed again.
+    enum class Session { Unreachable, WithLayerShell, WithoutLayerShell };
+    static Session probeSession();
 
     ~LayerShellOverlay() override;
     LayerShellOverlay(const LayerShellOverlay&) = delete;
