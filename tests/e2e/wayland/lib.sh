@@ -32,6 +32,9 @@
 #   click_box_has <line>       its log has that line, e.g. "press left 10 20"
 #   click_box_focused          it holds the keyboard focus (its last focus line is "in")
 #   sway_windows               sway's windows, "app_id x y width height focused|- title"
+#   read_pet                   Pomi's box and centre from a screenshot ($pet_left...$pet_cy)
+#   open_pet_menu, choose_pet_menu_item N, menu_shows, menu_gone
+#                              Pomi's own menu, opened by a right click on it
 #
 # Clicks reach the programs in order: to show that a click did not reach the click box,
 # click the box elsewhere after it and wait for that click; then count.
@@ -182,3 +185,35 @@ clicks_recorded() { grep -c '^press ' "$e2e_work/clicks.log" 2>/dev/null || true
 clicks_more_than() { (($(clicks_recorded) > $1)); }
 click_box_has() { grep -qxF -- "$1" "$e2e_work/clicks.log"; }
 click_box_focused() { [[ $(grep '^focus ' "$e2e_work/clicks.log" | tail -n 1) == "focus in" ]]; }
+
+# Pomi's box now as "left top right bottom", with its centre in $pet_cx and $pet_cy, in
+# the screenshot $e2e_work/look.ppm; fails when it is not drawn.
+read_pet() {
+  screenshot "$e2e_work/look.ppm" || return 1
+  pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/look.ppm")
+  [[ $pet != none ]] || return 1
+  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
+  pet_cx=$(((pet_left + pet_right) / 2))
+  pet_cy=$(((pet_top + pet_bottom) / 2))
+}
+
+# --- the pet's own menu: a small dark box 128 px above the pointer, 24 px per item ---
+menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
+menu_gone() { ! menu_shows; }
+# Right-clicks Pomi; sets $menu_x and $menu_y to where the menu shows. A walking Pomi can
+# leave the pointer between the look and the click: up to three tries.
+open_pet_menu() {
+  local attempt
+  for attempt in 1 2 3; do
+    read_pet || fail "no pet on the screen"
+    wl_pointer_do move "$pet_cx" "$pet_cy" click right
+    menu_x=$pet_cx menu_y=$((pet_cy - 128))
+    wait_for 3 menu_shows && return 0
+  done
+  fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet"
+}
+# Item <n> (1 = top) of the menu opened last; waits for the menu to close.
+choose_pet_menu_item() {
+  wl_pointer_do move $((menu_x + 30)) $((menu_y + 3 + ($1 - 1) * 24 + 12)) click
+  wait_for 5 menu_gone || fail "the pet's menu stayed open after choosing item $1"
+}

@@ -22,15 +22,6 @@ wait_for 30 pet_drawn || fail "no pet pixels on the screen"
 wait_for 60 pet_stands_within "$floor_row" 6 0 1920 || fail "the pet never stood on the floor; last seen: $(pet_box)"
 grep -q "layer shell" "$e2e_work/pomi.out" || fail "pomi did not say it draws on the layer shell"
 
-# Pomi's box now as "left top right bottom", in the screenshot $e2e_work/look.ppm.
-read_pet() {
-  screenshot "$e2e_work/look.ppm" || return 1
-  pet=$(python3 "$pet_here/pet_box.py" "$pet_area" <"$e2e_work/look.ppm")
-  [[ $pet != none ]] || return 1
-  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
-  pet_cx=$(((pet_left + pet_right) / 2))
-  pet_cy=$(((pet_top + pet_bottom) / 2))
-}
 # Lit eye pixels in the upper half of the box last read.
 eye_light() {
   python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $pet_cy" <"$e2e_work/look.ppm"
@@ -77,20 +68,7 @@ done
 ((stroked)) || fail "a press and release on the pet did not stroke it (its eyes stayed open)"
 screenshot "$e2e_work/stroked.png"
 
-# The menu: a dark box 128 px above the pointer; a click beside it closes it without
-# reaching the window beneath.
-menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
-menu_gone() { ! menu_shows; }
-open_pet_menu() {
-  local attempt
-  for attempt in 1 2 3; do
-    read_pet || fail "no pet on the screen"
-    wl_pointer_do move "$pet_cx" "$pet_cy" click right
-    menu_x=$pet_cx menu_y=$((pet_cy - 128))
-    wait_for 3 menu_shows && return 0
-  done
-  fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet"
-}
+# A click beside the open menu closes it without reaching the window beneath.
 open_pet_menu
 screenshot "$e2e_work/menu-open.png"
 clicks_before=$(clicks_recorded)
@@ -101,8 +79,7 @@ expect_eq "clicks the window beneath got while the menu was open" "$clicks_befor
 # "Hide Pet", the third item: the pet leaves the screen, and a click where it stood
 # reaches the window beneath.
 open_pet_menu
-wl_pointer_do move $((menu_x + 30)) $((menu_y + 3 + 2 * 24 + 12)) click
-wait_for 5 menu_gone || fail "the menu stayed open after \"Hide Pet\""
+choose_pet_menu_item 3
 wait_for 10 eval '[[ $(pet_box) == none ]]' || fail "\"Hide Pet\" left the pet on the screen: $(pet_box)"
 click_reaches_box "$pet_cx" "$pet_cy"
 
