@@ -8,6 +8,9 @@ pkg_check_modules(WAYLAND_PROTOCOLS REQUIRED wayland-protocols)
 pkg_get_variable(protocols_dir wayland-protocols pkgdatadir)
 # Where Debian keeps the protocols that come as files (xdg-shell, xdg-output, ...).
 set(POMI_WAYLAND_PROTOCOLS_DIR ${protocols_dir} CACHE INTERNAL "wayland-protocols")
+# KDE's, among them the idle protocol that KWin and sway 1.7 offer.
+find_package(PlasmaWaylandProtocols REQUIRED)
+set(POMI_PLASMA_WAYLAND_PROTOCOLS_DIR ${PLASMA_WAYLAND_PROTOCOLS_DIR} CACHE INTERNAL "plasma-wayland-protocols")
 
 function(pomi_wayland_protocol target xml)
   get_filename_component(name ${xml} NAME_WE)

@@ -16,7 +16,7 @@ run_packages=(
   xvfb openbox picom tint2 x11-utils x11-xserver-utils imagemagick fonts-dejavu-core
   python3  # checks that the tray and compositor selections are owned
   # the Wayland overlay
-  libwayland-dev libwayland-bin wayland-protocols qt6-wayland
+  libwayland-dev libwayland-bin wayland-protocols plasma-wayland-protocols qt6-wayland
 )
 
 # What the tests need besides: scripts/test.sh installs both lists.

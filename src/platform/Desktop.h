@@ -62,6 +62,9 @@ public:
 
     // Cursor position; nullopt when it cannot be read.
     virtual std::optional<Point> cursorPosition() = 0;
+    // How long the user has left the pointer and keyboard alone, where the system tells
+    // it; nullopt where it does not, and the cursor's position is watched instead.
+    virtual std::optional<std::chrono::milliseconds> inputIdleTime() { return std::nullopt; }
     // The wall clock (system time, not monotonic).
     virtual std::chrono::system_clock::time_point wallClock() = 0;
 

@@ -19,6 +19,9 @@ std::uint64_t millisecondsSinceEpoch(std::chrono::system_clock::time_point now) 
 CursorIdle::CursorIdle(platform::Desktop& desktop) : m_desktop(desktop) {}
 
 std::uint64_t CursorIdle::idleMs() {
+    if (const auto idle = m_desktop.inputIdleTime()) {
+        return idle->count() < 0 ? 0 : static_cast<std::uint64_t>(idle->count());
+    }
     const std::uint64_t now = millisecondsSinceEpoch(m_desktop.wallClock());
     const std::optional<platform::Point> cursor = m_desktop.cursorPosition();
     if (!cursor) {

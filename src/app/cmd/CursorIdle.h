@@ -10,7 +10,8 @@
 
 namespace pomi::app {
 
-// How long the cursor has stayed still, measured only between calls.
+// How long the user has left the pointer alone: as the system tells it where it does,
+// else how long the cursor has stayed still, measured only between calls.
 class CursorIdle {
 public:
     explicit CursorIdle(platform::Desktop& desktop);

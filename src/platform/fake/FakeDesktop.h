@@ -49,7 +49,8 @@ public:
     bool monitorsFail = false;  // monitors(), rawDpiNear() and workAreaNear() fail
     bool primaryFails = false;  // primaryMonitorOrigin() fails even with a primary screen
 
-    std::optional<Point> cursor = Point{};  // nullopt: reading the cursor fails
+    std::optional<Point> cursor = Point{};               // nullopt: reading the cursor fails
+    std::optional<std::chrono::milliseconds> inputIdle;  // inputIdleTime() answers this
     std::chrono::system_clock::time_point now{};
     bool compositorRunning = true;           // compositing() answers this
     OverlaySurface* drawnOverlay = nullptr;  // overlaySurface() answers this
@@ -95,6 +96,7 @@ public:
                            const std::vector<std::string>& args) override;
     Status disableAutostart(const std::string& appName) override;
     OverlaySurface* overlaySurface() override { return drawnOverlay; }
+    std::optional<std::chrono::milliseconds> inputIdleTime() override { return inputIdle; }
 
 private:
     const FakeMonitor* nearestScreen(Point point) const;

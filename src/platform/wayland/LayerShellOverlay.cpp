@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ext-idle-notify-v1-client-protocol.h"
+#include "idle-client-protocol.h"
 #include "platform/NearestRect.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
@@ -19,6 +21,9 @@ using Output = LayerShellOverlay::Output;
 
 constexpr const char* kNamespace = "pomi";
 constexpr int kCursorSize = 24;
+// The compositor tells when the user has been idle this long: idle times are known from
+// then on, to within this much.
+constexpr std::chrono::milliseconds kIdleStep{1000};
 
 std::optional<Rect> intersection(const Rect& a, const Rect& b) {
     const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
@@ -128,6 +133,22 @@ const wl_pointer_listener kPointerListener = {
     onPointerAxis,         onPointerFrame,       onPointerAxisSource, onPointerAxisStop,
     onPointerAxisDiscrete, onPointerAxisValue120};
 
+void onIdled(void* data, ext_idle_notification_v1* /*notification*/) {
+    static_cast<LayerShellOverlay*>(data)->becameIdle();
+}
+void onResumed(void* data, ext_idle_notification_v1* /*notification*/) {
+    static_cast<LayerShellOverlay*>(data)->resumed();
+}
+const ext_idle_notification_v1_listener kIdleListener = {onIdled, onResumed};
+
+void onKdeIdle(void* data, org_kde_kwin_idle_timeout* /*timeout*/) {
+    static_cast<LayerShellOverlay*>(data)->becameIdle();
+}
+void onKdeResumed(void* data, org_kde_kwin_idle_timeout* /*timeout*/) {
+    static_cast<LayerShellOverlay*>(data)->resumed();
+}
+const org_kde_kwin_idle_timeout_listener kKdeIdleListener = {onKdeIdle, onKdeResumed};
+
 // The globals a probe looks for.
 void onProbeGlobal(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
                    const char* interface, std::uint32_t /*version*/) {
@@ -192,6 +213,14 @@ LayerShellOverlay::~LayerShellOverlay() {
             zxdg_output_v1_destroy(output->xdgOutput);
         wl_output_destroy(output->output);
     }
+    if (m_idleNotification != nullptr)
+        ext_idle_notification_v1_destroy(m_idleNotification);
+    if (m_idleNotifier != nullptr)
+        ext_idle_notifier_v1_destroy(m_idleNotifier);
+    if (m_kdeIdleTimeout != nullptr)
+        org_kde_kwin_idle_timeout_release(m_kdeIdleTimeout);
+    if (m_kdeIdle != nullptr)
+        org_kde_kwin_idle_destroy(m_kdeIdle);
     if (m_cursorSurface != nullptr)
         wl_surface_destroy(m_cursorSurface);
     if (m_cursorTheme != nullptr)
@@ -227,6 +256,11 @@ void LayerShellOverlay::addGlobal(wl_registry* registry, std::uint32_t name,
     } else if (interface == zxdg_output_manager_v1_interface.name) {
         m_xdgOutputs =
             static_cast<zxdg_output_manager_v1*>(bind(zxdg_output_manager_v1_interface, 3));
+    } else if (interface == ext_idle_notifier_v1_interface.name) {
+        m_idleNotifier =
+            static_cast<ext_idle_notifier_v1*>(bind(ext_idle_notifier_v1_interface, 1));
+    } else if (interface == org_kde_kwin_idle_interface.name) {
+        m_kdeIdle = static_cast<org_kde_kwin_idle*>(bind(org_kde_kwin_idle_interface, 1));
     } else if (interface == wl_seat_interface.name && m_seat == nullptr) {
         m_seat = static_cast<wl_seat*>(bind(wl_seat_interface, 5));
         m_seatName = name;
@@ -242,6 +276,43 @@ void LayerShellOverlay::addGlobal(wl_registry* registry, std::uint32_t name,
     // Globals come in any order: each output starts once all it needs is there.
     for (auto& output : m_outputs)
         startOutput(*output);
+    watchIdleness();
+}
+
+// Once there is a seat and a way to be told of idleness: the standard one where the
+// compositor has both.
+void LayerShellOverlay::watchIdleness() {
+    if (m_seat == nullptr || m_idleNotification != nullptr || m_kdeIdleTimeout != nullptr) {
+        return;
+    }
+    const auto step = static_cast<std::uint32_t>(kIdleStep.count());
+    if (m_idleNotifier != nullptr) {
+        m_idleNotification =
+            ext_idle_notifier_v1_get_idle_notification(m_idleNotifier, step, m_seat);
+        ext_idle_notification_v1_add_listener(m_idleNotification, &kIdleListener, this);
+    } else if (m_kdeIdle != nullptr) {
+        m_kdeIdleTimeout = org_kde_kwin_idle_get_idle_timeout(m_kdeIdle, m_seat, step);
+        org_kde_kwin_idle_timeout_add_listener(m_kdeIdleTimeout, &kKdeIdleListener, this);
+    }
+}
+
+void LayerShellOverlay::becameIdle() {
+    m_idleSince = std::chrono::steady_clock::now() - kIdleStep;
+}
+
+void LayerShellOverlay::resumed() {
+    m_idleSince.reset();
+}
+
+std::optional<std::chrono::milliseconds> LayerShellOverlay::inputIdleTime() const {
+    if (m_idleNotification == nullptr && m_kdeIdleTimeout == nullptr) {
+        return std::nullopt;
+    }
+    if (!m_idleSince) {
+        return std::chrono::milliseconds{0};
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 *m_idleSince);
 }
 
 void LayerShellOverlay::outputMoved(Output& output, std::int32_t x, std::int32_t y) {

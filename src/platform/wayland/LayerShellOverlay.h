@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,10 @@ struct zwlr_layer_shell_v1;
 struct zwlr_layer_surface_v1;
 struct zxdg_output_manager_v1;
 struct zxdg_output_v1;
+struct ext_idle_notifier_v1;
+struct ext_idle_notification_v1;
+struct org_kde_kwin_idle;
+struct org_kde_kwin_idle_timeout;
 
 namespace pomi::platform::wayland {
 
@@ -59,6 +64,9 @@ public:
     // Where the pointer was last over the overlay: Wayland tells a program nothing of the
     // pointer over other programs' windows.
     std::optional<Point> pointerPosition() const;
+    // How long the seat's pointer and keyboard have been left alone, to within a second,
+    // where the compositor tells it (ext-idle-notify, or KDE's idle protocol).
+    std::optional<std::chrono::milliseconds> inputIdleTime() const;
     // Takes the pointer over the whole overlay (on) or only inside the input region (off).
     void setTakesAllInput(bool all);
     // The physical size of the output nearest to a point, in millimetres; 0 when unknown.
@@ -79,11 +87,14 @@ public:
     void pointerButton(std::uint32_t button, bool pressed);
     void pointerLeft();
     void bufferReleased();
+    void becameIdle();
+    void resumed();
 
 private:
     explicit LayerShellOverlay(wl_display* display);
 
     void startOutput(Output& output);
+    void watchIdleness();
     void applyInputRegion(Output& output);
     void draw(Output& output, const std::vector<Rect>& changed);
     Point origin() const;
@@ -101,6 +112,12 @@ private:
     wl_pointer* m_pointer = nullptr;
     zwlr_layer_shell_v1* m_layerShell = nullptr;
     zxdg_output_manager_v1* m_xdgOutputs = nullptr;
+    ext_idle_notifier_v1* m_idleNotifier = nullptr;
+    ext_idle_notification_v1* m_idleNotification = nullptr;
+    org_kde_kwin_idle* m_kdeIdle = nullptr;
+    org_kde_kwin_idle_timeout* m_kdeIdleTimeout = nullptr;
+    // When the user was last busy, once the compositor said they had stopped.
+    std::optional<std::chrono::steady_clock::time_point> m_idleSince;
     wl_cursor_theme* m_cursorTheme = nullptr;
     wl_surface* m_cursorSurface = nullptr;
     std::vector<std::unique_ptr<Output>> m_outputs;

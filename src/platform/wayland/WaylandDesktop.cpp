@@ -72,6 +72,10 @@ std::optional<Point> WaylandDesktop::cursorPosition() {
     return m_overlay->pointerPosition();
 }
 
+std::optional<std::chrono::milliseconds> WaylandDesktop::inputIdleTime() {
+    return m_overlay->inputIdleTime();
+}
+
 std::chrono::system_clock::time_point WaylandDesktop::wallClock() {
     return std::chrono::system_clock::now();
 }

@@ -20,6 +20,7 @@ public:
     std::optional<RawDpi> rawDpiNear(Point point) override;
     std::optional<Rect> workAreaNear(Point point) override;
     std::optional<Point> cursorPosition() override;
+    std::optional<std::chrono::milliseconds> inputIdleTime() override;
     std::chrono::system_clock::time_point wallClock() override;
 
     void markOverlayWindow(NativeWindow window) override;

@@ -47,6 +47,16 @@ TEST_F(HostFixture, IdleTimeIsMeasuredBetweenCalls) {
     }
 }
 
+// Where the system tells the idle time (a Wayland compositor), the cursor's position,
+// known only over the pet there, is not watched.
+TEST_F(HostFixture, IdleTimeIsTheSystemsWhereItTellsIt) {
+    desktop.inputIdle = 4200ms;
+    desktop.cursor = platform::Point{10, 10};
+    EXPECT_EQ(call("get_user_idle_ms").value(), 4200);
+    desktop.inputIdle = 0ms;
+    EXPECT_EQ(call("get_user_idle_ms").value(), 0);
+}
+
 TEST_F(HostFixture, ClockBeforeTheEpochCountsAsZero) {
     desktop.now = std::chrono::system_clock::time_point{} - std::chrono::hours(1);
     EXPECT_EQ(call("get_user_idle_ms").value(), 0);
