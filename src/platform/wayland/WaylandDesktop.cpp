@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "platform/NearestRect.h"
-#include "platform/xdg/XdgAutostart.h"
-#include "platform/xdg/XdgFolders.h"
-#include "platform/xdg/XdgOpen.h"
 
 namespace pomi::platform::wayland {
 
@@ -96,44 +93,6 @@ Status WaylandDesktop::setInputPassThrough(NativeWindow /*window*/, bool on) {
 
 bool WaylandDesktop::compositing() {
     return true;
-}
-
-Status WaylandDesktop::openPath(const std::string& path) {
-    return xdg::openWithXdgOpen(path);
-}
-
-Status WaylandDesktop::openAddress(const std::string& address) {
-    return xdg::openAddressWithXdgOpen(address);
-}
-
-Result<std::filesystem::path> WaylandDesktop::roamingAppDataFolder() {
-    return xdg::configHome();
-}
-
-Result<bool> WaylandDesktop::isAutostartEnabled(const std::string& appName) {
-    const auto home = xdg::configHome();
-    if (!home) {
-        return Result<bool>::failure(home.error());
-    }
-    return xdg::XdgAutostart(home.value()).isEnabled(appName);
-}
-
-Status WaylandDesktop::enableAutostart(const std::string& appName,
-                                       const std::filesystem::path& executable,
-                                       const std::vector<std::string>& args) {
-    const auto home = xdg::configHome();
-    if (!home) {
-        return Status::failure(home.error());
-    }
-    return xdg::XdgAutostart(home.value()).enable(appName, executable, args);
-}
-
-Status WaylandDesktop::disableAutostart(const std::string& appName) {
-    const auto home = xdg::configHome();
-    if (!home) {
-        return Status::failure(home.error());
-    }
-    return xdg::XdgAutostart(home.value()).disable(appName);
 }
 
 }  // namespace pomi::platform::wayland

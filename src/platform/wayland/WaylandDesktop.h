@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Desktop.h"
 #include "platform/wayland/LayerShellOverlay.h"
+#include "platform/xdg/XdgDesktop.h"
 
 namespace pomi::platform::wayland {
 
@@ -11,7 +11,7 @@ namespace pomi::platform::wayland {
 // overlay itself there, and Wayland gives no program the others' windows or the pointer
 // beyond its own surfaces: the monitors are the overlay's areas, the cursor is known only
 // over the overlay, and the overlay stays above everything by its layer.
-class WaylandDesktop final : public Desktop {
+class WaylandDesktop final : public xdg::XdgDesktop {
 public:
     explicit WaylandDesktop(std::unique_ptr<LayerShellOverlay> overlay);
 
@@ -29,14 +29,6 @@ public:
     void keepOverlayAbove(NativeWindow window) override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
-
-    Status openPath(const std::string& path) override;
-    Status openAddress(const std::string& address) override;
-    Result<std::filesystem::path> roamingAppDataFolder() override;
-    Result<bool> isAutostartEnabled(const std::string& appName) override;
-    Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,
-                           const std::vector<std::string>& args) override;
-    Status disableAutostart(const std::string& appName) override;
 
     OverlaySurface* overlaySurface() override { return m_overlay.get(); }
 

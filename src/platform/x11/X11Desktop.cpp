@@ -11,9 +11,6 @@
 #include "platform/x11/WorkArea.h"
 #include "platform/x11/XcbReply.h"
 #include "platform/x11/XftDpi.h"
-#include "platform/xdg/XdgAutostart.h"
-#include "platform/xdg/XdgFolders.h"
-#include "platform/xdg/XdgOpen.h"
 
 namespace pomi::platform::x11 {
 
@@ -471,44 +468,6 @@ bool X11Desktop::compositing() {
     const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_compositorSelection), nullptr));
     return owner && owner->owner != XCB_NONE;
-}
-
-Status X11Desktop::openPath(const std::string& path) {
-    return xdg::openWithXdgOpen(path);
-}
-
-Status X11Desktop::openAddress(const std::string& address) {
-    return xdg::openAddressWithXdgOpen(address);
-}
-
-Result<std::filesystem::path> X11Desktop::roamingAppDataFolder() {
-    return xdg::configHome();
-}
-
-Result<bool> X11Desktop::isAutostartEnabled(const std::string& appName) {
-    const auto home = xdg::configHome();
-    if (!home) {
-        return Result<bool>::failure(home.error());
-    }
-    return xdg::XdgAutostart(home.value()).isEnabled(appName);
-}
-
-Status X11Desktop::enableAutostart(const std::string& appName,
-                                   const std::filesystem::path& executable,
-                                   const std::vector<std::string>& args) {
-    const auto home = xdg::configHome();
-    if (!home) {
-        return Status::failure(home.error());
-    }
-    return xdg::XdgAutostart(home.value()).enable(appName, executable, args);
-}
-
-Status X11Desktop::disableAutostart(const std::string& appName) {
-    const auto home = xdg::configHome();
-    if (!home) {
-        return Status::failure(home.error());
-    }
-    return xdg::XdgAutostart(home.value()).disable(appName);
 }
 
 }  // namespace pomi::platform::x11

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Desktop.h"
 #include "platform/x11/EwmhAtoms.h"
 #include "platform/x11/MonitorGeometry.h"
 #include "platform/x11/Strut.h"
+#include "platform/xdg/XdgDesktop.h"
 
 namespace pomi::platform::x11 {
 
 // The Desktop of an X11 session (or XWayland), on an xcb connection of its own.
 // Every call asks the server anew. The connection and the atoms never change after
 // connect(), and xcb serialises requests, so any call may come from any thread.
-class X11Desktop final : public Desktop {
+class X11Desktop final : public xdg::XdgDesktop {
 public:
     // Connects to the display named by DISPLAY.
     static Result<std::unique_ptr<X11Desktop>> connect();
@@ -40,13 +40,6 @@ public:
     void keepOverlayAbove(NativeWindow window) override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
-    Status openPath(const std::string& path) override;
-    Status openAddress(const std::string& address) override;
-    Result<std::filesystem::path> roamingAppDataFolder() override;
-    Result<bool> isAutostartEnabled(const std::string& appName) override;
-    Status enableAutostart(const std::string& appName, const std::filesystem::path& executable,
-                           const std::vector<std::string>& args) override;
-    Status disableAutostart(const std::string& appName) override;
 
 private:
     X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms,

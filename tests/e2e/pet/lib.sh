@@ -1,4 +1,4 @@
-# Helpers of the pet's end-to-end tests: the host's helpers, and Pomi found on the screen.
+# Helpers of the pet's end-to-end tests: the host's helpers, Pomi found on the screen and its eyes.
 # shellcheck source=tests/e2e/host/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../host/lib.sh"
 pet_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -33,4 +33,37 @@ pet_stands_within() {
     ((feet <= floor && feet >= floor - slack && left >= x0 && right < x1)) || return 1
     ((look == 2)) || sleep 0.5
   done
+}
+
+# --- Pomi's eyes: open, or closed while it is stroked or asleep ---
+# The whole desktop, as a binary PPM in $e2e_work/look.ppm.
+look_at_screen() { import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null; }
+# Lit eye pixels in the upper half of the box last read, in the screenshot of that read
+# (a second screenshot could find the walking pet elsewhere).
+eye_light() {
+  python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $(((pet_top + pet_bottom) / 2))" \
+    <"$e2e_work/look.ppm"
+}
+eyes_open() {
+  look_at_screen || return 1
+  pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/look.ppm")
+  [[ $pet != none ]] || return 1
+  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
+  (($(eye_light) > 0))
+}
+# In the box last read: Pomi sits still while it is stroked.
+eyes_closed() { look_at_screen && (($(eye_light) == 0)); }
+# Closed in two looks in a row within the next four (a look takes about a second on a
+# busy machine): longer than any blink.
+eyes_stay_closed() {
+  local look closed=0
+  for look in 1 2 3 4; do
+    if eyes_closed; then
+      closed=$((closed + 1))
+      ((closed < 2)) || return 0
+    else
+      closed=0
+    fi
+  done
+  return 1
 }

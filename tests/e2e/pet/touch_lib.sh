@@ -1,5 +1,5 @@
 # Helpers of the tests that touch Pomi with the real pointer: where the pointer lands, a
-# window of the test's own beneath the overlay that records clicks, and Pomi's eyes.
+# window of the test's own beneath the overlay that records clicks, and Pomi's menu.
 # shellcheck source=tests/e2e/pet/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -75,38 +75,6 @@ point_at_pet() {
     wait_for 1 overlay_takes_pointer && return 0
   done
   fail "with the cursor on the pet $pet at ($pet_cx,$pet_cy) the overlay never took the mouse: $(pointer_target)"
-}
-
-# Lit eye pixels in the upper half of the box last read, in the screenshot of that read
-# (a second screenshot could find the walking pet elsewhere).
-eye_light() {
-  python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $(((pet_top + pet_bottom) / 2))" \
-    <"$e2e_work/look.ppm"
-}
-eyes_open() {
-  import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null || return 1
-  pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/look.ppm")
-  [[ $pet != none ]] || return 1
-  read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"
-  (($(eye_light) > 0))
-}
-# In the box last read: Pomi sits still while it is stroked.
-eyes_closed() {
-  import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null && (($(eye_light) == 0))
-}
-# Closed in two looks in a row within the next four (a look takes about a second on a
-# busy machine): longer than any blink.
-eyes_stay_closed() {
-  local look closed=0
-  for look in 1 2 3 4; do
-    if eyes_closed; then
-      closed=$((closed + 1))
-      ((closed < 2)) || return 0
-    else
-      closed=0
-    fi
-  done
-  return 1
 }
 
 # --- the pet's own menu: a small dark menu 128 px above the pointer, 24 px per item ---

@@ -188,8 +188,9 @@ click_box_focused() { [[ $(grep '^focus ' "$e2e_work/clicks.log" | tail -n 1) ==
 
 # Pomi's box now as "left top right bottom", with its centre in $pet_cx and $pet_cy, in
 # the screenshot $e2e_work/look.ppm; fails when it is not drawn.
+look_at_screen() { screenshot "$e2e_work/look.ppm"; }
 read_pet() {
-  screenshot "$e2e_work/look.ppm" || return 1
+  look_at_screen || return 1
   pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/look.ppm")
   [[ $pet != none ]] || return 1
   read -r pet_left pet_top pet_right pet_bottom _ _ <<<"$pet"

@@ -22,25 +22,6 @@ wait_for 30 pet_drawn || fail "no pet pixels on the screen"
 wait_for 60 pet_stands_within "$floor_row" 6 0 1920 || fail "the pet never stood on the floor; last seen: $(pet_box)"
 grep -q "layer shell" "$e2e_work/pomi.out" || fail "pomi did not say it draws on the layer shell"
 
-# Lit eye pixels in the upper half of the box last read.
-eye_light() {
-  python3 "$pet_here/eye_light.py" "$pet_left $pet_top $((pet_right + 1)) $pet_cy" <"$e2e_work/look.ppm"
-}
-eyes_open() { read_pet && (($(eye_light) > 0)); }
-eyes_closed() { read_pet && (($(eye_light) == 0)); }
-# Closed in two looks in a row within the next four: longer than any blink.
-eyes_stay_closed() {
-  local look closed=0
-  for look in 1 2 3 4; do
-    if eyes_closed; then
-      closed=$((closed + 1))
-      ((closed < 2)) || return 0
-    else
-      closed=0
-    fi
-  done
-  return 1
-}
 # A click at x,y that the click box must record, at the point it was given.
 click_reaches_box() {
   local before
@@ -59,7 +40,8 @@ wait_for 20 eyes_open || fail "the pet's open eyes were never seen; last seen: $
 stroked=0
 for attempt in 1 2 3; do
   read_pet || fail "no pet on the screen"
-  wl_pointer_do move "$pet_cx" "$pet_cy" click
+  # The pointer then goes up out of the way: sway draws it into the screenshots.
+  wl_pointer_do move "$pet_cx" "$pet_cy" click move "$pet_cx" $((pet_top - 150))
   if eyes_stay_closed; then
     stroked=1
     break
