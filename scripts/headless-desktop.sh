@@ -38,6 +38,8 @@
 # those. The caller chooses its own HOME and XDG folders.
 # Nothing is printed unless something fails; each program logs to <state-dir>/<name>.log.
 set -euo pipefail
+# shellcheck source=scripts/lib/recorded-processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/recorded-processes.sh"
 
 readonly ready_timeout_s=60
 stop_on_failure=1
@@ -499,38 +501,6 @@ start_desktop() {
   if [[ $window_manager != i3 ]]; then
     wait_until "tint2's strut" "$last_pid" work_area_reduced
   fi
-}
-
-# Ends the recorded processes, newest first: TERM, then KILL after a short wait.
-# A recorded id whose process now has another name was reused and is left alone.
-stop_recorded() {
-  local pids_file="$state_dir/pids"
-  [[ -f $pids_file ]] || return 0
-  local -a alive=()
-  local pid name
-  while read -r pid name; do
-    [[ -n $pid ]] || continue
-    if [[ -r /proc/$pid/comm && "$(cat "/proc/$pid/comm" 2>/dev/null)" == "${name:0:15}" ]]; then
-      alive=("$pid" "${alive[@]}")
-    fi
-  done <"$pids_file"
-  for pid in "${alive[@]}"; do
-    kill -TERM "$pid" 2>/dev/null || true
-  done
-  local deadline=$((SECONDS + 3))
-  for pid in "${alive[@]}"; do
-    while kill -0 "$pid" 2>/dev/null && ! is_zombie "$pid" && ((SECONDS < deadline)); do
-      sleep 0.05
-    done
-    if kill -0 "$pid" 2>/dev/null && ! is_zombie "$pid"; then
-      kill -KILL "$pid" 2>/dev/null || true
-    fi
-  done
-  rm -f "$pids_file"
-}
-
-is_zombie() {
-  [[ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" == Z ]]
 }
 
 main() {
