@@ -206,8 +206,14 @@ struct Host {
                     "The pet overlay is drawn on the Wayland compositor's layer shell");
         overlaySurfaceEvents =
             std::make_unique<QSocketNotifier>(surface->eventDescriptor(), QSocketNotifier::Read);
-        QObject::connect(overlaySurfaceEvents.get(), &QSocketNotifier::activated,
-                         [surface] { surface->dispatchEvents(); });
+        QObject::connect(overlaySurfaceEvents.get(), &QSocketNotifier::activated, [this, surface] {
+            if (!surface->dispatchEvents()) {
+                // The compositor is gone, and Qt's own connection with it: nothing to read.
+                overlaySurfaceEvents->setEnabled(false);
+                logger.error(log::target::kPomi,
+                             "Lost the connection to the Wayland compositor's layer shell");
+            }
+        });
         surface->setAreasListener([this] {
             if (monitorWatcher) {
                 monitorWatcher->arrangementChanged();

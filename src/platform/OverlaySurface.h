@@ -52,9 +52,10 @@ public:
     virtual void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) = 0;
     virtual void setAreasListener(std::function<void()> listener) = 0;
 
-    // The connection's file descriptor: when it can be read, call dispatchEvents.
+    // The connection's file descriptor: when it can be read, call dispatchEvents, which
+    // answers false once the connection is lost.
     virtual int eventDescriptor() const = 0;
-    virtual void dispatchEvents() = 0;
+    virtual bool dispatchEvents() = 0;
 };
 
 }  // namespace pomi::platform

@@ -34,7 +34,7 @@ public:
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
     void setAreasListener(std::function<void()> listener) override;
     int eventDescriptor() const override { return -1; }
-    void dispatchEvents() override {}
+    bool dispatchEvents() override { return true; }
 
 private:
     Rect m_area;

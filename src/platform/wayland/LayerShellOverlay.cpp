@@ -480,7 +480,7 @@ void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
     }
     const bool firstPicture = std::none_of(output.buffers.begin(), output.buffers.end(),
                                            [](const auto& buffer) { return buffer != nullptr; });
-    if (local.empty() && !firstPicture) {
+    if (local.empty() && !firstPicture && !output.behind) {
         return;
     }
     ShmBuffer* target = nullptr;
@@ -504,9 +504,11 @@ void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
         for (auto& buffer : output.buffers) {
             buffer->stale().insert(buffer->stale().end(), local.begin(), local.end());
         }
+        output.behind = true;
         m_redrawWhenReleased = true;
         return;
     }
+    output.behind = false;
     std::vector<Rect> toDraw = target->stale();
     toDraw.insert(toDraw.end(), local.begin(), local.end());
     target->stale().clear();
@@ -711,13 +713,17 @@ int LayerShellOverlay::eventDescriptor() const {
     return wl_display_get_fd(m_display);
 }
 
-void LayerShellOverlay::dispatchEvents() {
+bool LayerShellOverlay::dispatchEvents() {
     while (wl_display_prepare_read(m_display) != 0) {
-        wl_display_dispatch_pending(m_display);
+        if (wl_display_dispatch_pending(m_display) < 0) {
+            return false;
+        }
     }
-    wl_display_read_events(m_display);
-    wl_display_dispatch_pending(m_display);
+    if (wl_display_read_events(m_display) < 0 || wl_display_dispatch_pending(m_display) < 0) {
+        return false;
+    }
     flush();
+    return true;
 }
 
 void LayerShellOverlay::flush() {

@@ -59,7 +59,7 @@ public:
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
     void setAreasListener(std::function<void()> listener) override;
     int eventDescriptor() const override;
-    void dispatchEvents() override;
+    bool dispatchEvents() override;
 
     // Where the pointer was last over the overlay: Wayland tells a program nothing of the
     // pointer over other programs' windows.
@@ -151,6 +151,7 @@ struct LayerShellOverlay::Output {
     int width = 0;  // as the compositor configured the surface; 0 until then
     int height = 0;
     std::array<std::unique_ptr<ShmBuffer>, 3> buffers;
+    bool behind = false;  // a change waits for the compositor to give a buffer back
 };
 
 }  // namespace pomi::platform::wayland
