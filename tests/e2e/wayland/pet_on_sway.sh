@@ -54,7 +54,8 @@ screenshot "$e2e_work/stroked.png"
 open_pet_menu
 screenshot "$e2e_work/menu-open.png"
 clicks_before=$(clicks_recorded)
-wl_pointer_do move $((menu_x + 400)) $((menu_y - 100)) click
+beside_x=$((menu_x < 960 ? menu_x + 400 : menu_x - 400)) # towards the middle: the layout ends
+wl_pointer_do move "$beside_x" $((menu_y - 100)) click
 wait_for 5 menu_gone || fail "a click beside the menu did not close it"
 expect_eq "clicks the window beneath got while the menu was open" "$clicks_before" "$(clicks_recorded)"
 
