@@ -76,8 +76,4 @@ void FakeOverlaySurface::setPointerListener(
     m_pointerListener = std::move(listener);
 }
 
-void FakeOverlaySurface::setAreasListener(std::function<void()> listener) {
-    m_areasListener = std::move(listener);
-}
-
 }  // namespace pomi::platform

@@ -32,7 +32,7 @@ public:
     void present(const std::vector<Rect>& changed) override;
     void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
-    void setAreasListener(std::function<void()> listener) override;
+    void setAreasListener(std::function<void()> /*listener*/) override {}  // its area stays
     int eventDescriptor() const override { return -1; }
     bool dispatchEvents() override { return true; }
 
@@ -44,7 +44,6 @@ private:
     std::optional<std::vector<Rect>> m_inputRegion;
     std::function<void(const OverlayPixels&)> m_painter;
     std::function<void(const OverlayPointerEvent&)> m_pointerListener;
-    std::function<void()> m_areasListener;
 };
 
 }  // namespace pomi::platform
