@@ -170,14 +170,27 @@ void OverlaySurfacePresenter::paint(const platform::OverlayPixels& pixels) {
 // The surface takes the pointer over the boxes round the window's shape (the pets' opaque
 // pixels and their menu); a widget that holds the mouse (the open menu) must hear of a
 // click anywhere, to close.
+// Asked after every pointer event: the boxes are worked out again only when the shape or
+// the mouse's holder changed.
 void OverlaySurfacePresenter::followInputShape() {
-    if (QWidget::mouseGrabber() != nullptr || m_window.mask().isEmpty()) {
+    const QRegion shape = m_window.mask();
+    const bool everywhere = QWidget::mouseGrabber() != nullptr || shape.isEmpty();
+    const QPoint corner = origin();
+    if (m_inputFollowed && everywhere == m_inputEverywhere &&
+        (everywhere || (shape == m_inputShape && corner == m_inputOrigin))) {
+        return;
+    }
+    m_inputFollowed = true;
+    m_inputEverywhere = everywhere;
+    m_inputShape = shape;
+    m_inputOrigin = corner;
+    if (everywhere) {
         m_surface.setInputRegion(std::nullopt);
         return;
     }
     std::vector<platform::Rect> region;
-    for (const QRect& box : clusters(m_window.mask()))
-        region.push_back(toRect(box.translated(origin())));
+    for (const QRect& box : clusters(shape))
+        region.push_back(toRect(box.translated(corner)));
     m_surface.setInputRegion(region);
 }
 

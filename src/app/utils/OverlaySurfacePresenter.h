@@ -34,6 +34,11 @@ private:
     platform::OverlaySurface& m_surface;
     QRegion m_changed;    // in the window's coordinates
     QRegion m_lastShape;  // the window's shape when the surface was last drawn
+    // What the surface's input region was last made from.
+    bool m_inputFollowed = false;
+    bool m_inputEverywhere = false;
+    QRegion m_inputShape;
+    QPoint m_inputOrigin;
     bool m_presentPending = false;
     bool m_rendering = false;
     Qt::MouseButtons m_buttons;
