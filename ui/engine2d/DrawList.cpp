@@ -14,8 +14,8 @@ void DrawList::update(std::span<const std::unique_ptr<Sprite>> sprites) {
         if (sprite->destroyed())
             continue;
         DrawnState now;
-        const Picture& picture = sprite->frame().picture;
-        if (sprite->visible() && !picture.pixels.empty()) {
+        const PackedPicture& picture = sprite->frame().picture;
+        if (sprite->visible() && !picture.empty()) {
             now.picture = &picture;
             now.target = pictureTarget(*sprite);
             now.mirrored = sprite->mirrored();

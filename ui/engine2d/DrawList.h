@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine2d/Geometry.h"
-#include "engine2d/Picture.h"
+#include "engine2d/PackedPicture.h"
 #include "engine2d/Sprite.h"
 
 namespace pomi::engine2d {
 
 struct DrawItem {
-    const Picture* picture = nullptr;
+    const PackedPicture* picture = nullptr;
     Rect target;            // canvas units; the picture fills it
     bool mirrored = false;  // flip the picture horizontally within target
 };

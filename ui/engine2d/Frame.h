@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine2d/Geometry.h"
-#include "engine2d/Picture.h"
+#include "engine2d/PackedPicture.h"
 
 namespace pomi::engine2d {
 
@@ -16,7 +16,7 @@ struct Frame {
     int scaledWidth = 0;      // full frame width at pictureScale, picture pixels
     int scaledHeight = 0;     // full frame height at pictureScale, picture pixels
     PixelRect kept;           // where the picture lies in the scaled frame, picture pixels
-    Picture picture;
+    PackedPicture picture;
 };
 
 using FrameSet = std::vector<Frame>;

@@ -31,19 +31,6 @@ PixelRect visibleBounds(const Picture& picture, const PixelRect& area) {
     return {left, top, right - left, bottom - top};
 }
 
-Picture copyArea(const Picture& source, const PixelRect& area) {
-    Picture copy;
-    copy.width = area.width;
-    copy.height = area.height;
-    copy.pixels.reserve(static_cast<std::size_t>(area.width) *
-                        static_cast<std::size_t>(area.height));
-    for (int y = area.y; y < area.bottom(); ++y) {
-        const auto* row = &source.pixels[static_cast<std::size_t>(y) * source.width];
-        copy.pixels.insert(copy.pixels.end(), row + area.x, row + area.right());
-    }
-    return copy;
-}
-
 // `area` is in decoded pixels, `density` of them to a source pixel across.
 Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale, int density) {
     Frame frame;
@@ -59,7 +46,7 @@ Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale, in
 
     if (frame.scaledWidth == area.width && frame.scaledHeight == area.height) {
         frame.kept = {visible.x - area.x, visible.y - area.y, visible.width, visible.height};
-        frame.picture = copyArea(decoded, visible);
+        frame.picture = PackedPicture(decoded, visible);
         return frame;
     }
 
@@ -76,7 +63,7 @@ Frame buildFrame(const Picture& decoded, const PixelRect& area, double scale, in
     frame.kept = {left, top, right - left, bottom - top};
     const SourceArea source{area.x + left / ratioX, area.y + top / ratioY,
                             frame.kept.width / ratioX, frame.kept.height / ratioY};
-    frame.picture = scaleArea(decoded, source, frame.kept.width, frame.kept.height);
+    frame.picture = PackedPicture(scaleArea(decoded, source, frame.kept.width, frame.kept.height));
     return frame;
 }
 

@@ -13,7 +13,7 @@ namespace pomi::engine2d {
 
 // What the draw list last painted for a sprite.
 struct DrawnState {
-    const Picture* picture = nullptr;
+    const PackedPicture* picture = nullptr;
     Rect target;
     bool mirrored = false;
     PixelRect pixels;

@@ -18,15 +18,14 @@ std::shared_ptr<const FrameSet> missingPictureFrames() {
     frame.scaledWidth = size;
     frame.scaledHeight = size;
     frame.kept = {0, 0, size, size};
-    frame.picture.width = size;
-    frame.picture.height = size;
-    frame.picture.pixels.assign(edge * edge, 0);
+    Picture picture{size, size, std::vector<std::uint32_t>(edge * edge, 0)};
     for (std::size_t i = 0; i < edge; ++i) {
-        frame.picture.pixels[i] = outline;
-        frame.picture.pixels[(edge - 1) * edge + i] = outline;
-        frame.picture.pixels[i * edge] = outline;
-        frame.picture.pixels[i * edge + edge - 1] = outline;
+        picture.pixels[i] = outline;
+        picture.pixels[(edge - 1) * edge + i] = outline;
+        picture.pixels[i * edge] = outline;
+        picture.pixels[i * edge + edge - 1] = outline;
     }
+    frame.picture = PackedPicture(picture);
     return std::make_shared<const FrameSet>(FrameSet{std::move(frame)});
 }
 

@@ -5,16 +5,18 @@
 #include <QTransform>
 
 #include "overlay/PicturePlacement.h"
+#include "overlay/UnpackedImage.h"
 
 namespace pomi::overlay {
 
 QRegion opaqueRegion(const engine2d::DrawItem& item, double devicePixelRatio) {
-    const engine2d::Picture& picture = *item.picture;
-    if (picture.width <= 0 || picture.height <= 0) {
+    const engine2d::PackedPicture& picture = *item.picture;
+    if (picture.empty()) {
         return {};
     }
-    const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
-                       picture.height, QImage::Format_ARGB32_Premultiplied);
+    std::vector<std::uint32_t> buffer;
+    const QImage image =
+        unpackedImage(picture, {0, 0, picture.width(), picture.height()}, false, buffer);
     // Qt's alpha mask is set where the alpha is 128 or more.
     const QRegion pixels(QBitmap::fromImage(image.createAlphaMask()));
 
@@ -22,9 +24,9 @@ QRegion opaqueRegion(const engine2d::DrawItem& item, double devicePixelRatio) {
     const QRectF placed = placePicture(item, devicePixelRatio).rect;
     QTransform toCanvas;
     toCanvas.translate(placed.x(), placed.y());
-    toCanvas.scale(placed.width() / picture.width, placed.height() / picture.height);
+    toCanvas.scale(placed.width() / picture.width(), placed.height() / picture.height());
     if (item.mirrored) {
-        toCanvas.translate(picture.width, 0);
+        toCanvas.translate(picture.width(), 0);
         toCanvas.scale(-1, 1);
     }
     return toCanvas.map(pixels);

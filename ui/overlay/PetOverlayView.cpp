@@ -12,6 +12,7 @@
 #include "overlay/FreedMemory.h"
 #include "overlay/OpaqueShape.h"
 #include "overlay/PicturePlacement.h"
+#include "overlay/UnpackedImage.h"
 
 namespace pomi::overlay {
 
@@ -222,22 +223,26 @@ void PetOverlayView::paintEvent(QPaintEvent* event) {
             const PicturePlacement placed = placePicture(item, ratio);
             if (!placed.rect.intersects(area))
                 continue;
-            const engine2d::Picture& picture = *item.picture;
-            const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
-                               picture.height, QImage::Format_ARGB32_Premultiplied);
+            const engine2d::PackedPicture& picture = *item.picture;
             if (placed.ownSize) {
-                // A plain copy: a mirrored or scaled draw goes through Qt's slower transformed
+                // Only the part being repainted is unpacked, already mirrored, and copied
+                // as it is: a mirrored or scaled draw goes through Qt's slower transformed
                 // path, which also hands each picture to helper threads.
-                QImage copied = item.mirrored ? image.mirrored(true, false) : image;
-                copied.setDevicePixelRatio(ratio);
-                painter.drawImage(placed.rect.topLeft(), copied);
-            } else if (item.mirrored) {
-                painter.save();
-                painter.translate(placed.rect.right(), placed.rect.top());
-                painter.scale(-1, 1);
-                painter.drawImage(QRectF(0, 0, placed.rect.width(), placed.rect.height()), image);
-                painter.restore();
+                const QPoint corner = (placed.rect.topLeft() * ratio).toPoint();
+                const QRect deviceArea =
+                    QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+                const QRect part =
+                    QRect(corner, QSize(picture.width(), picture.height())).intersected(deviceArea);
+                QImage image = unpackedImage(
+                    picture,
+                    {part.x() - corner.x(), part.y() - corner.y(), part.width(), part.height()},
+                    item.mirrored, m_unpacked);
+                image.setDevicePixelRatio(ratio);
+                painter.drawImage(QPointF(part.topLeft()) / ratio, image);
             } else {
+                // Pictures still prepared for another scale, stretched until the new ones come.
+                const QImage image = unpackedImage(
+                    picture, {0, 0, picture.width(), picture.height()}, item.mirrored, m_unpacked);
                 painter.drawImage(placed.rect, image);
             }
         }

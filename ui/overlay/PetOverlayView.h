@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/PageEvents.h"
 #include "engine/input/PetInteraction.h"
@@ -53,6 +54,7 @@ private:
     void fail(const std::exception& error);
 
     ErrorHandler m_onError;
+    std::vector<std::uint32_t> m_unpacked;  // the picture part being painted
     QtImageDecoder m_decoder;
     engine2d::SeededRandom m_random;
     engine2d::SystemWallClock m_wallClock;

@@ -29,20 +29,20 @@ std::optional<double> deviceStart(double start, double length, int size, double 
 PicturePlacement placePicture(const engine2d::DrawItem& item, double devicePixelRatio) {
     const engine2d::Rect& target = item.target;
     const QRectF stretched(target.x, target.y, target.width, target.height);
-    const engine2d::Picture& picture = *item.picture;
-    if (devicePixelRatio <= 0 || picture.width <= 0 || picture.height <= 0) {
+    const engine2d::PackedPicture& picture = *item.picture;
+    if (devicePixelRatio <= 0 || picture.empty()) {
         return {stretched, false};
     }
     const engine2d::PixelRect covered = engine2d::PixelRect::covering(target);
-    const auto x = deviceStart(target.x, target.width, picture.width, covered.x, covered.right(),
+    const auto x = deviceStart(target.x, target.width, picture.width(), covered.x, covered.right(),
                                devicePixelRatio);
-    const auto y = deviceStart(target.y, target.height, picture.height, covered.y, covered.bottom(),
-                               devicePixelRatio);
+    const auto y = deviceStart(target.y, target.height, picture.height(), covered.y,
+                               covered.bottom(), devicePixelRatio);
     if (!x || !y) {
         return {stretched, false};
     }
-    return {QRectF(*x / devicePixelRatio, *y / devicePixelRatio, picture.width / devicePixelRatio,
-                   picture.height / devicePixelRatio),
+    return {QRectF(*x / devicePixelRatio, *y / devicePixelRatio, picture.width() / devicePixelRatio,
+                   picture.height() / devicePixelRatio),
             true};
 }
 

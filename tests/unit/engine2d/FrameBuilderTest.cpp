@@ -27,7 +27,7 @@ FrameSet uncropped(const Picture& picture) {
                   picture.width,
                   picture.height,
                   {0, 0, picture.width, picture.height},
-                  picture}};
+                  PackedPicture(picture)}};
 }
 
 TEST(FrameBuilder, CroppingKeepsSizeAnchorAndHitTestUnchanged) {
@@ -35,7 +35,7 @@ TEST(FrameBuilder, CroppingKeepsSizeAnchorAndHitTestUnchanged) {
     const Texture cropped("cropped",
                           std::make_shared<const FrameSet>(buildFrames(picture, std::nullopt, 1)));
     const Texture full("full", std::make_shared<const FrameSet>(uncropped(picture)));
-    EXPECT_EQ(cropped.frame(0).picture.width * cropped.frame(0).picture.height, 12 * 15);
+    EXPECT_EQ(cropped.frame(0).picture.width() * cropped.frame(0).picture.height(), 12 * 15);
 
     for (const double scaleX : {2.0, -2.0}) {
         SCOPED_TRACE(scaleX < 0 ? "mirrored" : "facing right");
@@ -61,8 +61,8 @@ TEST(FrameBuilder, ScaledFramesKeepTheirFullSizeAndHoldOnlyTheVisiblePartAtThatS
     EXPECT_EQ(frame.width, 256);
     EXPECT_EQ(frame.height, 256);
     EXPECT_EQ(frame.kept, (PixelRect{32, 16, 64, 96}));
-    EXPECT_EQ(frame.picture.width, 64);
-    EXPECT_EQ(frame.picture.height, 96);
+    EXPECT_EQ(frame.picture.width(), 64);
+    EXPECT_EQ(frame.picture.height(), 96);
     EXPECT_EQ(frame.picture.at(10, 10), testing::opaqueRed);
 }
 
@@ -88,7 +88,7 @@ TEST(FrameBuilder, AFinerCopyGivesTheFramesOfThePlainPictureWithItsOwnPixels) {
         EXPECT_EQ(frame.height, 6);
         EXPECT_EQ(frame.scaledWidth, static_cast<int>(8 * row.scale));
         EXPECT_EQ(frame.kept, row.kept);
-        EXPECT_EQ(frame.picture.width, row.pictureWidth);
+        EXPECT_EQ(frame.picture.width(), row.pictureWidth);
         EXPECT_EQ(frame.picture.at(1, 1), testing::opaqueRed);
     }
 
@@ -103,7 +103,7 @@ TEST(FrameBuilder, ScalingAveragesPremultipliedPixels) {
     const FrameSet frames =
         buildFrames(pictureWithBlock(2, 2, {0, 0, 1, 1}, 0xffffffff), std::nullopt, 0.5);
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].picture.pixels, (std::vector<std::uint32_t>{0x40404040}));
+    EXPECT_EQ(frames[0].picture.unpacked().pixels, (std::vector<std::uint32_t>{0x40404040}));
 }
 
 TEST(FrameBuilder, SheetsAreCutIntoWholeFramesRowByRow) {
@@ -129,7 +129,7 @@ TEST(FrameBuilder, FullyTransparentFrameKeepsItsSizeAndNoPixels) {
     const FrameSet frames = buildFrames(pictureWithBlock(8, 8, {}), std::nullopt, 1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].width, 8);
-    EXPECT_TRUE(frames[0].picture.pixels.empty());
+    EXPECT_TRUE(frames[0].picture.empty());
 }
 
 }  // namespace

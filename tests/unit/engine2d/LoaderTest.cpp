@@ -80,7 +80,9 @@ TEST_F(LoaderTest, KeysOfOnePictureShareItsFrames) {
     m_loader.finish();
     EXPECT_EQ(m_textures.getOrMissing("sit-0").frames(),
               m_textures.getOrMissing("greet-0").frames());
-    EXPECT_EQ(m_textures.pixelBytes(), 100u * 50u * 4u) << "cropped, and held once";
+    const PackedPicture& picture = m_textures.getOrMissing("sit-0").frame(0).picture;
+    EXPECT_EQ(picture.width() * picture.height(), 100 * 50) << "cropped";
+    EXPECT_EQ(m_textures.pixelBytes(), picture.byteSize()) << "held once";
 }
 
 TEST_F(LoaderTest, ScaleChangePreparesTheFramesAgainAtTheSameFrameSize) {
@@ -94,8 +96,8 @@ TEST_F(LoaderTest, ScaleChangePreparesTheFramesAgainAtTheSameFrameSize) {
     m_loader.finish();
     EXPECT_EQ(m_textures.find("a"), texture) << "the texture object stays";
     EXPECT_EQ(texture->frame(0).width, 100);
-    EXPECT_EQ(texture->frame(0).picture.width, 50);
-    EXPECT_EQ(texture->frame(0).picture.height, 25);
+    EXPECT_EQ(texture->frame(0).picture.width(), 50);
+    EXPECT_EQ(texture->frame(0).picture.height(), 25);
 }
 
 }  // namespace

@@ -7,15 +7,16 @@ namespace pomi::test {
 namespace {
 
 using engine2d::DrawItem;
+using engine2d::PackedPicture;
 using engine2d::Picture;
 
 // A 4 x 2 picture whose left column is solid, whose second column is exactly half opaque
 // (128) and just under half (127) and whose right half is clear.
-Picture fourByTwo() {
+PackedPicture fourByTwo() {
     const std::uint32_t solid = 0xFF102030;
     const std::uint32_t half = 0x80081018;
     const std::uint32_t underHalf = 0x7F081018;
-    return Picture{4, 2, {solid, half, 0, 0, solid, underHalf, 0, 0}};
+    return PackedPicture(Picture{4, 2, {solid, half, 0, 0, solid, underHalf, 0, 0}});
 }
 
 QRegion rects(std::initializer_list<QRect> list) {
@@ -27,7 +28,7 @@ QRegion rects(std::initializer_list<QRect> list) {
 }
 
 TEST(OpaqueShape, HoldsThePixelsAtLeastHalfOpaqueWhereTheItemIsDrawn) {
-    const Picture picture = fourByTwo();
+    const PackedPicture picture = fourByTwo();
     const struct {
         const char* name;
         engine2d::Rect target;
@@ -50,18 +51,18 @@ TEST(OpaqueShape, HoldsThePixelsAtLeastHalfOpaqueWhereTheItemIsDrawn) {
 }
 
 TEST(OpaqueShape, AnEmptyPictureCoversNothing) {
-    const Picture empty;
+    const PackedPicture empty;
     EXPECT_TRUE(overlay::opaqueRegion(DrawItem{&empty, {0, 0, 10, 10}, false}, 1).isEmpty());
 }
 
 // A picture prepared at the drawn scale is copied at its own size onto whole device
 // pixels, never outside the whole pixels its target covers (what a move repaints).
 TEST(PicturePlacement, APicturePreparedAtTheDrawnScaleKeepsItsPixels) {
-    const Picture picture = fourByTwo();
-    const Picture wider{5, 2, std::vector<std::uint32_t>(10, 0xFF000000)};
+    const PackedPicture picture = fourByTwo();
+    const PackedPicture wider(Picture{5, 2, std::vector<std::uint32_t>(10, 0xFF000000)});
     const struct {
         const char* name;
-        const Picture* picture;
+        const PackedPicture* picture;
         engine2d::Rect target;
         double ratio;
         QRectF expected;
