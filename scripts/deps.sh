@@ -9,6 +9,7 @@ run_packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev nlohmann-json3-dev libsodium-dev
+  qt6-base-private-dev  # what a widget painted by Pomi itself has left to paint
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev
   # opening folders and addresses with the desktop's handler
   xdg-utils

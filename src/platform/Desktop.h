@@ -87,6 +87,14 @@ public:
     // Whether a compositing manager draws the screen, so that a window's transparent
     // pixels show what lies beneath. Without one they show black.
     virtual bool compositing() = 0;
+    // Whether Pomi can draw the overlay window's pixels itself, so that the toolkit keeps
+    // no buffer of the whole window.
+    virtual bool drawsOnWindows() const { return false; }
+    // Draws premultiplied ARGB pixels (`stride` bytes a row) over `area` of the window, in
+    // the window's own coordinates, replacing what was there. Where drawsOnWindows() is
+    // false it does nothing.
+    virtual void drawOnWindow(NativeWindow /*window*/, Rect /*area*/,
+                              const std::uint32_t* /*pixels*/, int /*stride*/) {}
 
     // Opens a path with the system's default handler, never through a command interpreter.
     virtual Status openPath(const std::string& path) = 0;

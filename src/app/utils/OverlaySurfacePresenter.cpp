@@ -56,15 +56,16 @@ std::vector<QRect> clusters(const QRegion& region) {
 }  // namespace
 
 OverlaySurfacePresenter::OverlaySurfacePresenter(QWidget& window, platform::OverlaySurface& surface)
-    : QObject(&window), m_window(window), m_surface(surface) {
-    watch(m_window);
+    : QObject(&window),
+      m_window(window),
+      m_surface(surface),
+      m_capture(new PaintCapture(window, [this](const QRegion& changed) { present(changed); })) {
+    m_window.installEventFilter(this);
     m_surface.setPainter([this](const platform::OverlayPixels& pixels) { paint(pixels); });
     m_surface.setPointerListener(
         [this](const platform::OverlayPointerEvent& event) { deliver(event); });
-    if (m_window.isVisible()) {
+    if (m_window.isVisible())
         m_surface.setVisible(true);
-        changed(m_window.rect());
-    }
 }
 
 OverlaySurfacePresenter::~OverlaySurfacePresenter() {
@@ -73,71 +74,20 @@ OverlaySurfacePresenter::~OverlaySurfacePresenter() {
     m_surface.setPointerListener(nullptr);
 }
 
-// Every widget of the window, now and later, tells what Qt paints of it.
-void OverlaySurfacePresenter::watch(QObject& object) {
-    object.installEventFilter(this);
-    for (QObject* child : object.children()) {
-        if (child->isWidgetType())
-            watch(*child);
-    }
-}
-
 bool OverlaySurfacePresenter::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::ChildAdded: {
-            QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType())
-                watch(*child);
-            break;
-        }
-        case QEvent::Paint:
-            if (!m_rendering) {
-                auto* widget = static_cast<QWidget*>(watched);
-                changed(static_cast<QPaintEvent*>(event)->region().translated(
-                    widget->mapTo(&m_window, QPoint(0, 0))));
-            }
-            break;
-        case QEvent::Show:
-            if (watched == &m_window) {
-                m_surface.setVisible(true);
-                changed(m_window.rect());
-            }
-            break;
-        case QEvent::Hide:
-            if (watched == &m_window)
-                m_surface.setVisible(false);
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (watched == &m_window)
-                changed(m_window.rect());
-            break;
-        default:
-            break;
-    }
+    if (watched == &m_window && event->type() == QEvent::Show)
+        m_surface.setVisible(true);
+    else if (watched == &m_window && event->type() == QEvent::Hide)
+        m_surface.setVisible(false);
     return false;
 }
 
-// Qt has painted into its own buffer by now or is about to: the surface follows once the
-// events of this turn are done, with everything they changed at once.
-void OverlaySurfacePresenter::changed(const QRegion& region) {
-    m_changed += region;
-    if (m_presentPending) {
-        return;
-    }
-    m_presentPending = true;
-    QMetaObject::invokeMethod(
-        this, [this] { present(); }, Qt::QueuedConnection);
-}
-
-// What Qt paints of a shaped window is clipped to its shape: where the shape was and where
-// it is now are drawn again besides, so that a pet that moved leaves nothing behind.
-void OverlaySurfacePresenter::present() {
-    m_presentPending = false;
+// What is rendered of a shaped window is clipped to its shape: where the shape was and
+// where it is now are drawn again besides, so that a pet that moved leaves nothing behind.
+void OverlaySurfacePresenter::present(const QRegion& changed) {
     // No shape at all is the whole window.
     const QRegion shape = m_window.mask().isEmpty() ? QRegion(m_window.rect()) : m_window.mask();
-    const QRegion changedNow = m_changed + m_lastShape + shape;
-    m_changed = QRegion();
+    const QRegion changedNow = changed + m_lastShape + shape;
     m_lastShape = shape;
     std::vector<platform::Rect> rects;
     for (const QRect& box : clusters(changedNow))
@@ -152,19 +102,9 @@ void OverlaySurfacePresenter::paint(const platform::OverlayPixels& pixels) {
                      static_cast<int>(pixels.area.height));
     const QRect clip(pixels.clip.x, pixels.clip.y, static_cast<int>(pixels.clip.width),
                      static_cast<int>(pixels.clip.height));
-    // Qt renders a shaped window's region within its shape only, and puts the corner of
-    // what it renders at the offset given.
-    QRegion source(clip.translated(-origin()));
-    if (!m_window.mask().isEmpty())
-        source &= m_window.mask();
-    if (source.isEmpty())
-        return;
     QImage image(reinterpret_cast<uchar*>(pixels.pixels), area.width(), area.height(),
                  pixels.stride, QImage::Format_ARGB32_Premultiplied);
-    m_rendering = true;
-    m_window.render(&image, source.boundingRect().topLeft() + origin() - area.topLeft(), source,
-                    QWidget::DrawChildren);
-    m_rendering = false;
+    m_capture->render(image, area.topLeft() - origin(), clip.translated(-origin()));
 }
 
 // The surface takes the pointer over the boxes round the window's shape (the pets' opaque

@@ -9,6 +9,7 @@
 #include "app/utils/OverlayMarksOnMap.h"
 #include "app/utils/OverlaySurfacePresenter.h"
 #include "app/utils/OverlayUpkeep.h"
+#include "app/utils/OverlayWindowPainter.h"
 #include "app/utils/SettingsWindowSize.h"
 #include "app/utils/ThemeVariant.h"
 #include "app/utils/WindowLabels.h"
@@ -67,6 +68,8 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     } else {
         // Marks must be set before the window is first mapped, so create the native window now.
         const auto handle = static_cast<platform::NativeWindow>(window->winId());
+        if (m_desktop.drawsOnWindows())
+            new OverlayWindowPainter(*window, m_desktop);
         syncWithWindowSystem();
         m_desktop.markOverlayWindow(handle);
         new OverlayMarksOnMap(*window->windowHandle(), m_desktop);

@@ -104,6 +104,8 @@ X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtom
       m_compositorSelection(compositorSelection) {}
 
 X11Desktop::~X11Desktop() {
+    if (m_pen.context != XCB_NONE)
+        xcb_free_gc(m_connection, m_pen.context);
     xcb_disconnect(m_connection);
 }
 
@@ -468,6 +470,57 @@ bool X11Desktop::compositing() {
     const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_compositorSelection), nullptr));
     return owner && owner->owner != XCB_NONE;
+}
+
+void X11Desktop::drawOnWindow(NativeWindow nativeWindow, Rect area, const std::uint32_t* pixels,
+                              int stride) {
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+    if (area.width == 0 || area.height == 0 || stride < static_cast<int>(area.width) * 4)
+        return;
+    const std::lock_guard lock(m_penMutex);
+    if (m_pen.window != window) {
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        if (!geometry)
+            return;  // the window is gone
+        if (m_pen.context != XCB_NONE)
+            xcb_free_gc(m_connection, m_pen.context);
+        m_pen = {window, xcb_generate_id(m_connection), geometry->depth};
+        xcb_create_gc(m_connection, m_pen.context, window, 0, nullptr);
+    }
+    // Rows go as they are (32 bits a pixel, the window's byte order is the machine's), in
+    // requests the server accepts: a whole desktop at once is far more than one may hold.
+    const std::size_t rowBytes = area.width * 4;
+    const std::size_t largest =
+        static_cast<std::size_t>(xcb_get_maximum_request_length(m_connection)) * 4 - 64;
+    const auto rowsAtOnce =
+        static_cast<std::uint32_t>(std::max<std::size_t>(1, largest / rowBytes));
+    std::vector<std::uint8_t> packed;
+    for (std::uint32_t top = 0; top < area.height; top += rowsAtOnce) {
+        const std::uint32_t rows = std::min(rowsAtOnce, area.height - top);
+        const auto* first = reinterpret_cast<const std::uint8_t*>(pixels) +
+                            static_cast<std::size_t>(top) * static_cast<std::size_t>(stride);
+        const std::uint8_t* data = first;
+        if (static_cast<std::size_t>(stride) != rowBytes) {
+            packed.resize(rowBytes * rows);
+            for (std::uint32_t row = 0; row < rows; ++row)
+                std::memcpy(
+                    &packed[row * rowBytes],
+                    first + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride),
+                    rowBytes);
+            data = packed.data();
+        }
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, m_pen.context,
+                      static_cast<std::uint16_t>(area.width), static_cast<std::uint16_t>(rows),
+                      static_cast<std::int16_t>(area.x),
+                      static_cast<std::int16_t>(area.y + static_cast<std::int32_t>(top)), 0,
+                      m_pen.depth, static_cast<std::uint32_t>(rowBytes * rows), data);
+    }
+    xcb_flush(m_connection);
+    // Nothing else reads this connection's events: errors of a window that has just gone
+    // would pile up.
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+        std::free(event);
 }
 
 }  // namespace pomi::platform::x11

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,8 +41,18 @@ public:
     void keepOverlayAbove(NativeWindow window) override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
+    bool drawsOnWindows() const override { return true; }
+    void drawOnWindow(NativeWindow window, Rect area, const std::uint32_t* pixels,
+                      int stride) override;
 
 private:
+    // What drawing on a window needs: a graphics context made for it, and its depth.
+    struct WindowPen {
+        xcb_window_t window = XCB_NONE;
+        xcb_gcontext_t context = XCB_NONE;
+        std::uint8_t depth = 0;
+    };
+
     X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms,
                xcb_atom_t compositorSelection);
 
@@ -66,6 +77,8 @@ private:
     xcb_window_t m_root;
     EwmhAtoms m_atoms;
     xcb_atom_t m_compositorSelection;  // _NET_WM_CM_S<screen>, owned by a compositing manager
+    std::mutex m_penMutex;
+    WindowPen m_pen;  // for the window last drawn on
 };
 
 }  // namespace pomi::platform::x11

@@ -88,6 +88,54 @@ std::optional<std::vector<xcb_rectangle_t>> inputShapeOf(NativeWindow window) {
     return rectangles;
 }
 
+// The colour (without alpha) of each pixel of `area` of a window, row by row.
+std::vector<std::uint32_t> coloursOf(NativeWindow window, xcb_rectangle_t area) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::vector<std::uint32_t> colours;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window),
+                      area.x, area.y, area.width, area.height, ~0U),
+        nullptr);
+    if (reply != nullptr) {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(reply));
+        for (int i = 0; i < area.width * area.height; ++i)
+            colours.push_back(pixels[i] & 0xffffff);
+        std::free(reply);
+    }
+    xcb_disconnect(connection);
+    return colours;
+}
+
+TEST_F(X11DesktopSingleTest, pixelsDrawnOnAWindowReplaceWhatWasThere) {
+    EXPECT_TRUE(desktop->drawsOnWindows());
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+
+    // 40 x 30 pixels in rows of 48, a different colour in each row and column.
+    constexpr int width = 40;
+    constexpr int height = 30;
+    constexpr int stride = 48;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride * height), 0xff000000);
+    std::vector<std::uint32_t> expected;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t colour =
+                0xff000000 | static_cast<std::uint32_t>(y << 16 | x << 8 | 0x80);
+            pixels[static_cast<std::size_t>(y * stride + x)] = colour;
+            expected.push_back(colour & 0xffffff);
+        }
+    }
+    desktop->drawOnWindow(id, {10, 20, width, height}, pixels.data(), stride * 4);
+    EXPECT_EQ(coloursOf(id, {10, 20, width, height}), expected);
+
+    desktop->drawOnWindow(id, {10, 20, 1, 1}, pixels.data() + 1, 4);
+    EXPECT_EQ(coloursOf(id, {10, 20, 1, 1}), std::vector<std::uint32_t>{expected[1]});
+    desktop->drawOnWindow(0x1fffffff, {0, 0, 1, 1}, pixels.data(), 4);  // no such window: nothing
+}
+
 TEST_F(X11DesktopSingleTest, inputPassesThroughAnEmptyInputShapeAndNothingElseChanges) {
     const auto window = createTestWindow();
     const NativeWindow id = window->winId();

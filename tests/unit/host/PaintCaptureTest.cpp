@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <vector>
+
+#include "EventLoop.h"
+#include "app/utils/PaintCapture.h"
+
+namespace pomi::test {
+namespace {
+
+// Fills itself red, and counts the paints that Qt asked of it on its own.
+class RedPatch final : public QWidget {
+public:
+    explicit RedPatch(QWidget* parent) : QWidget(parent) {}
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        ++paints;
+        QPainter(this).fillRect(rect(), QColor(255, 0, 0));
+    }
+};
+
+// A translucent window of 300 x 200 with a 40 x 30 patch at (100, 50) inside a child at
+// (10, 20): what is told arrives in the window's coordinates.
+class PaintCaptureTest : public ::testing::Test {
+protected:
+    PaintCaptureTest() {
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.setGeometry(0, 0, 300, 200);
+        capture = new app::PaintCapture(window,
+                                        [this](const QRegion& region) { told.push_back(region); });
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(10, 20, 280, 170);
+        patch = new RedPatch(holder);
+        patch->setGeometry(90, 30, 40, 30);
+        window.show();
+        pumpPending();
+        told.clear();
+    }
+
+    QWidget window;
+    app::PaintCapture* capture = nullptr;
+    RedPatch* patch = nullptr;
+    std::vector<QRegion> told;
+};
+
+TEST_F(PaintCaptureTest, UpdatesOfOneTurnAreToldOnceInTheWindowsCoordinates) {
+    patch->update(0, 0, 5, 5);
+    patch->update(30, 20, 10, 10);
+    pumpPending();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], QRegion(100, 50, 5, 5) + QRegion(130, 70, 10, 10));
+    EXPECT_EQ(patch->paints, 0) << "nothing is painted but on request";
+}
+
+TEST_F(PaintCaptureTest, RenderPaintsTheWidgetsWithinTheAreaOnly) {
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // The image covers the window from (90, 40); the area stops at x = 120.
+    capture->render(image, QPoint(90, 40), QRect(90, 40, 30, 40));
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0)) << "the patch's corner";
+    EXPECT_EQ(image.pixel(29, 39), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(9, 9)), 0) << "beside the patch";
+    EXPECT_EQ(qAlpha(image.pixel(30, 10)), 0) << "outside the area";
+    EXPECT_GT(patch->paints, 0);
+}
+
+TEST_F(PaintCaptureTest, AWidgetThatHidesOrMovesHasWhereItWasDrawnAgain) {
+    auto* shadow = new QGraphicsDropShadowEffect(patch);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 4);
+    patch->setGraphicsEffect(shadow);
+    pumpPending();
+    told.clear();
+
+    patch->move(150, 30);
+    pumpPending();
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.back().contains(QRect(100, 50, 40, 30))) << "where it was";
+    EXPECT_TRUE(told.back().contains(QRect(160, 50, 40, 30))) << "where it is";
+
+    told.clear();
+    patch->hide();
+    pumpPending();
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(told.back().contains(QRect(155, 45, 50, 40))) << "its shadow with it";
+}
+
+}  // namespace
+}  // namespace pomi::test
