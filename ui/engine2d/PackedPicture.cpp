@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace pomi::engine2d {
 
@@ -34,8 +35,24 @@ PackedPicture::PackedPicture(const Picture& picture, const PixelRect& area)
         }
     }
     m_rowStarts.push_back(static_cast<std::uint32_t>(m_colours.size()));
-    m_colours.shrink_to_fit();
     m_lengths.shrink_to_fit();
+
+    std::unordered_map<std::uint32_t, std::uint8_t> palette;
+    std::vector<std::uint8_t> indices;
+    indices.reserve(m_colours.size());
+    for (const std::uint32_t colour : m_colours) {
+        const auto [entry, added] =
+            palette.try_emplace(colour, static_cast<std::uint8_t>(palette.size()));
+        if (added && palette.size() > 256) {
+            m_colours.shrink_to_fit();
+            return;
+        }
+        indices.push_back(entry->second);
+    }
+    m_colours.assign(palette.size(), 0);
+    for (const auto& [colour, index] : palette)
+        m_colours[index] = colour;
+    m_indices = std::move(indices);
 }
 
 std::uint32_t PackedPicture::at(int x, int y) const {
@@ -45,7 +62,7 @@ std::uint32_t PackedPicture::at(int x, int y) const {
     for (std::uint32_t run = m_rowStarts[static_cast<std::size_t>(y)];; ++run) {
         start += m_lengths[run];
         if (x < start)
-            return m_colours[run];
+            return colourOf(run);
     }
 }
 
@@ -70,7 +87,7 @@ void PackedPicture::unpack(const PixelRect& part, bool mirrored, std::uint32_t* 
             if (from < to) {
                 // A mirrored run lands at the mirrored columns: still one stretch of one colour.
                 const int drawnFrom = mirrored ? m_width - to : from;
-                std::fill_n(line + (drawnFrom - part.x), to - from, m_colours[run]);
+                std::fill_n(line + (drawnFrom - part.x), to - from, colourOf(run));
             }
             start = end;
         }
@@ -87,8 +104,8 @@ Picture PackedPicture::unpacked() const {
 }
 
 std::size_t PackedPicture::byteSize() const {
-    return m_rowStarts.size() * sizeof(std::uint32_t) + m_colours.size() * sizeof(std::uint32_t) +
-           m_lengths.size() * sizeof(std::uint16_t);
+    return m_rowStarts.size() * sizeof(std::uint32_t) + m_lengths.size() * sizeof(std::uint16_t) +
+           m_colours.size() * sizeof(std::uint32_t) + m_indices.size();
 }
 
 }  // namespace pomi::engine2d

@@ -36,10 +36,17 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
+    std::uint32_t colourOf(std::uint32_t run) const {
+        return m_indices.empty() ? m_colours[run] : m_colours[m_indices[run]];
+    }
+
     // Runs of row y are those from m_rowStarts[y] up to m_rowStarts[y + 1].
     std::vector<std::uint32_t> m_rowStarts;
-    std::vector<std::uint32_t> m_colours;
     std::vector<std::uint16_t> m_lengths;
+    // A picture of at most 256 colours (one copied as it was drawn) keeps them once, and a
+    // byte for each run; any other, a colour for each run.
+    std::vector<std::uint32_t> m_colours;
+    std::vector<std::uint8_t> m_indices;
 };
 
 }  // namespace pomi::engine2d
