@@ -1,13 +1,73 @@
 #include "engine2d/PackedPicture.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
-#include <unordered_map>
+#include <optional>
 
 namespace pomi::engine2d {
 
 PackedPicture::PackedPicture(const Picture& picture)
     : PackedPicture(picture, {0, 0, picture.width, picture.height}) {}
+
+namespace {
+
+constexpr int kLongestRun = std::numeric_limits<std::uint16_t>::max();
+
+// Calls `run(colour, length)` for each run of equal pixels of one row, left to right.
+template <typename RunHandler>
+void forEachRun(const std::uint32_t* row, int width, RunHandler run) {
+    int x = 0;
+    while (x < width) {
+        const std::uint32_t colour = row[x];
+        int end = x + 1;
+        while (end < width && row[end] == colour && end - x < kLongestRun)
+            ++end;
+        run(colour, end - x);
+        x = end;
+    }
+}
+
+// The colours of a picture with at most 256 of them, each with its number: a small table
+// that needs no memory of its own.
+class SmallPalette {
+public:
+    // The colour's number, added if it is new; nullopt once there are too many colours.
+    std::optional<std::uint8_t> numberOf(std::uint32_t colour) {
+        std::size_t slot = (colour * 2654435761U) % kSlots;
+        while (m_numbers[slot] >= 0) {
+            if (m_colours[slot] == colour)
+                return static_cast<std::uint8_t>(m_numbers[slot]);
+            slot = (slot + 1) % kSlots;
+        }
+        if (m_count == 256)
+            return std::nullopt;
+        m_colours[slot] = colour;
+        m_numbers[slot] = static_cast<std::int16_t>(m_count);
+        return static_cast<std::uint8_t>(m_count++);
+    }
+    int count() const { return m_count; }
+    // The colours in the order of their numbers.
+    void writeTo(std::vector<std::uint32_t>& colours) const {
+        colours.resize(static_cast<std::size_t>(m_count));
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            if (m_numbers[slot] >= 0)
+                colours[static_cast<std::size_t>(m_numbers[slot])] = m_colours[slot];
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 512;
+    std::array<std::uint32_t, kSlots> m_colours{};
+    std::array<std::int16_t, kSlots> m_numbers = [] {
+        std::array<std::int16_t, kSlots> empty{};
+        empty.fill(-1);
+        return empty;
+    }();
+    int m_count = 0;
+};
+
+}  // namespace
 
 PackedPicture::PackedPicture(const Picture& picture, const PixelRect& area)
     : m_width(std::max(0, area.width)), m_height(std::max(0, area.height)) {
@@ -16,43 +76,43 @@ PackedPicture::PackedPicture(const Picture& picture, const PixelRect& area)
         m_height = 0;
         return;
     }
-    constexpr int longestRun = std::numeric_limits<std::uint16_t>::max();
-    m_rowStarts.reserve(static_cast<std::size_t>(m_height) + 1);
-    for (int y = area.y; y < area.bottom(); ++y) {
-        m_rowStarts.push_back(static_cast<std::uint32_t>(m_colours.size()));
-        const std::uint32_t* row =
-            &picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+    const auto rowOf = [&](int y) {
+        return &picture
+                    .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
                             static_cast<std::size_t>(area.x)];
-        int x = 0;
-        while (x < m_width) {
-            const std::uint32_t colour = row[x];
-            int end = x + 1;
-            while (end < m_width && row[end] == colour && end - x < longestRun)
-                ++end;
-            m_colours.push_back(colour);
-            m_lengths.push_back(static_cast<std::uint16_t>(end - x));
-            x = end;
-        }
+    };
+    // Counted first, so that each list is made at its final size at once: a picture
+    // prepared among others leaves no holes in the heap.
+    std::size_t runs = 0;
+    SmallPalette palette;
+    bool fewColours = true;
+    for (int y = area.y; y < area.bottom(); ++y) {
+        forEachRun(rowOf(y), m_width, [&](std::uint32_t colour, int /*length*/) {
+            ++runs;
+            fewColours = fewColours && palette.numberOf(colour).has_value();
+        });
     }
-    m_rowStarts.push_back(static_cast<std::uint32_t>(m_colours.size()));
-    m_lengths.shrink_to_fit();
-
-    std::unordered_map<std::uint32_t, std::uint8_t> palette;
-    std::vector<std::uint8_t> indices;
-    indices.reserve(m_colours.size());
-    for (const std::uint32_t colour : m_colours) {
-        const auto [entry, added] =
-            palette.try_emplace(colour, static_cast<std::uint8_t>(palette.size()));
-        if (added && palette.size() > 256) {
-            m_colours.shrink_to_fit();
-            return;
-        }
-        indices.push_back(entry->second);
+    m_rowStarts.resize(static_cast<std::size_t>(m_height) + 1);
+    m_lengths.resize(runs);
+    if (fewColours) {
+        palette.writeTo(m_colours);
+        m_indices.resize(runs);
+    } else {
+        m_colours.resize(runs);
     }
-    m_colours.assign(palette.size(), 0);
-    for (const auto& [colour, index] : palette)
-        m_colours[index] = colour;
-    m_indices = std::move(indices);
+    std::size_t run = 0;
+    for (int y = area.y; y < area.bottom(); ++y) {
+        m_rowStarts[static_cast<std::size_t>(y - area.y)] = static_cast<std::uint32_t>(run);
+        forEachRun(rowOf(y), m_width, [&](std::uint32_t colour, int length) {
+            m_lengths[run] = static_cast<std::uint16_t>(length);
+            if (fewColours)
+                m_indices[run] = *palette.numberOf(colour);
+            else
+                m_colours[run] = colour;
+            ++run;
+        });
+    }
+    m_rowStarts.back() = static_cast<std::uint32_t>(run);
 }
 
 std::uint32_t PackedPicture::at(int x, int y) const {

@@ -38,6 +38,13 @@ void releaseBuiltInPictures() {
 
 }  // namespace
 
+void keepLargeBuffersApart() {
+#if defined(__GLIBC__)
+    constexpr int kLarge = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLarge);
+#endif
+}
+
 void releaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -8,4 +8,9 @@ namespace pomi::overlay {
 // built-in pictures' files, which are part of the program and stay with it once read.
 void releaseFreedMemory();
 
+// Large buffers (decoded and scaled pictures) get memory of their own from the system,
+// given back as each is freed. By default the C library soon takes them from its heap
+// instead, where the holes they leave among the frames stay with the process.
+void keepLargeBuffersApart();
+
 }  // namespace pomi::overlay

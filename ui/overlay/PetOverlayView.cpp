@@ -75,6 +75,7 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     m_pointerEvents = std::make_unique<CanvasPointerEvents>(
         *this, m_engine->input(), setup.mapping, *m_menu, [this] { scheduleNextWake(); });
 
+    keepLargeBuffersApart();
     m_releaseMemory.setSingleShot(true);
     m_releaseMemory.setInterval(kReleaseMemoryAfter);
     connect(&m_releaseMemory, &QTimer::timeout, this, [] { releaseFreedMemory(); });
