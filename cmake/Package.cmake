@@ -24,6 +24,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${POMI_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The overlay uses one of Qt's private widget details, which hold for this Qt release only.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-base-abi (= ${Qt6_VERSION})")
 if(POMI_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${POMI_HOMEPAGE}")
 endif()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine2d/AssetAddress.h"
 #include "settings/PictureFile.h"
@@ -25,8 +26,7 @@ QString finerCopyPath(const QString& path) {
 
 // The finer copy of an application picture, when it exists and is exactly the plain
 // picture's size times the density: any other size would change the pet's size.
-std::optional<QImage> finerCopy(const std::string& plainPath) {
-    const QString plain = QString::fromStdString(plainPath);
+std::optional<QImage> finerCopy(const QString& plain) {
     const QString finer = finerCopyPath(plain);
     if (!QFileInfo::exists(finer))
         return std::nullopt;
@@ -64,15 +64,31 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address, double
     if (!path)
         return engine2d::DecodeError{"Unsupported picture address " + address};
 
+    const QString plain = QString::fromStdString(*path);
+    noteRead(plain);
     if (scale > 1 && engine2d::isApplicationAsset(address)) {
-        if (std::optional<QImage> finer = finerCopy(*path))
+        if (std::optional<QImage> finer = finerCopy(plain)) {
+            noteRead(finerCopyPath(plain));
             return engine2d::DecodedPicture{premultipliedPixels(std::move(*finer)), kFinerDensity};
+        }
     }
     Result<QImage> read = settings::readPictureFile(*path);
     if (!read) {
         return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
     }
     return engine2d::DecodedPicture{premultipliedPixels(std::move(read).value())};
+}
+
+void QtImageDecoder::noteRead(const QString& path) const {
+    if (!path.startsWith(QLatin1Char(':')))
+        return;
+    const std::lock_guard lock(m_readMutex);
+    m_builtInRead.push_back(path);
+}
+
+std::vector<QString> QtImageDecoder::takeBuiltInPicturesRead() {
+    const std::lock_guard lock(m_readMutex);
+    return std::exchange(m_builtInRead, {});
 }
 
 }  // namespace pomi::overlay

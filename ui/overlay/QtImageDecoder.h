@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine2d/ImageDecoder.h"
 
@@ -19,8 +22,15 @@ public:
     // How many times finer the finer copies are drawn.
     static constexpr int kFinerDensity = 3;
 
+    // The pictures built into the program ("qrc" paths) read since the last time asked.
+    std::vector<QString> takeBuiltInPicturesRead();
+
 private:
+    void noteRead(const QString& path) const;
+
     std::string m_assetRoot;
+    mutable std::mutex m_readMutex;
+    mutable std::vector<QString> m_builtInRead;
 };
 
 }  // namespace pomi::overlay

@@ -34,7 +34,7 @@ owners=$(dpkg -c "$deb" | awk '$2 != "root/root" { print $2, $6 }')
 [[ -z $owners ]] || fail "files not owned by root: $owners"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6network6 libsodium23 libxcb-randr0 libc6; do
+for library in libqt6widgets6 libqt6network6 libsodium23 libxcb-randr0 libc6 "qt6-base-abi (= "; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
 done
 echo "PASS: Debian package $deb (Depends: $depends)"
