@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <variant>
+#include <vector>
 
 #include "engine2d/AssetAddress.h"
 #include "overlay/QtImageDecoder.h"
@@ -63,6 +64,26 @@ TEST_F(FinerCopies, AreReadForTheApplicationsOwnPicturesAboveScaleOne) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(read(row.address, row.scale), row.expected);
     }
+}
+
+// The built-in pictures read are kept, for their pages to be handed back; pictures on
+// disk are not.
+TEST(BuiltInPicturesRead, AreThePlainAndFinerOnesReadUntilTaken) {
+    overlay::QtImageDecoder builtIn(":");
+    ASSERT_TRUE(
+        std::holds_alternative<DecodedPicture>(builtIn.decode("/media/Pomi/sit/frame_00.png", 3)));
+    EXPECT_EQ(builtIn.takeBuiltInPicturesRead(),
+              (std::vector<QString>{":/media/Pomi/sit/frame_00.png",
+                                    ":/media/Pomi/sit/frame_00@3x.png"}));
+    EXPECT_TRUE(builtIn.takeBuiltInPicturesRead().empty());
+
+    QTemporaryDir assets;
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(assets.filePath("pet.png")));
+    overlay::QtImageDecoder onDisk(assets.path().toStdString());
+    ASSERT_TRUE(std::holds_alternative<DecodedPicture>(onDisk.decode("/pet.png", 1)));
+    EXPECT_TRUE(onDisk.takeBuiltInPicturesRead().empty());
 }
 
 }  // namespace
