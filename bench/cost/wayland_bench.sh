@@ -3,8 +3,8 @@
 # (openbox with picom) in the same run, printed as one table. Reports, asserts nothing.
 # CPU is Pomi's own time and the compositor's (sway, picom) from /proc/<pid>/schedstat
 # over <seconds>, as shares of one core: Pomi awake (it walks and sits as it likes) with
-# the pointer away from it, then asleep (its menu's "Sleep"). One 1920x1080 output with a
-# 40 px panel on each.
+# the pointer away from it, then asleep (its menu's "Sleep"); and Pomi's peak memory. One
+# 1920x1080 output with a 40 px panel on each.
 #
 #   wayland_bench.sh <pomi> <wayland test tools folder> [seconds=30]
 #   (the tools are built in build/default/tests/e2e/wayland)
@@ -61,6 +61,7 @@ if [[ -n ${WAYLAND_BENCH_DESKTOP:-} ]]; then
   move_pointer_away
   sleep "$settle_seconds"
   row "Pomi asleep, pointer away"
+  echo "| $WAYLAND_BENCH_DESKTOP | Pomi's peak memory (VmHWM) by then | $(awk '/^VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$pomi_pid/status") | |"
   exit 0
 fi
 
