@@ -16,7 +16,7 @@ QRegion opaqueRegion(const engine2d::DrawItem& item, double devicePixelRatio) {
     }
     std::vector<std::uint32_t> buffer;
     const QImage image =
-        unpackedImage(picture, {0, 0, picture.width(), picture.height()}, false, buffer);
+        unpackedImage(picture, {0, 0, picture.width(), picture.height()}, item.mirrored, buffer);
     // Qt's alpha mask is set where the alpha is 128 or more.
     const QRegion pixels(QBitmap::fromImage(image.createAlphaMask()));
 
@@ -25,10 +25,6 @@ QRegion opaqueRegion(const engine2d::DrawItem& item, double devicePixelRatio) {
     QTransform toCanvas;
     toCanvas.translate(placed.x(), placed.y());
     toCanvas.scale(placed.width() / picture.width(), placed.height() / picture.height());
-    if (item.mirrored) {
-        toCanvas.translate(picture.width(), 0);
-        toCanvas.scale(-1, 1);
-    }
     return toCanvas.map(pixels);
 }
 

@@ -1,10 +1,8 @@
 #include "app/utils/OverlaySurfacePresenter.h"
 
-#include <QChildEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
