@@ -459,9 +459,11 @@ void LayerShellOverlay::setPainter(std::function<void(const OverlayPixels&)> pai
 }
 
 void LayerShellOverlay::present(const std::vector<Rect>& changed) {
-    if (!m_visible) {
-        return;
-    }
+    if (m_visible)
+        drawOnEveryOutput(changed);
+}
+
+void LayerShellOverlay::drawOnEveryOutput(const std::vector<Rect>& changed) {
     for (auto& output : m_outputs) {
         if (output->width > 0 && output->height > 0)
             draw(*output, changed);
@@ -535,12 +537,14 @@ void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
     wl_surface_commit(output.surface);
 }
 
+// What waited for a buffer is drawn now: the pets, or nothing when they were hidden
+// while the compositor held every buffer.
 void LayerShellOverlay::bufferReleased() {
-    if (!m_redrawWhenReleased || !m_visible) {
+    if (!m_redrawWhenReleased) {
         return;
     }
     m_redrawWhenReleased = false;
-    present({});
+    drawOnEveryOutput({});
 }
 
 void LayerShellOverlay::setInputRegion(const std::optional<std::vector<Rect>>& region) {

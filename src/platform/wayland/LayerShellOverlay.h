@@ -96,6 +96,7 @@ private:
     void startOutput(Output& output);
     void watchIdleness();
     void applyInputRegion(Output& output);
+    void drawOnEveryOutput(const std::vector<Rect>& changed);
     void draw(Output& output, const std::vector<Rect>& changed);
     Point origin() const;
     Rect areaOf(const Output& output) const;
