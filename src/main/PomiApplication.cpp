@@ -68,6 +68,18 @@ void prepareEnvironment() {
     qputenv("WEBVIEW2_ADDITIONAL_BROWSER_ARGUMENTS", "--ignore-gpu-blocklist");
 }
 
+// Qt's own event loop rather than GLib's. Under GLib, Qt sends what a timer asked of the X
+// server (the overlay's shape when the compositor goes) only once some other event wakes
+// the loop, which for a sleeping pet may be never; its own loop sends it on every turn.
+// True when Pomi made the choice, to be taken back once the loop is made: programs that
+// Pomi starts choose for themselves.
+bool chooseQtEventLoop() {
+    if (qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        return false;
+    qputenv("QT_NO_GLIB", "1");
+    return true;
+}
+
 // Everything the running host owns, in the order it is built.
 struct Host {
     const AppConfig& config;
@@ -227,7 +239,11 @@ struct Host {
 int runPomi(int argc, char** argv, const AppConfig& config) {
     prepareEnvironment();
     const DesktopChoice desktopChoice = prepareNativeDesktop();
+    const bool choseEventLoop = chooseQtEventLoop();
     QApplication application(argc, argv);
+    if (choseEventLoop) {
+        qunsetenv("QT_NO_GLIB");
+    }
     if (desktopChoice.choseQtPlatform) {
         qunsetenv("QT_QPA_PLATFORM");
     }
