@@ -40,14 +40,7 @@ measure() {
 # Item <n> of Pomi's menu, opened by a right click on Pomi.
 choose_from_pet_menu() {
   open_pet_menu
-  xdotool mousemove $((menu_x + 30)) $((menu_y + menu_inset + ($1 - 1) * item_height + 12)) sleep 0.2 click 1
-}
-# Lying down: wide and low, and still.
-asleep() {
-  read_pet && ((10 * (pet_bottom - pet_top) < 6 * (pet_right - pet_left))) || return 1
-  local before=$pet_left
-  sleep 0.5
-  read_pet && ((pet_left == before))
+  choose_pet_menu_item "$1"
 }
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
@@ -68,7 +61,7 @@ measure "Pomi sitting, cursor resting on it" "$pomi_pid"
 overlay_takes_pointer || rows[-1]=${rows[-1]/resting on it/resting where it was (it had moved off by the end)}
 
 choose_from_pet_menu 1
-wait_for 90 asleep || fail "Pomi did not fall asleep after \"Sleep\"; seen: $(pet_box)"
+wait_for 90 pet_asleep || fail "Pomi did not fall asleep after \"Sleep\"; seen: $(pet_box)"
 xdotool mousemove 40 40
 sleep "$settle_seconds"
 measure "Pomi asleep, cursor over the desktop" "$pomi_pid"

@@ -170,6 +170,11 @@ if [[ $desktop_compositor == none ]]; then
     wait_for 10 root_shows_everywhere ||
       fail "with picom started later the root colour does not show beside the pet $pet: $root_report"
 
+    # Asleep, the pet draws nothing new for long stretches: the shape that follows the
+    # compositor must reach the screen by itself.
+    open_pet_menu
+    choose_pet_menu_item 1
+    wait_for 90 pet_asleep || fail "the pet did not fall asleep after \"Sleep\"; seen: $(pet_box)"
     # Pomi looks for the compositor once a second: until then the screen may show black.
     bash "$e2e_desktop_script" compositor "$e2e_work/desktop" stop
     wait_for 10 overlay_shaped ||

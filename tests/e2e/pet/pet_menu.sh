@@ -18,12 +18,6 @@ wait_for_overlay
 wait_for 30 pet_drawn || fail "no pet pixels on the screen"
 wait_for 60 pet_stands_within 1039 6 0 1920 || fail "the pet never stood on the floor; last seen: $(pet_box)"
 
-# Clicks item <n> (1 = top) and waits for the menu to close.
-choose_pet_menu_item() {
-  xdotool mousemove $((menu_x + 30)) $((menu_y + menu_inset + (${1} - 1) * item_height + item_height / 2)) click 1
-  wait_for 5 menu_gone || fail "the pet's menu stayed open after choosing item $1"
-}
-
 # The look and the labels, read from the screen.
 open_pet_menu
 import -window root "$e2e_work/menu-open.png"

@@ -98,3 +98,15 @@ open_pet_menu() {
 pixel_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }
 menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
 menu_gone() { ! menu_shows; }
+# Clicks item <n> (1 = top) of the menu opened last and waits for the menu to close.
+choose_pet_menu_item() {
+  xdotool mousemove $((menu_x + 30)) $((menu_y + menu_inset + (${1} - 1) * item_height + item_height / 2)) click 1
+  wait_for 5 menu_gone || fail "the pet's menu stayed open after choosing item $1"
+}
+# Lying down (wide and low) and still.
+pet_asleep() {
+  read_pet && ((10 * (pet_bottom - pet_top) < 6 * (pet_right - pet_left))) || return 1
+  local before=$pet_left
+  sleep 0.5
+  read_pet && ((pet_left == before))
+}
