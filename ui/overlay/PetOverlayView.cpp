@@ -218,7 +218,6 @@ void PetOverlayView::paintEvent(QPaintEvent* event) {
         return;
     try {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect area = event->rect();
         const double ratio = devicePixelRatioF();
         for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
@@ -226,6 +225,9 @@ void PetOverlayView::paintEvent(QPaintEvent* event) {
             if (!placed.rect.intersects(area))
                 continue;
             const engine2d::PackedPicture& picture = *item.picture;
+            // Smoothing only for a stretched picture: with it on, Qt blends even an
+            // unscaled one on its slow path, which hands every draw to helper threads.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !placed.ownSize);
             if (placed.ownSize) {
                 // Only the part being repainted is unpacked, already mirrored, and copied
                 // as it is: a mirrored or scaled draw goes through Qt's slower transformed
