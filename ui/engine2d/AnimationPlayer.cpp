@@ -22,13 +22,31 @@ const AnimationFrame* AnimationPlayer::currentFrame() const {
     return &m_animation->frames()[static_cast<std::size_t>(m_index)];
 }
 
-std::optional<double> AnimationPlayer::msUntilNextFrame() const {
+std::optional<double> AnimationPlayer::msUntilPictureChanges() const {
     if (!m_playing || m_paused || m_timeScale <= 0)
         return std::nullopt;
     const double frameMs = m_animation->frameDurationMs();
     if (frameMs <= 0)
         return std::nullopt;
-    return (frameMs - m_elapsedMs) / m_timeScale;
+    const std::vector<AnimationFrame>& frames = m_animation->frames();
+    const auto count = static_cast<int>(frames.size());
+    const AnimationFrame& shown = frames[static_cast<std::size_t>(m_index)];
+    const auto after = [&](int framesAhead) {
+        return (framesAhead * frameMs - m_elapsedMs) / m_timeScale;
+    };
+    // Frames that show the same picture as the one shown (a held pose) change nothing.
+    for (int ahead = 1; ahead <= count; ++ahead) {
+        const bool wraps = m_index + ahead >= count;
+        if (wraps && m_repeatsLeft == 0)
+            return after(ahead);  // the last run ends
+        const AnimationFrame& next = frames[static_cast<std::size_t>((m_index + ahead) % count)];
+        if (next.texture != shown.texture || next.frame != shown.frame)
+            return after(ahead);
+    }
+    // One picture throughout: only the end of the last run changes anything.
+    if (m_repeatsLeft < 0)
+        return std::nullopt;
+    return after(count - m_index + m_repeatsLeft * count);
 }
 
 bool AnimationPlayer::update(double deltaMs) {

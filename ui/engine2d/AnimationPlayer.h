@@ -31,8 +31,9 @@ public:
     void setTimeScale(double factor) { m_timeScale = factor; }
     double timeScale() const { return m_timeScale; }
 
-    // Time until the next picture shows; none while nothing plays.
-    std::optional<double> msUntilNextFrame() const;
+    // Time until another picture shows or the animation ends, whichever comes first; none
+    // while nothing plays or the picture never changes (one picture looping forever).
+    std::optional<double> msUntilPictureChanges() const;
 
     // Moves time on. True when the animation finished its last run in this update.
     bool update(double deltaMs);

@@ -147,7 +147,7 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
             if (velocity.x != 0)
                 frames = std::min(frames, kWalkingFrameStride);
         }
-        if (const auto ms = sprite->animation().msUntilNextFrame())
+        if (const auto ms = sprite->animation().msUntilPictureChanges())
             frames = std::min(frames, framesFor(*ms));
     }
     return frames;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "TestPictures.h"
 #include "engine2d/AnimationStore.h"
@@ -88,6 +89,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnimationRepeatTest,
                          [](const ::testing::TestParamInfo<RepeatCase>& info) {
                              return info.param.name;
                          });
+
+// The overlay sleeps until the picture changes or the animation ends: the time foretold
+// must be exactly when that happens, however the frames repeat a picture.
+struct PictureChangeCase {
+    const char* name;
+    std::vector<int> sheetFrames;
+    int repeat;
+    double timeScale;
+    double playedMs;
+    std::optional<double> changesInMs;
+};
+
+class AnimationPictureChangeTest : public AnimationTest,
+                                   public ::testing::WithParamInterface<PictureChangeCase> {};
+
+TEST_P(AnimationPictureChangeTest, IsForetoldToTheMillisecond) {
+    const PictureChangeCase& row = GetParam();
+    std::vector<AnimationFrameRef> frames;
+    for (const int frame : row.sheetFrames)
+        frames.push_back({"sheet", frame});
+    ASSERT_TRUE(m_animations.create({"a", frames, 10, row.repeat}));
+    m_sprite->play(*m_animations.find("a"));
+    m_sprite->animation().setTimeScale(row.timeScale);
+    m_sprite->updateAnimation(row.playedMs);
+
+    const std::optional<double> foretold = m_sprite->animation().msUntilPictureChanges();
+    ASSERT_EQ(foretold.has_value(), row.changesInMs.has_value());
+    if (!foretold) {
+        return;
+    }
+    EXPECT_NEAR(*foretold, *row.changesInMs, 1e-6);
+    const int shown = m_sprite->frameIndex();
+    m_sprite->updateAnimation(*foretold - 1);
+    EXPECT_EQ(m_sprite->frameIndex(), shown);
+    EXPECT_EQ(m_completions, 0);
+    m_sprite->updateAnimation(2);
+    EXPECT_TRUE(m_sprite->frameIndex() != shown || m_completions == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimationPictureChangeTest,
+    ::testing::Values(PictureChangeCase{"EveryFrameNew", {0, 1, 2}, -1, 1, 30, 70.0},
+                      PictureChangeCase{"HeldPose", {0, 0, 1}, -1, 1, 0, 200.0},
+                      PictureChangeCase{"WrapsToAnotherPicture", {0, 1, 1}, -1, 1, 150, 150.0},
+                      PictureChangeCase{"HeldPoseUntilTheEnd", {0, 1, 1}, 0, 1, 150, 150.0},
+                      PictureChangeCase{"OnePictureEndingAfterARepeat", {0, 0, 0}, 1, 1, 50, 550.0},
+                      PictureChangeCase{"OnePictureForever", {0, 0, 0}, -1, 1, 50, std::nullopt},
+                      PictureChangeCase{"FasterTime", {0, 1}, -1, 2, 20, 30.0}),
+    [](const ::testing::TestParamInfo<PictureChangeCase>& info) { return info.param.name; });
 
 TEST_F(AnimationTest, SpeedFactorAndPause) {
     m_sprite->play(make("a", 0));
