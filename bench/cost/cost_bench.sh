@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What Pomi costs on a headless desktop with picom and tint2, beside oneko and xpenguins,
-# printed as one table. Reports, asserts nothing. CPU is each process's own time from
-# /proc/<pid>/schedstat over <seconds>, as a share of one core, with picom's over the same
-# stretch (what the compositor pays for it):
+# printed as one table. Reports, asserts nothing. CPU is each process's own time, all its
+# threads, from /proc/<pid>/task/*/schedstat over <seconds>, as a share of one core, with
+# picom's over the same stretch (what the compositor pays for it):
 #   - Pomi awake (it walks and sits as it likes), the cursor still over the desktop;
 #   - Pomi sitting (its menu's "Sit"), the cursor resting on it;
 #   - Pomi asleep (its menu's "Sleep"), the cursor over the desktop;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What Pomi costs on sway, where it draws on the layer shell, beside what it costs on X11
 # (openbox with picom) in the same run, printed as one table. Reports, asserts nothing.
-# CPU is Pomi's own time and the compositor's (sway, picom) from /proc/<pid>/schedstat
+# CPU is Pomi's own time and the compositor's (sway, picom) from /proc/<pid>/task/*/schedstat
 # over <seconds>, as shares of one core: Pomi awake (it walks and sits as it likes) with
 # the pointer away from it, then asleep (its menu's "Sleep"); and Pomi's peak memory. One
 # 1920x1080 output with a 40 px panel on each.

@@ -2,8 +2,9 @@
 # CPU figures of the benches on a headless desktop: a process's and its compositor's own time over
 # a stretch, as shares of one core. Needs $e2e_work from tests/e2e/host/lib.sh.
 
-# CPU time of a process in nanoseconds (the scheduler's own count, finer than clock ticks).
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# CPU time of a process in nanoseconds (the scheduler's own count, finer than clock ticks),
+# summed over its threads: /proc/<pid>/schedstat alone counts the main thread only.
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d\n", ns }'; }
 # The compositor whose share is reported beside: picom, or what $bench_compositor names
 # among the desktop's processes (sway on the Wayland desktop).
 compositor_pid() { awk -v name="${bench_compositor:-picom}" '$2 == name { print $1 }' "$e2e_work/desktop/pids"; }
