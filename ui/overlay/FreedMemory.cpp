@@ -1,11 +1,11 @@
 #include "overlay/FreedMemory.h"
 
-#include <QResource>
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
-#include <utility>
-#include <vector>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -20,36 +20,39 @@ namespace pomi::overlay {
 namespace {
 
 #if defined(__linux__)
-// The pages of the built-in pictures' bytes that were read (looking at any other would
-// read it in). They are read from the program file and never
-// written, so the system can drop them and read them again if a picture is decoded once
-// more. Each picture's bytes follow its length, and the pictures follow one another: the
-// stretches they make together are handed back, except the pages at their ends, which
-// they may share with other data.
-void releaseBuiltInPictures(const std::vector<QString>& pictures) {
-    constexpr std::uintptr_t kLengthField = 4;
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> spans;
-    for (const QString& path : pictures) {
-        const QResource picture(path);
-        const auto start = reinterpret_cast<std::uintptr_t>(picture.data());
-        if (start != 0)
-            spans.emplace_back(start - kLengthField,
-                               start + static_cast<std::uintptr_t>(picture.size()));
+struct Mapping {
+    std::uintptr_t from = 0;
+    std::uintptr_t to = 0;
+};
+
+// The mapping of the program file that holds `address`, when it is mapped read-only and
+// privately: only there may pages be dropped without losing anything.
+std::optional<Mapping> readOnlyFileMappingOf(std::uintptr_t address) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string range;
+        std::string permissions;
+        std::string offset;
+        std::string device;
+        std::string inode;
+        fields >> range >> permissions >> offset >> device >> inode;
+        const std::size_t dash = range.find('-');
+        if (dash == std::string::npos)
+            continue;
+        const auto from =
+            static_cast<std::uintptr_t>(std::stoull(range.substr(0, dash), nullptr, 16));
+        const auto to =
+            static_cast<std::uintptr_t>(std::stoull(range.substr(dash + 1), nullptr, 16));
+        if (address < from || address >= to)
+            continue;
+        if (permissions.size() < 4 || permissions[1] != '-' || permissions[3] != 'p' ||
+            inode == "0")
+            return std::nullopt;
+        return Mapping{from, to};
     }
-    std::sort(spans.begin(), spans.end());
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto release = [page](std::uintptr_t from, std::uintptr_t to) {
-        const std::uintptr_t first = (from + page - 1) / page * page;
-        const std::uintptr_t end = to / page * page;
-        if (end > first)
-            madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-    };
-    for (std::size_t i = 0; i < spans.size();) {
-        auto [from, to] = spans[i];
-        for (++i; i < spans.size() && spans[i].first == to; ++i)
-            to = spans[i].second;
-        release(from, to);
-    }
+    return std::nullopt;
 }
 #endif
 
@@ -62,12 +65,30 @@ void keepLargeBuffersApart() {
 #endif
 }
 
-void releaseFreedMemory(const std::vector<QString>& builtInPicturesRead) {
+void releaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void handBackProgramPages(std::uintptr_t from, std::uintptr_t to) {
 #if defined(__linux__)
-    releaseBuiltInPictures(builtInPicturesRead);
+    if (to <= from)
+        return;
+    // Reading a page of a file maps the pages around it that the system has at hand as
+    // well: those go too, within the same read-only mapping.
+    constexpr std::uintptr_t kMappedAround = 64 * 1024;
+    static const std::optional<Mapping> program = readOnlyFileMappingOf(from);
+    if (!program || from < program->from || to > program->to)
+        return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first =
+        std::max(program->from, from > kMappedAround ? from - kMappedAround : 0) / page * page;
+    const std::uintptr_t end = (std::min(program->to, to + kMappedAround) + page - 1) / page * page;
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    (void)from;
+    (void)to;
 #endif
 }
 

@@ -78,8 +78,7 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     keepLargeBuffersApart();
     m_releaseMemory.setSingleShot(true);
     m_releaseMemory.setInterval(kReleaseMemoryAfter);
-    connect(&m_releaseMemory, &QTimer::timeout, this,
-            [this] { releaseFreedMemory(m_decoder.takeBuiltInPicturesRead()); });
+    connect(&m_releaseMemory, &QTimer::timeout, this, [] { releaseFreedMemory(); });
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, [this] { wake(); });

@@ -3,12 +3,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <utility>
 
 #include "engine2d/AssetAddress.h"
+#include "overlay/FreedMemory.h"
 #include "settings/PictureFile.h"
 
 namespace pomi::overlay {
@@ -39,6 +42,19 @@ std::optional<QImage> finerCopy(const QString& plain) {
     return std::move(read).value();
 }
 
+// A built-in picture's bytes, after the 4-byte length before them, are of no more use
+// once the picture is read.
+void handBackBytesOf(const QString& path) {
+    if (!path.startsWith(QLatin1Char(':')))
+        return;
+    constexpr std::uintptr_t kLengthField = 4;
+    const QResource picture(path);
+    const auto start = reinterpret_cast<std::uintptr_t>(picture.data());
+    if (start != 0)
+        handBackProgramPages(start - kLengthField,
+                             start + static_cast<std::uintptr_t>(picture.size()));
+}
+
 engine2d::Picture premultipliedPixels(QImage image) {
     image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     engine2d::Picture picture;
@@ -65,30 +81,20 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address, double
         return engine2d::DecodeError{"Unsupported picture address " + address};
 
     const QString plain = QString::fromStdString(*path);
-    noteRead(plain);
     if (scale > 1 && engine2d::isApplicationAsset(address)) {
-        if (std::optional<QImage> finer = finerCopy(plain)) {
-            noteRead(finerCopyPath(plain));
+        std::optional<QImage> finer = finerCopy(plain);
+        handBackBytesOf(plain);
+        if (finer) {
+            handBackBytesOf(finerCopyPath(plain));
             return engine2d::DecodedPicture{premultipliedPixels(std::move(*finer)), kFinerDensity};
         }
     }
     Result<QImage> read = settings::readPictureFile(*path);
+    handBackBytesOf(plain);
     if (!read) {
         return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
     }
     return engine2d::DecodedPicture{premultipliedPixels(std::move(read).value())};
-}
-
-void QtImageDecoder::noteRead(const QString& path) const {
-    if (!path.startsWith(QLatin1Char(':')))
-        return;
-    const std::lock_guard lock(m_readMutex);
-    m_builtInRead.push_back(path);
-}
-
-std::vector<QString> QtImageDecoder::takeBuiltInPicturesRead() {
-    const std::lock_guard lock(m_readMutex);
-    return std::exchange(m_builtInRead, {});
 }
 
 }  // namespace pomi::overlay

@@ -2,12 +2,20 @@
 
 #include <QDir>
 #include <QImage>
+#include <QResource>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
 #include <variant>
 #include <vector>
 
 #include "engine2d/AssetAddress.h"
 #include "overlay/QtImageDecoder.h"
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace pomi::test {
 namespace {
@@ -66,25 +74,60 @@ TEST_F(FinerCopies, AreReadForTheApplicationsOwnPicturesAboveScaleOne) {
     }
 }
 
-// The built-in pictures read are kept, for their pages to be handed back; pictures on
-// disk are not.
-TEST(BuiltInPicturesRead, AreThePlainAndFinerOnesReadUntilTaken) {
+#if defined(__linux__)
+// The bytes of a built-in picture, looked up before it is read: looking reads them in.
+struct Bytes {
+    std::uintptr_t from;
+    std::uintptr_t to;
+};
+Bytes bytesOf(const QString& path) {
+    const QResource picture(path);
+    const auto from = reinterpret_cast<std::uintptr_t>(picture.data());
+    return {from, from + static_cast<std::uintptr_t>(picture.size())};
+}
+
+// How many of the pages holding the bytes the process has in memory (the system's file
+// cache may still hold them).
+int residentPages(Bytes bytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = bytes.from / page;
+    const std::uintptr_t end = (bytes.to + page - 1) / page;
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY);
+    if (pagemap < 0)
+        return -1;
+    std::vector<std::uint64_t> entries(end - first);
+    const auto size = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
+    const bool read = pread(pagemap, entries.data(), static_cast<std::size_t>(size),
+                            static_cast<off_t>(first * sizeof(std::uint64_t))) == size;
+    close(pagemap);
+    if (!read)
+        return -1;
+    constexpr std::uint64_t kPresent = std::uint64_t{1} << 63;
+    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                          [](std::uint64_t entry) { return entry & kPresent; }));
+}
+
+// Built-in pictures stay part of the program file: once read, their pages go back to the
+// system, the finer copy's as well as the plain one's.
+TEST(BuiltInPictures, AreNotKeptInMemoryOnceRead) {
+    const Bytes plain = bytesOf(QStringLiteral(":/media/Pomi/sit/frame_00.png"));
+    const Bytes finer = bytesOf(QStringLiteral(":/media/Pomi/sit/frame_00@3x.png"));
+    ASSERT_GT(plain.to, plain.from);
+    ASSERT_GT(finer.to, finer.from);
+    ASSERT_GT(residentPages(plain), 0);
+
     overlay::QtImageDecoder builtIn(":");
     ASSERT_TRUE(
         std::holds_alternative<DecodedPicture>(builtIn.decode("/media/Pomi/sit/frame_00.png", 3)));
-    EXPECT_EQ(builtIn.takeBuiltInPicturesRead(),
-              (std::vector<QString>{":/media/Pomi/sit/frame_00.png",
-                                    ":/media/Pomi/sit/frame_00@3x.png"}));
-    EXPECT_TRUE(builtIn.takeBuiltInPicturesRead().empty());
+    EXPECT_EQ(residentPages(plain), 0);
+    EXPECT_EQ(residentPages(finer), 0);
 
-    QTemporaryDir assets;
-    QImage picture(4, 2, QImage::Format_ARGB32);
-    picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(assets.filePath("pet.png")));
-    overlay::QtImageDecoder onDisk(assets.path().toStdString());
-    ASSERT_TRUE(std::holds_alternative<DecodedPicture>(onDisk.decode("/pet.png", 1)));
-    EXPECT_TRUE(onDisk.takeBuiltInPicturesRead().empty());
+    ASSERT_TRUE(
+        std::holds_alternative<DecodedPicture>(builtIn.decode("/media/Pomi/sit/frame_00.png", 1)))
+        << "read again from the program file";
+    EXPECT_EQ(residentPages(plain), 0);
 }
+#endif
 
 }  // namespace
 }  // namespace pomi::test
