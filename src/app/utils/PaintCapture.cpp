@@ -117,8 +117,11 @@ bool PaintCapture::takeUpdate(QWidget& widget) {
     QWidgetPrivate* state = QWidgetPrivate::get(&widget);
     if (!state->shouldPaintOnScreen())
         return false;
-    changed(
-        std::exchange(state->dirty, QRegion()).translated(widget.mapTo(&m_window, QPoint(0, 0))));
+    m_changed +=
+        std::exchange(state->dirty, QRegion()).translated(widget.mapTo(&m_window, QPoint(0, 0)));
+    // Update requests come once the turn's other events are done: what they and the turn's
+    // other changes touched is told now, not a turn later.
+    tell();
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace pomi::app {
 // Takes over the painting of a window that Pomi puts on the screen itself. Qt then keeps no
 // buffer of the window, which for the overlay would be an image the size of the whole
 // desktop: what the widgets' updates and the window system's exposures ask to be painted
-// is told once per turn of the event loop, and `render` paints any part on request.
+// is told once a turn of the event loop is done (with each widget's update request), and
+// `render` paints any part on request.
 class PaintCapture final : public QObject {
 public:
     // Told the region to draw again, in the window's coordinates.

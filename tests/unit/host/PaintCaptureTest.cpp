@@ -44,6 +44,13 @@ protected:
         told.clear();
     }
 
+    QRegion toldAll() const {
+        QRegion all;
+        for (const QRegion& region : told)
+            all += region;
+        return all;
+    }
+
     QWidget window;
     app::PaintCapture* capture = nullptr;
     RedPatch* patch = nullptr;
@@ -81,15 +88,13 @@ TEST_F(PaintCaptureTest, AWidgetThatHidesOrMovesHasWhereItWasDrawnAgain) {
 
     patch->move(150, 30);
     pumpPending();
-    ASSERT_FALSE(told.empty());
-    EXPECT_TRUE(told.back().contains(QRect(100, 50, 40, 30))) << "where it was";
-    EXPECT_TRUE(told.back().contains(QRect(160, 50, 40, 30))) << "where it is";
+    EXPECT_TRUE(toldAll().contains(QRect(100, 50, 40, 30))) << "where it was";
+    EXPECT_TRUE(toldAll().contains(QRect(160, 50, 40, 30))) << "where it is";
 
     told.clear();
     patch->hide();
     pumpPending();
-    ASSERT_FALSE(told.empty());
-    EXPECT_TRUE(told.back().contains(QRect(155, 45, 50, 40))) << "its shadow with it";
+    EXPECT_TRUE(toldAll().contains(QRect(155, 45, 50, 40))) << "its shadow with it";
 }
 
 }  // namespace
