@@ -151,7 +151,9 @@ struct LayerShellOverlay::Output {
     zwlr_layer_surface_v1* layerSurface = nullptr;
     int width = 0;  // as the compositor configured the surface; 0 until then
     int height = 0;
-    std::array<std::unique_ptr<ShmBuffer>, 3> buffers;
+    // Each the size of the whole output. Two suffice: the compositor gives the one shown
+    // back once the next is, and a change that comes while it holds both waits for that.
+    std::array<std::unique_ptr<ShmBuffer>, 2> buffers;
     bool behind = false;  // a change waits for the compositor to give a buffer back
 };
 
