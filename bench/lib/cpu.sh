@@ -4,7 +4,7 @@
 
 # CPU time of a process in nanoseconds (the scheduler's own count, finer than clock ticks),
 # summed over its threads: /proc/<pid>/schedstat alone counts the main thread only.
-cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d\n", ns }'; }
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f\n", ns }'; }
 # The compositor whose share is reported beside: picom, or what $bench_compositor names
 # among the desktop's processes (sway on the Wayland desktop).
 compositor_pid() { awk -v name="${bench_compositor:-picom}" '$2 == name { print $1 }' "$e2e_work/desktop/pids"; }
