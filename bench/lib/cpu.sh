@@ -2,9 +2,22 @@
 # CPU figures of the benches on a headless desktop: a process's and its compositor's own time over
 # a stretch, as shares of one core. Needs $e2e_work from tests/e2e/host/lib.sh.
 
-# CPU time of a process in nanoseconds (the scheduler's own count, finer than clock ticks),
-# summed over its threads: /proc/<pid>/schedstat alone counts the main thread only.
-cpu_ns() { cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f\n", ns }'; }
+# CPU time of each thread of a process in nanoseconds (the scheduler's own count, finer
+# than clock ticks), "<thread> <ns>" a line: /proc/<pid>/schedstat alone counts the main
+# thread only.
+cpu_threads() {
+  local file
+  for file in "/proc/$1"/task/*/schedstat; do
+    [[ -r $file ]] && echo "${file//[^0-9]/ } $(cut -d' ' -f1 "$file" 2>/dev/null)"
+  done | awk 'NF == 3 { print $2, $3 }'
+}
+# <pid> <cpu_threads taken before>: nanoseconds the process's threads spent since then.
+# A thread that ended meanwhile takes its time with it (Qt ends idle pool threads after
+# 30 s); one that began counts whole.
+cpu_ns_since() {
+  awk 'NR == FNR { before[$1] = $2; next } { ns += $2 - ($1 in before ? before[$1] : 0) }
+       END { printf "%.0f\n", ns }' <(echo "$2") <(cpu_threads "$1")
+}
 # The compositor whose share is reported beside: picom, or what $bench_compositor names
 # among the desktop's processes (sway on the Wayland desktop).
 compositor_pid() { awk -v name="${bench_compositor:-picom}" '$2 == name { print $1 }' "$e2e_work/desktop/pids"; }
@@ -13,12 +26,10 @@ percent() { awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.2f", ns / (s * 1e7) }'; 
 
 # <seconds> <pid>: "<the process's share> <the compositor's share>" over the next <seconds>.
 cpu_over() {
-  local seconds=$1 pid=$2 picom before picom_before after picom_after
+  local seconds=$1 pid=$2 picom before picom_before
   picom=$(compositor_pid)
-  before=$(cpu_ns "$pid")
-  picom_before=$(cpu_ns "$picom")
+  before=$(cpu_threads "$pid")
+  picom_before=$(cpu_threads "$picom")
   sleep "$seconds"
-  after=$(cpu_ns "$pid")
-  picom_after=$(cpu_ns "$picom")
-  echo "$(percent $((after - before)) "$seconds") $(percent $((picom_after - picom_before)) "$seconds")"
+  echo "$(percent "$(cpu_ns_since "$pid" "$before")" "$seconds") $(percent "$(cpu_ns_since "$picom" "$picom_before")" "$seconds")"
 }

@@ -57,14 +57,14 @@ measure_cpu "Pomi living ($run_seconds s from its start)" "$pomi_pid"
 still_ns=0 still_s=0 deadline=$((SECONDS + 2 * run_seconds))
 while ((SECONDS < deadline && still_s < run_seconds / 2)); do
   first=$(pet_box)
-  before=$(cpu_ns "$pomi_pid")
+  before=$(cpu_threads "$pomi_pid")
   sleep 2
-  after=$(cpu_ns "$pomi_pid")
+  spent=$(cpu_ns_since "$pomi_pid" "$before")
   last=$(pet_box)
   read -r l1 _ _ _ _ f1 <<<"$first"
   read -r l2 _ _ _ _ f2 <<<"$last"
   if [[ $first != none && $last != none ]] && ((l1 == l2 && f1 == f2)); then
-    still_ns=$((still_ns + after - before))
+    still_ns=$((still_ns + spent))
     still_s=$((still_s + 2))
   fi
 done
