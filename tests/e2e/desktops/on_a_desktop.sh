@@ -174,7 +174,11 @@ if [[ $desktop_compositor == none ]]; then
     # compositor must reach the screen by itself.
     open_pet_menu
     choose_pet_menu_item 1
+    # It may lie down beside the tray icon: looked for above the panel, across the screen.
+    pet_area_awake=$pet_area
+    pet_area="0 $((floor - 250)) $screen_w $((floor + 1))"
     wait_for 90 pet_asleep || fail "the pet did not fall asleep after \"Sleep\"; seen: $(pet_box)"
+    pet_area=$pet_area_awake
     # Pomi looks for the compositor once a second: until then the screen may show black.
     bash "$e2e_desktop_script" compositor "$e2e_work/desktop" stop
     wait_for 10 overlay_shaped ||
