@@ -112,6 +112,7 @@ struct Host {
                       settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     std::unique_ptr<QSocketNotifier> overlaySurfaceEvents;
+    std::unique_ptr<QSocketNotifier> desktopEvents;
     update::SystemInstaller installer;
     update::UpdateCheck updateCheck{update::UpdateSettings{.endpoint = config.updateEndpoint,
                                                            .publicKey = config.updatePublicKey,
@@ -206,6 +207,22 @@ struct Host {
             });
     }
 
+    // What the desktop hears from the system (the pointer moving after a rest) is read as
+    // it comes.
+    void watchDesktopEvents() {
+        const int descriptor = desktop->eventDescriptor();
+        if (descriptor < 0) {
+            return;
+        }
+        desktopEvents = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+        QObject::connect(desktopEvents.get(), &QSocketNotifier::activated,
+                         [this] {
+                             if (!desktop->readEvents()) {
+                                 desktopEvents->setEnabled(false);
+                             }
+                         });
+    }
+
     // Where Pomi draws the overlay on a surface of its own, the surface's connection is read
     // as it has something to say, and the outputs' free areas changing (a panel came or
     // went) is a change of the monitors.
@@ -294,6 +311,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         host.setUp();
         host.watchMonitors();
         host.watchOverlaySurface();
+        host.watchDesktopEvents();
         host.updateCheck.start();
     });
     return QApplication::exec();

@@ -46,7 +46,8 @@ class OverlaySurface;
 using NativeWindow = std::uintptr_t;
 
 // Everything the host asks of the operating system besides what the toolkit gives.
-// Each call reads the system anew; nothing is cached. Implementations: x11, win32, fake.
+// Each call reads the system anew; only a resting pointer's place may be remembered, where
+// the system tells when it moves. Implementations: x11, win32, wayland, fake.
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -62,6 +63,11 @@ public:
 
     // Cursor position; nullopt when it cannot be read.
     virtual std::optional<Point> cursorPosition() = 0;
+    // A file descriptor that can be read when the system has news for the desktop (the
+    // pointer moved); -1 where there is none. When it can be read, call readEvents, which
+    // says false once the connection is lost and there is nothing more to read.
+    virtual int eventDescriptor() { return -1; }
+    virtual bool readEvents() { return false; }
     // How long the user has left the pointer and keyboard alone, where the system tells
     // it; nullopt where it does not, and the cursor's position is watched instead.
     virtual std::optional<std::chrono::milliseconds> inputIdleTime() { return std::nullopt; }

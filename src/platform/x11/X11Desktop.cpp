@@ -101,7 +101,8 @@ X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtom
     : m_connection(connection),
       m_root(root),
       m_atoms(atoms),
-      m_compositorSelection(compositorSelection) {}
+      m_compositorSelection(compositorSelection),
+      m_pointerWatch(PointerWatch::start(connection, root)) {}
 
 X11Desktop::~X11Desktop() {
     if (m_pen.context != XCB_NONE)
@@ -294,6 +295,24 @@ std::optional<Rect> X11Desktop::workAreaNear(Point point) {
 }
 
 std::optional<Point> X11Desktop::cursorPosition() {
+    if (!m_pointerWatch) {
+        return askCursorPosition();
+    }
+    return m_pointerWatch->position([this] { return askCursorPosition(); });
+}
+
+int X11Desktop::eventDescriptor() {
+    return m_pointerWatch ? xcb_get_file_descriptor(m_connection) : -1;
+}
+
+bool X11Desktop::readEvents() {
+    if (m_pointerWatch) {
+        m_pointerWatch->readEvents();
+    }
+    return xcb_connection_has_error(m_connection) == 0;
+}
+
+std::optional<Point> X11Desktop::askCursorPosition() const {
     const auto pointerCookie = xcb_query_pointer(m_connection, m_root);
     const auto monitors = readMonitors();
     const XcbReply<xcb_query_pointer_reply_t> pointer(

@@ -12,14 +12,16 @@
 
 #include "platform/x11/EwmhAtoms.h"
 #include "platform/x11/MonitorGeometry.h"
+#include "platform/x11/PointerWatch.h"
 #include "platform/x11/Strut.h"
 #include "platform/xdg/XdgDesktop.h"
 
 namespace pomi::platform::x11 {
 
 // The Desktop of an X11 session (or XWayland), on an xcb connection of its own.
-// Every call asks the server anew. The connection and the atoms never change after
-// connect(), and xcb serialises requests, so any call may come from any thread.
+// Every call asks the server anew, but for a resting pointer (PointerWatch). The connection
+// and the atoms never change after connect(), and xcb serialises requests, so any call may
+// come from any thread.
 class X11Desktop final : public xdg::XdgDesktop {
 public:
     // Connects to the display named by DISPLAY.
@@ -34,6 +36,8 @@ public:
     std::optional<RawDpi> rawDpiNear(Point point) override;
     std::optional<Rect> workAreaNear(Point point) override;
     std::optional<Point> cursorPosition() override;
+    int eventDescriptor() override;
+    bool readEvents() override;
     std::chrono::system_clock::time_point wallClock() override;
     void markOverlayWindow(NativeWindow window) override;
     void placeOverlay(NativeWindow window, Rect bounds) override;
@@ -56,6 +60,7 @@ private:
     X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms,
                xcb_atom_t compositorSelection);
 
+    std::optional<Point> askCursorPosition() const;
     std::optional<std::vector<XMonitor>> readMonitors() const;
     std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
     // The window manager's clients and every window shown on the root or in a frame there.
@@ -79,6 +84,7 @@ private:
     xcb_atom_t m_compositorSelection;  // _NET_WM_CM_S<screen>, owned by a compositing manager
     std::mutex m_penMutex;
     WindowPen m_pen;  // for the window last drawn on
+    std::unique_ptr<PointerWatch> m_pointerWatch;  // nullptr: the pointer is asked for each time
 };
 
 }  // namespace pomi::platform::x11

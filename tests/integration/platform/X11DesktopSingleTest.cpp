@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <xcb/shape.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "EventLoop.h"
 #include "HeadlessDesktop.h"
+#include "Wait.h"
 #include "QtTestWindow.h"
 #include "X11DesktopFixture.h"
 #include "platform/x11/X11Desktop.h"
@@ -23,6 +25,7 @@ using pomi::platform::testing::isViewable;
 using pomi::platform::testing::rootGeometryOf;
 using pomi::platform::testing::wmStateOf;
 using pomi::test::pumpUntil;
+using pomi::test::waitUntil;
 
 // One 1920x1080 monitor with a 40 px panel at the bottom.
 class X11DesktopSingleTest : public pomi::platform::testing::X11DesktopFixture {};
@@ -52,6 +55,65 @@ TEST_F(X11DesktopSingleTest, cursorIsWhereThePointerWasMoved) {
     EXPECT_EQ(desktop->cursorPosition(), (Point{300, 200}));
     commandOutput("xdotool mousemove 1919 1079");
     EXPECT_EQ(desktop->cursorPosition(), (Point{1919, 1079}));
+}
+
+// Where xdotool says the pointer is, in the same coordinates (one monitor at 0,0).
+Point pointerAsXdotoolSees() {
+    std::istringstream shell(commandOutput("xdotool getmouselocation --shell"));
+    Point point;
+    for (std::string line; std::getline(shell, line);) {
+        if (line.rfind("X=", 0) == 0)
+            point.x = std::stoi(line.substr(2));
+        if (line.rfind("Y=", 0) == 0)
+            point.y = std::stoi(line.substr(2));
+    }
+    return point;
+}
+
+bool readableWithin(int descriptor, std::chrono::milliseconds limit) {
+    pollfd watched{descriptor, POLLIN, 0};
+    return ::poll(&watched, 1, static_cast<int>(limit.count())) == 1;
+}
+
+// Asked twice without moving, the pointer is watched instead of asked for: a device's
+// motion (xdotool's relative moves go through XTest, like a real mouse) must show at once,
+// a warp (xdotool's absolute moves) within the time the watch trusts itself.
+TEST_F(X11DesktopSingleTest, cursorOfAWatchedPointerFollowsMotionAndWarps) {
+    commandOutput("xdotool mousemove 300 200");
+    ASSERT_EQ(desktop->cursorPosition(), (Point{300, 200}));
+    ASSERT_EQ(desktop->cursorPosition(), (Point{300, 200}));
+    commandOutput("xdotool mousemove_relative 25 10");
+    const Point moved = pointerAsXdotoolSees();
+    ASSERT_NE(moved, (Point{300, 200}));
+    EXPECT_EQ(desktop->cursorPosition(), moved);
+
+    ASSERT_EQ(desktop->cursorPosition(), moved);
+    ASSERT_EQ(desktop->cursorPosition(), moved);
+    commandOutput("xdotool mousemove 500 400");
+    const auto warpedAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil([&] { return desktop->cursorPosition() == Point{500, 400}; },
+                          std::chrono::seconds(5)));
+    EXPECT_LE(std::chrono::steady_clock::now() - warpedAt,
+              x11::PointerWatch::kAskAgainAfter + std::chrono::seconds(2));
+}
+
+// Nobody may ask again for a long time (a hidden pet): the first motion ends the watch,
+// and later motion sends nothing that would pile up unread.
+TEST_F(X11DesktopSingleTest, aWatchedPointerSendsOneEventAndNoMore) {
+    const int descriptor = desktop->eventDescriptor();
+    ASSERT_GE(descriptor, 0);
+    commandOutput("xdotool mousemove 700 600");
+    ASSERT_EQ(desktop->cursorPosition(), (Point{700, 600}));
+    ASSERT_EQ(desktop->cursorPosition(), (Point{700, 600}));
+
+    commandOutput("xdotool mousemove_relative 5 0");
+    ASSERT_TRUE(readableWithin(descriptor, std::chrono::seconds(5)));
+    EXPECT_TRUE(desktop->readEvents());
+    for (int i = 0; i < 5; ++i) {
+        commandOutput("xdotool mousemove_relative 5 0");
+    }
+    EXPECT_FALSE(readableWithin(descriptor, std::chrono::milliseconds(500)));
+    EXPECT_EQ(desktop->cursorPosition(), pointerAsXdotoolSees());
 }
 
 TEST_F(X11DesktopSingleTest, markedWindowKeepsItsStatesThroughQtMapping) {

@@ -1,0 +1,101 @@
+#include "platform/x11/PointerWatch.h"
+
+#include <xcb/xinput.h>
+
+#include "platform/x11/XcbReply.h"
+
+namespace pomi::platform::x11 {
+
+namespace {
+
+// The XInput event mask of one device, in the layout XISelectEvents wants.
+struct RawMotionMask {
+    xcb_input_event_mask_t head;
+    std::uint32_t bits;
+};
+
+}  // namespace
+
+std::unique_ptr<PointerWatch> PointerWatch::start(xcb_connection_t* connection,
+                                                  xcb_window_t root) {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+    if (input == nullptr || input->present == 0) {
+        return nullptr;
+    }
+    // Before 2.1 raw motion reached the root only while nobody grabbed the pointer.
+    const XcbReply<xcb_input_xi_query_version_reply_t> version(xcb_input_xi_query_version_reply(
+        connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
+    if (!version || version->major_version < 2 ||
+        (version->major_version == 2 && version->minor_version < 1)) {
+        return nullptr;
+    }
+    return std::unique_ptr<PointerWatch>(new PointerWatch(connection, root, input->major_opcode));
+}
+
+PointerWatch::PointerWatch(xcb_connection_t* connection, xcb_window_t root,
+                           std::uint8_t inputOpcode)
+    : m_connection(connection), m_root(root), m_inputOpcode(inputOpcode) {}
+
+std::optional<Point> PointerWatch::position(const Ask& ask) {
+    const std::lock_guard lock(m_mutex);
+    takeEvents(true);
+    const auto now = std::chrono::steady_clock::now();
+    if (m_watching && !m_moved && m_answer && now - m_askedAt < kAskAgainAfter) {
+        return m_answer;
+    }
+    std::optional<Point> answer = ask();
+    takeEvents(false);
+    // Watched only once the pointer rests: a moving pointer is asked for anyway.
+    const bool rests = answer && answer == m_answer && !m_moved;
+    if (rests && !m_watching) {
+        // Asked for before the server answers again, so that no motion slips between.
+        watch(true);
+        answer = ask();
+        takeEvents(false);
+        if (m_moved || !answer || answer != m_answer) {
+            watch(false);
+        }
+    } else if (!rests && m_watching) {
+        watch(false);
+    }
+    m_moved = false;
+    m_answer = answer;
+    m_askedAt = now;
+    return answer;
+}
+
+void PointerWatch::readEvents() {
+    const std::lock_guard lock(m_mutex);
+    takeEvents(true);
+    if (m_moved && m_watching) {
+        watch(false);
+    }
+}
+
+void PointerWatch::takeEvents(bool fromSocket) {
+    while (XcbReply<xcb_generic_event_t> event{fromSocket ? xcb_poll_for_event(m_connection)
+                                                          : xcb_poll_for_queued_event(m_connection)}) {
+        // Anything else here is the error of a request nobody waited for.
+        if ((event->response_type & 0x7F) != XCB_GE_GENERIC) {
+            continue;
+        }
+        const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(*event);
+        if (generic.extension == m_inputOpcode && generic.event_type == XCB_INPUT_RAW_MOTION) {
+            m_moved = true;
+        }
+    }
+}
+
+void PointerWatch::watch(bool on) {
+    RawMotionMask mask{};
+    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    mask.head.mask_len = 1;
+    mask.bits = on ? XCB_INPUT_XI_EVENT_MASK_RAW_MOTION : 0;
+    xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
+    if (!on) {
+        xcb_flush(m_connection);
+    }
+    m_watching = on;
+}
+
+}  // namespace pomi::platform::x11

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/Desktop.h"
+
+namespace pomi::platform::x11 {
+
+// Answers "where is the pointer" without asking the X server while the pointer rests: a
+// round trip to the server twenty times a second is most of what a sleeping pet costs.
+// While the pointer rests the server sends raw motion (XInput 2), and the first motion
+// ends the watch, so no stream of events builds up however long nobody asks. A warp (a
+// program moving the pointer) makes no raw motion: the server is asked again every
+// kAskAgainAfter all the same.
+class PointerWatch {
+public:
+    using Ask = std::function<std::optional<Point>()>;
+
+    static constexpr std::chrono::milliseconds kAskAgainAfter{200};
+
+    // nullptr where the server has no XInput 2.1; the pointer is then asked for every time.
+    static std::unique_ptr<PointerWatch> start(xcb_connection_t* connection, xcb_window_t root);
+
+    // The last answer while it holds, else ask()'s. Safe from any thread.
+    std::optional<Point> position(const Ask& ask);
+    // Takes what the server sent; call when the connection can be read.
+    void readEvents();
+
+private:
+    PointerWatch(xcb_connection_t* connection, xcb_window_t root, std::uint8_t inputOpcode);
+
+    // Takes the events already read (fromSocket: and those waiting on the connection).
+    void takeEvents(bool fromSocket);
+    void watch(bool on);
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+    std::uint8_t m_inputOpcode;
+    std::mutex m_mutex;
+    bool m_watching = false;  // raw motion asked for since the last answer
+    bool m_moved = false;     // raw motion came since the last answer
+    std::optional<Point> m_answer;
+    std::chrono::steady_clock::time_point m_askedAt;
+};
+
+}  // namespace pomi::platform::x11
