@@ -215,12 +215,11 @@ struct Host {
             return;
         }
         desktopEvents = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-        QObject::connect(desktopEvents.get(), &QSocketNotifier::activated,
-                         [this] {
-                             if (!desktop->readEvents()) {
-                                 desktopEvents->setEnabled(false);
-                             }
-                         });
+        QObject::connect(desktopEvents.get(), &QSocketNotifier::activated, [this] {
+            if (!desktop->readEvents()) {
+                desktopEvents->setEnabled(false);
+            }
+        });
     }
 
     // Where Pomi draws the overlay on a surface of its own, the surface's connection is read

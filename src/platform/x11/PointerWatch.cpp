@@ -16,8 +16,7 @@ struct RawMotionMask {
 
 }  // namespace
 
-std::unique_ptr<PointerWatch> PointerWatch::start(xcb_connection_t* connection,
-                                                  xcb_window_t root) {
+std::unique_ptr<PointerWatch> PointerWatch::start(xcb_connection_t* connection, xcb_window_t root) {
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
     if (input == nullptr || input->present == 0) {
         return nullptr;
@@ -73,8 +72,8 @@ void PointerWatch::readEvents() {
 }
 
 void PointerWatch::takeEvents(bool fromSocket) {
-    while (XcbReply<xcb_generic_event_t> event{fromSocket ? xcb_poll_for_event(m_connection)
-                                                          : xcb_poll_for_queued_event(m_connection)}) {
+    while (XcbReply<xcb_generic_event_t> event{
+        fromSocket ? xcb_poll_for_event(m_connection) : xcb_poll_for_queued_event(m_connection)}) {
         // Anything else here is the error of a request nobody waited for.
         if ((event->response_type & 0x7F) != XCB_GE_GENERIC) {
             continue;

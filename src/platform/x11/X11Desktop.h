@@ -83,7 +83,7 @@ private:
     EwmhAtoms m_atoms;
     xcb_atom_t m_compositorSelection;  // _NET_WM_CM_S<screen>, owned by a compositing manager
     std::mutex m_penMutex;
-    WindowPen m_pen;  // for the window last drawn on
+    WindowPen m_pen;                               // for the window last drawn on
     std::unique_ptr<PointerWatch> m_pointerWatch;  // nullptr: the pointer is asked for each time
 };
 

@@ -11,8 +11,8 @@
 
 #include "EventLoop.h"
 #include "HeadlessDesktop.h"
-#include "Wait.h"
 #include "QtTestWindow.h"
+#include "Wait.h"
 #include "X11DesktopFixture.h"
 #include "platform/x11/X11Desktop.h"
 
@@ -91,8 +91,11 @@ TEST_F(X11DesktopSingleTest, cursorOfAWatchedPointerFollowsMotionAndWarps) {
     ASSERT_EQ(desktop->cursorPosition(), moved);
     commandOutput("xdotool mousemove 500 400");
     const auto warpedAt = std::chrono::steady_clock::now();
-    ASSERT_TRUE(waitUntil([&] { return desktop->cursorPosition() == Point{500, 400}; },
-                          std::chrono::seconds(5)));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return desktop->cursorPosition() == Point{500, 400};
+        },
+        std::chrono::seconds(5)));
     EXPECT_LE(std::chrono::steady_clock::now() - warpedAt,
               x11::PointerWatch::kAskAgainAfter + std::chrono::seconds(2));
 }
