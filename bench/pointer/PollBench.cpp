@@ -48,13 +48,14 @@ void cursorPoll(benchmark::State& state) {
     app::CommandSurface commands{*QThreadPool::globalInstance(), logger};
     factory.createPetOverlayWindow();
     app::EventBus events;
+    app::DesktopEvents desktopEvents{*desktop};
     QWidget* overlay = windows.find(app::kPetOverlayLabel);
     if (overlay == nullptr) {
         state.SkipWithError("no overlay window");
         return;
     }
     app::WindowPageHost host(app::kPetOverlayLabel, commands, events,
-                             app::WindowPageHost::Direct{*overlay, *desktop, logger});
+                             app::WindowPageHost::Direct{*overlay, *desktop, desktopEvents, logger});
 
     // Pomi at the default scale on the floor of a 1920x1080 monitor.
     engine2d::Texture texture(

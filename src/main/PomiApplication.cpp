@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ApplicationExit.h"
+#include "DesktopEvents.h"
 #include "MonitorChangeWatcher.h"
 #include "NativeDesktop.h"
 #include "OverlayView.h"
@@ -98,6 +99,7 @@ struct Host {
     TrayHandler trayHandler{windowControl, windows, logger, [this] { exitApplication(tray); }};
     OverlayPlacement placement{windows, factory, *desktop, logger};
     CursorIdle cursorIdle{*desktop};
+    DesktopEvents desktopEvents{*desktop};
     CommandSurface commands{*QThreadPool::globalInstance(), logger};
     settings::FileLocalStorage localStorage{
         settings::FileLocalStorage::defaultFile(),
@@ -106,13 +108,13 @@ struct Host {
     WindowPages pages{commands,
                       events,
                       *desktop,
+                      desktopEvents,
                       logger,
                       localStorage,
                       scheduler,
                       settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     std::unique_ptr<QSocketNotifier> overlaySurfaceEvents;
-    std::unique_ptr<QSocketNotifier> desktopEvents;
     update::SystemInstaller installer;
     update::UpdateCheck updateCheck{update::UpdateSettings{.endpoint = config.updateEndpoint,
                                                            .publicKey = config.updatePublicKey,
@@ -207,21 +209,6 @@ struct Host {
             });
     }
 
-    // What the desktop hears from the system (the pointer moving after a rest) is read as
-    // it comes.
-    void watchDesktopEvents() {
-        const int descriptor = desktop->eventDescriptor();
-        if (descriptor < 0) {
-            return;
-        }
-        desktopEvents = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-        QObject::connect(desktopEvents.get(), &QSocketNotifier::activated, [this] {
-            if (!desktop->readEvents()) {
-                desktopEvents->setEnabled(false);
-            }
-        });
-    }
-
     // Where Pomi draws the overlay on a surface of its own, the surface's connection is read
     // as it has something to say, and the outputs' free areas changing (a panel came or
     // went) is a change of the monitors.
@@ -310,7 +297,6 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         host.setUp();
         host.watchMonitors();
         host.watchOverlaySurface();
-        host.watchDesktopEvents();
         host.updateCheck.start();
     });
     return QApplication::exec();

@@ -28,6 +28,14 @@ void WindowPageHost::setClickThrough(bool on) {
     (void)app::setClickThrough(m_direct.desktop, m_direct.window, on);
 }
 
+double WindowPageHost::msCursorUnchanged() {
+    return static_cast<double>(m_direct.desktop.cursorUnchangedFor().count());
+}
+
+engine::Subscription WindowPageHost::onCursorMoved(std::function<void()> moved) {
+    return m_direct.desktopEvents.onCursorMoved(std::move(moved));
+}
+
 void WindowPageHost::invoke(const std::string& command, Json args, Reply reply) {
     m_commands.invoke(
         command, std::move(args),

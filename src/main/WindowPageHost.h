@@ -8,6 +8,7 @@
 
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/EventBus.h"
+#include "DesktopEvents.h"
 #include "app/log/Logger.h"
 #include "engine/host/PageHost.h"
 #include "platform/Desktop.h"
@@ -25,6 +26,7 @@ public:
     struct Direct {
         QWidget& window;
         platform::Desktop& desktop;
+        DesktopEvents& desktopEvents;
         log::Logger& logger;
     };
 
@@ -41,6 +43,8 @@ public:
     engine::Console& console() override { return m_console; }
     std::optional<engine::ScreenPoint> cursorPosition() override;
     void setClickThrough(bool on) override;
+    double msCursorUnchanged() override;
+    engine::Subscription onCursorMoved(std::function<void()> moved) override;
 
 private:
     // The page's lines in the host log, under the target "Pomi::ui::" and the label.

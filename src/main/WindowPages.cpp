@@ -8,11 +8,12 @@
 namespace pomi::app {
 
 WindowPages::WindowPages(CommandSurface& commands, EventBus& events, platform::Desktop& desktop,
-                         log::Logger& logger, settings::LocalStorage& localStorage,
+                         DesktopEvents& desktopEvents, log::Logger& logger, settings::LocalStorage& localStorage,
                          settings::Scheduler& scheduler, settings::FrontEndViews views)
     : m_commands(commands),
       m_events(events),
       m_desktop(desktop),
+      m_desktopEvents(desktopEvents),
       m_logger(logger),
       m_localStorage(localStorage),
       m_scheduler(scheduler),
@@ -32,7 +33,7 @@ void WindowPages::open(const std::string& label, QWidget& window) {
         window, route.toStdString(),
         [this, label, &window] {
             return std::make_unique<WindowPageHost>(
-                label, m_commands, m_events, WindowPageHost::Direct{window, m_desktop, m_logger});
+                label, m_commands, m_events, WindowPageHost::Direct{window, m_desktop, m_desktopEvents, m_logger});
         },
         m_localStorage, m_scheduler, m_views);
     m_pages[&window] = {label, std::move(page)};

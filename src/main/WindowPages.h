@@ -8,6 +8,7 @@
 
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/EventBus.h"
+#include "DesktopEvents.h"
 #include "app/log/Logger.h"
 #include "platform/Desktop.h"
 #include "settings/frontend/ViewFactories.h"
@@ -21,7 +22,7 @@ namespace pomi::app {
 class WindowPages {
 public:
     WindowPages(CommandSurface& commands, EventBus& events, platform::Desktop& desktop,
-                log::Logger& logger, settings::LocalStorage& localStorage,
+                DesktopEvents& desktopEvents, log::Logger& logger, settings::LocalStorage& localStorage,
                 settings::Scheduler& scheduler, settings::FrontEndViews views);
 
     // Opens the page of `window` (at the route the window was made for) on the next turn
@@ -35,6 +36,7 @@ private:
     CommandSurface& m_commands;
     EventBus& m_events;
     platform::Desktop& m_desktop;
+    DesktopEvents& m_desktopEvents;
     log::Logger& m_logger;
     settings::LocalStorage& m_localStorage;
     settings::Scheduler& m_scheduler;

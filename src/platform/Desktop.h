@@ -42,6 +42,12 @@ struct RawDpi {
 
 class OverlaySurface;
 
+// What readEvents heard.
+struct DesktopNews {
+    bool cursorMoved = false;     // the pointer moved after cursorUnchangedFor() said it rests
+    bool connectionLost = false;  // nothing more will come: stop watching the descriptor
+};
+
 // The window system's handle of a top-level window (an HWND, an X11 window id).
 using NativeWindow = std::uintptr_t;
 
@@ -63,11 +69,13 @@ public:
 
     // Cursor position; nullopt when it cannot be read.
     virtual std::optional<Point> cursorPosition() = 0;
-    // A file descriptor that can be read when the system has news for the desktop (the
-    // pointer moved); -1 where there is none. When it can be read, call readEvents, which
-    // says false once the connection is lost and there is nothing more to read.
+    // How long cursorPosition() keeps its last answer for sure, unless readEvents hears
+    // that the pointer moved; zero where every call asks the system.
+    virtual std::chrono::milliseconds cursorUnchangedFor() { return {}; }
+    // A file descriptor that can be read when the system has news for the desktop;
+    // -1 where there is none. When it can be read, call readEvents.
     virtual int eventDescriptor() { return -1; }
-    virtual bool readEvents() { return false; }
+    virtual DesktopNews readEvents() { return {}; }
     // How long the user has left the pointer and keyboard alone, where the system tells
     // it; nullopt where it does not, and the cursor's position is watched instead.
     virtual std::optional<std::chrono::milliseconds> inputIdleTime() { return std::nullopt; }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace pomi::overlay {
 
 // The overlay's clock. Pets move and animate in frames of a 60 Hz display, but the process
 // need not wake for each one: it runs every frame that is due when it wakes, and sleeps
-// until the next frame in which something can change. After a pause (a suspended machine,
-// a stalled X server) the backlog is dropped, never replayed.
+// until the next frame in which something can change. After a pause beyond the planned
+// wake (a suspended machine, a stalled X server) the backlog is dropped, never replayed.
 class FramePacer {
 public:
     static constexpr double kFrameMs = 1000.0 / 60;
-    // More frames than this behind: the rest is dropped and the next frame runs at once.
+    // More frames than this behind the planned wake: the rest is dropped and the next frame
+    // runs at once.
     static constexpr std::int64_t kMaxBacklogFrames = 6;
 
     explicit FramePacer(double startMs) : m_startMs(startMs) {}
@@ -20,7 +22,7 @@ public:
     template <typename Run>
     int runDue(double nowMs, Run&& run) {
         std::int64_t due = framesAt(nowMs) - m_framesRun;
-        if (due > kMaxBacklogFrames) {
+        if (framesAt(nowMs) - std::max(m_framesRun, m_plannedFrame) > kMaxBacklogFrames) {
             m_framesRun = framesAt(nowMs) - 1;
             due = 1;
         }
@@ -31,8 +33,14 @@ public:
         return static_cast<int>(due < 0 ? 0 : due);
     }
 
+    // Plans the next wake for the frame that is `framesAhead` after the last one run; the
+    // milliseconds from nowMs until then.
+    double planWake(double nowMs, std::int64_t framesAhead) {
+        m_plannedFrame = m_framesRun + framesAhead;
+        return msUntilFrame(nowMs, framesAhead);
+    }
     // Milliseconds from nowMs until the frame that is `framesAhead` after the last one run.
-    double msUntil(double nowMs, std::int64_t framesAhead) const {
+    double msUntilFrame(double nowMs, std::int64_t framesAhead) const {
         const double at = m_startMs + static_cast<double>(m_framesRun + framesAhead) * kFrameMs;
         return at > nowMs ? at - nowMs : 0;
     }
@@ -46,6 +54,7 @@ private:
 
     double m_startMs;
     std::int64_t m_framesRun = 0;
+    std::int64_t m_plannedFrame = 0;
 };
 
 }  // namespace pomi::overlay

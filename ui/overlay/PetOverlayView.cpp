@@ -74,6 +74,11 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     }
     m_pointerEvents = std::make_unique<CanvasPointerEvents>(
         *this, m_engine->input(), setup.mapping, *m_menu, [this] { scheduleNextWake(); });
+    // Ticks put off while the cursor rested run now: a poll may find something again.
+    m_cursorMoved = setup.host.onCursorMoved([this] {
+        if (!m_failed)
+            scheduleNextWake();
+    });
 
     keepLargeBuffersApart();
     m_releaseMemory.setSingleShot(true);
@@ -94,6 +99,7 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
 
 PetOverlayView::~PetOverlayView() {
     m_timer.stop();
+    m_cursorMoved.reset();
     m_pointerEvents.reset();
     m_interaction.reset();
     // The scene goes first: its listeners and machines point into the engine.
@@ -128,16 +134,22 @@ void PetOverlayView::runFrame(double frameTimeMs) {
 
 void PetOverlayView::scheduleNextWake() {
     const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
-    const double ms = m_pacer.msUntil(now, framesUntilSomethingChanges());
+    const double ms = m_pacer.planWake(now, framesUntilSomethingChanges(now));
     m_timer.start(static_cast<int>(std::ceil(ms)));
 }
 
 // Frames from the last one run to the next in which the picture, its place or the pet's
 // behaviour can change.
-std::int64_t PetOverlayView::framesUntilSomethingChanges() const {
+std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
     if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr)
         return 1;
-    std::int64_t frames = framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
+    // Ticks that can change nothing are run late, with the first frame that can.
+    const std::int64_t untilTick = framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
+    const std::int64_t betweenTicks = framesFor(engine::UPDATE_DELAY);
+    const std::int64_t ticksPutOff = m_scene->ticksWithoutEffect(
+        m_pacer.msUntilFrame(nowMs, untilTick),
+        static_cast<double>(betweenTicks) * FramePacer::kFrameMs);
+    std::int64_t frames = untilTick + ticksPutOff * betweenTicks;
     for (const auto& sprite : m_engine->sprites()) {
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
             const engine2d::Vec2 velocity = body->velocity();

@@ -48,7 +48,7 @@ private:
     void wake();
     void runFrame(double frameTimeMs);
     void scheduleNextWake();
-    std::int64_t framesUntilSomethingChanges() const;
+    std::int64_t framesUntilSomethingChanges(double nowMs) const;
     void followPetScale();
     void updateShape();
     void fail(const std::exception& error);
@@ -65,6 +65,7 @@ private:
     std::unique_ptr<engine::PetInteraction> m_interaction;
     PetContextMenuWidget* m_menu = nullptr;
     std::unique_ptr<CanvasPointerEvents> m_pointerEvents;
+    engine::Subscription m_cursorMoved;
     QElapsedTimer m_clock;
     FramePacer m_pacer{0};
     QTimer m_timer;

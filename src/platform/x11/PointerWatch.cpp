@@ -2,6 +2,8 @@
 
 #include <xcb/xinput.h>
 
+#include <algorithm>
+
 #include "platform/x11/XcbReply.h"
 
 namespace pomi::platform::x11 {
@@ -63,12 +65,25 @@ std::optional<Point> PointerWatch::position(const Ask& ask) {
     return answer;
 }
 
-void PointerWatch::readEvents() {
+std::chrono::milliseconds PointerWatch::unchangedFor() {
     const std::lock_guard lock(m_mutex);
     takeEvents(true);
-    if (m_moved && m_watching) {
-        watch(false);
+    if (!m_watching || m_moved || !m_answer) {
+        return {};
     }
+    const auto left = kAskAgainAfter - (std::chrono::steady_clock::now() - m_askedAt);
+    return std::max(std::chrono::milliseconds{},
+                    std::chrono::duration_cast<std::chrono::milliseconds>(left));
+}
+
+bool PointerWatch::readEvents() {
+    const std::lock_guard lock(m_mutex);
+    takeEvents(true);
+    if (!m_moved || !m_watching) {
+        return false;
+    }
+    watch(false);
+    return true;
 }
 
 void PointerWatch::takeEvents(bool fromSocket) {

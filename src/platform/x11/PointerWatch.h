@@ -30,8 +30,11 @@ public:
 
     // The last answer while it holds, else ask()'s. Safe from any thread.
     std::optional<Point> position(const Ask& ask);
-    // Takes what the server sent; call when the connection can be read.
-    void readEvents();
+    // How long position() is sure to give its last answer, unless readEvents hears of motion.
+    std::chrono::milliseconds unchangedFor();
+    // Takes what the server sent; call when the connection can be read. True when the
+    // pointer moved and the last answer no longer holds.
+    bool readEvents();
 
 private:
     PointerWatch(xcb_connection_t* connection, xcb_window_t root, std::uint8_t inputOpcode);

@@ -305,11 +305,15 @@ int X11Desktop::eventDescriptor() {
     return m_pointerWatch ? xcb_get_file_descriptor(m_connection) : -1;
 }
 
-bool X11Desktop::readEvents() {
-    if (m_pointerWatch) {
-        m_pointerWatch->readEvents();
-    }
-    return xcb_connection_has_error(m_connection) == 0;
+std::chrono::milliseconds X11Desktop::cursorUnchangedFor() {
+    return m_pointerWatch ? m_pointerWatch->unchangedFor() : std::chrono::milliseconds{};
+}
+
+DesktopNews X11Desktop::readEvents() {
+    DesktopNews news;
+    news.cursorMoved = m_pointerWatch && m_pointerWatch->readEvents();
+    news.connectionLost = xcb_connection_has_error(m_connection) != 0;
+    return news;
 }
 
 std::optional<Point> X11Desktop::askCursorPosition() const {

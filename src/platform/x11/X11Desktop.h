@@ -36,8 +36,9 @@ public:
     std::optional<RawDpi> rawDpiNear(Point point) override;
     std::optional<Rect> workAreaNear(Point point) override;
     std::optional<Point> cursorPosition() override;
+    std::chrono::milliseconds cursorUnchangedFor() override;
     int eventDescriptor() override;
-    bool readEvents() override;
+    DesktopNews readEvents() override;
     std::chrono::system_clock::time_point wallClock() override;
     void markOverlayWindow(NativeWindow window) override;
     void placeOverlay(NativeWindow window, Rect bounds) override;

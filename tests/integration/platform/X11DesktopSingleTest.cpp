@@ -108,10 +108,14 @@ TEST_F(X11DesktopSingleTest, aWatchedPointerSendsOneEventAndNoMore) {
     commandOutput("xdotool mousemove 700 600");
     ASSERT_EQ(desktop->cursorPosition(), (Point{700, 600}));
     ASSERT_EQ(desktop->cursorPosition(), (Point{700, 600}));
+    EXPECT_GT(desktop->cursorUnchangedFor().count(), 0);
 
     commandOutput("xdotool mousemove_relative 5 0");
     ASSERT_TRUE(readableWithin(descriptor, std::chrono::seconds(5)));
-    EXPECT_TRUE(desktop->readEvents());
+    const DesktopNews news = desktop->readEvents();
+    EXPECT_TRUE(news.cursorMoved);
+    EXPECT_FALSE(news.connectionLost);
+    EXPECT_EQ(desktop->cursorUnchangedFor().count(), 0);
     for (int i = 0; i < 5; ++i) {
         commandOutput("xdotool mousemove_relative 5 0");
     }

@@ -29,13 +29,14 @@ protected:
 
     std::unique_ptr<app::WindowPageHost> pageOf(const std::string& label) {
         return std::make_unique<app::WindowPageHost>(
-            label, commands, events, app::WindowPageHost::Direct{window, desktop, log.logger});
+            label, commands, events, app::WindowPageHost::Direct{window, desktop, desktopEvents, log.logger});
     }
 
     LogCapture log;
     app::CommandSurface commands{*QThreadPool::globalInstance(), log.logger};
     app::EventBus events;
     platform::FakeDesktop desktop;
+    app::DesktopEvents desktopEvents{desktop};
     QWidget window;
 };
 

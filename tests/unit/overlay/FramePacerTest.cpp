@@ -40,10 +40,10 @@ TEST(FramePacerTest, AFrameRunsOnceAndNothingBeforeItsTime) {
 TEST(FramePacerTest, SleepsUntilTheFrameAskedFor) {
     FramePacer pacer(kStart);
     runDue(pacer, kStart + 2.25 * kFrame);
-    EXPECT_NEAR(pacer.msUntil(kStart + 2.25 * kFrame, 1), 0.75 * kFrame, 1e-9);
-    EXPECT_NEAR(pacer.msUntil(kStart + 2.25 * kFrame, 4), 3.75 * kFrame, 1e-9)
+    EXPECT_NEAR(pacer.planWake(kStart + 2.25 * kFrame, 1), 0.75 * kFrame, 1e-9);
+    EXPECT_NEAR(pacer.planWake(kStart + 2.25 * kFrame, 4), 3.75 * kFrame, 1e-9)
         << "a sleep may skip frames in which nothing changes";
-    EXPECT_DOUBLE_EQ(pacer.msUntil(kStart + 10 * kFrame, 1), 0) << "a frame overdue: at once";
+    EXPECT_DOUBLE_EQ(pacer.planWake(kStart + 10 * kFrame, 1), 0) << "a frame overdue: at once";
 }
 
 TEST(FramePacerTest, ABacklogUpToTheLimitIsRunInFull) {
@@ -64,6 +64,25 @@ TEST(FramePacerTest, ALongerBacklogIsDroppedAndOnlyTheLatestFrameRuns) {
     EXPECT_EQ(pacer.framesRun(), 600);
     EXPECT_TRUE(runDue(pacer, now).empty());
     EXPECT_EQ(runDue(pacer, latestFrame + 1.5 * kFrame).size(), 1u) << "and then on at its pace";
+}
+
+// A wake planned far ahead (frames whose ticks only count time) runs every frame up to
+// it, woken early or on time; only lateness beyond the plan counts as a backlog.
+TEST(FramePacerTest, FramesUpToAPlannedWakeRunInFullWhateverTheBacklogLimit) {
+    const std::int64_t ahead = 4 * FramePacer::kMaxBacklogFrames;
+    for (const double wokenAt : {ahead / 2 + 0.5, ahead + 0.5,
+                                 ahead + FramePacer::kMaxBacklogFrames + 0.5}) {
+        FramePacer pacer(kStart);
+        pacer.planWake(kStart, ahead);
+        SCOPED_TRACE(wokenAt);
+        EXPECT_EQ(runDue(pacer, kStart + wokenAt * kFrame).size(),
+                  static_cast<std::size_t>(wokenAt));
+    }
+    FramePacer pacer(kStart);
+    pacer.planWake(kStart, ahead);
+    EXPECT_EQ(runDue(pacer, kStart + (ahead + FramePacer::kMaxBacklogFrames + 1.5) * kFrame).size(),
+              1u)
+        << "later than the plan by more than the limit: dropped";
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ protected:
         for (int i = 0; i < 600 && (rig.state() == "fall" || rig.state() == "jump"); ++i)
             rig.frames(1);
     }
+    // Frames up to and including the next behaviour tick.
+    void runTick() {
+        do {
+            rig.frames(1);
+        } while (rig.scene->msSinceBehaviourTick() != 0);
+    }
     Json change(const std::string& type, Json value) {
         return Json{{"message", "Hey, re-render pets! :)"},
                     {"dispatchType", type},
@@ -185,6 +191,54 @@ TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
     const int polls = rig.input.polls;
     rig.seconds(1);
     EXPECT_EQ(rig.input.polls, polls) << "no polling without interaction";
+}
+
+// Put off while the cursor is sure to rest: tick i comes in kUntilTick + (i - 1) ticks.
+TEST_F(PetsTest, TicksOfASleepingPetArePutOffOnlyWhileTheCursorIsSureToRest) {
+    start();
+    land();
+    rig.fsm().transition("sleep");
+    runTick();
+    // As the overlay runs them: ticks every third frame of a 60 Hz display, the next in 50 ms.
+    constexpr double kUntilTick = 50, kBetweenTicks = 50;
+    struct Case {
+        double restsBeyondTick;
+        std::int64_t ticks;
+    };
+    for (const Case c : {Case{-10, 0}, Case{0, 0}, Case{1, 1}, Case{50, 1}, Case{70, 2},
+                         Case{1000, Pets::kMaxTicksWithoutEffect}}) {
+        rig.input.msUnchanged = kUntilTick + c.restsBeyondTick;
+        EXPECT_EQ(rig.scene->ticksWithoutEffect(kUntilTick, kBetweenTicks), c.ticks)
+            << c.restsBeyondTick;
+    }
+    rig.fsm().transition("stand");
+    EXPECT_EQ(rig.scene->ticksWithoutEffect(kUntilTick, kBetweenTicks), 0) << "a pet awake";
+}
+
+// Ticks told to change nothing and run late, together, wake the pet on the same tick as
+// one by one: the count is exact up to the tick that ends the sleep.
+TEST_F(PetsTest, TicksOfASleepingPetThatOnlyCountTimeAreToldExactly) {
+    start(testing::settingsWith([](SceneSettings& s) { s.allowPetInteraction = false; }));
+    land();
+    rig.fsm().transition("sleep");
+    const auto ticksAsleep = static_cast<long>(std::ceil(20 * 60 * 1000 / UPDATE_DELAY));
+    for (long tick = 0; tick < ticksAsleep - 10; ++tick)
+        runTick();
+    ASSERT_EQ(rig.state(), "sleep");
+    std::vector<std::int64_t> told;
+    std::size_t wokeAt = 0;
+    while (rig.state() == "sleep" && told.size() < 20) {
+        told.push_back(rig.scene->ticksWithoutEffect(50, 50));
+        runTick();
+        wokeAt = told.size() - 1;
+    }
+    ASSERT_NE(rig.state(), "sleep");
+    for (std::size_t tick = 0; tick <= wokeAt; ++tick) {
+        EXPECT_EQ(told[tick],
+                  std::min<std::int64_t>(Pets::kMaxTicksWithoutEffect,
+                                         static_cast<std::int64_t>(wokeAt - tick)))
+            << "tick " << tick << " of the last " << told.size();
+    }
 }
 
 TEST_F(PetsTest, WalkSpeedMultipliersAreLaidOverThePetsOwn) {

@@ -24,10 +24,12 @@ class RecordingInput final : public InputManager {
 public:
     void setPets(const std::vector<Pet*>& list) override { pets = list; }
     void checkIsMouseInOnPet() override { ++polls; }
+    double msPollsUnchanged() override { return msUnchanged; }
     void turnOnIgnoreCursorEvents() override { ++clickThroughOn; }
     std::vector<Pet*> pets;
     int polls = 0;
     int clickThroughOn = 0;
+    double msUnchanged = 0;
 };
 
 // A monitor as the host would describe it, already in canvas units.

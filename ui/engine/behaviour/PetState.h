@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string_view>
 
 #include "engine/behaviour/PetStateMachine.h"
@@ -22,6 +24,9 @@ public:
     virtual void onLanded(PetContext& context);
     virtual void onDragStart(PetContext& context);
     virtual void onDragEnd(PetContext& context, double velocityX, double velocityY);
+    // How many of the next updates of `stepMs` change nothing but the state's own count of
+    // time, so that they may run late, together; 0 unless a state says otherwise.
+    virtual std::int64_t updatesWithoutEffect(double /*stepMs*/) const { return 0; }
 
 protected:
     // Upward speed (canvas units per s) from which a thrown or falling pet counts as rising.

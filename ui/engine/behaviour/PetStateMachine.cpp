@@ -133,6 +133,11 @@ void PetStateMachine::update(double stepMs) {
         state->update(m_context, stepMs);
 }
 
+std::int64_t PetStateMachine::updatesWithoutEffect(double stepMs) const {
+    const PetState* state = find(m_current);
+    return state ? state->updatesWithoutEffect(stepMs) : 0;
+}
+
 void PetStateMachine::onHitWall(WallSide side) {
     if (PetState* state = find(m_current))
         state->onHitWall(m_context, side);

@@ -79,6 +79,8 @@ public:
     void transition(std::string_view stateName) override;
     void transition(std::string_view stateName, const Json& data);
     void update(double stepMs);
+    // The current state's PetState::updatesWithoutEffect.
+    std::int64_t updatesWithoutEffect(double stepMs) const;
 
     void onHitWall(WallSide side) override;
     void onLanded() override;

@@ -10,6 +10,7 @@ public:
     void enter(PetContext& context, const Json& data) override;
     void update(PetContext& context, double stepMs) override;
     void exit(PetContext& context) override;
+    std::int64_t updatesWithoutEffect(double stepMs) const override;
 
 private:
     double m_timer = 0;  // ms asleep

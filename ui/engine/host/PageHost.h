@@ -64,6 +64,10 @@ public:
     // Lets the pointer through this page's window (on) or takes it; a window already in
     // that mode costs nothing.
     virtual void setClickThrough(bool on) = 0;
+    // How long cursorPosition() is sure to give its last answer (the pointer rests, and
+    // onCursorMoved's listeners hear the moment it moves); 0 where every poll must ask.
+    virtual double msCursorUnchanged() { return 0; }
+    virtual Subscription onCursorMoved(std::function<void()> /*moved*/) { return {}; }
 };
 
 }  // namespace pomi::engine

@@ -25,6 +25,7 @@ public:
     // Reads the cursor and switches click-through at once, every time, whatever the
     // window's mode.
     void checkIsMouseInOnPet() override;
+    double msPollsUnchanged() override { return m_host.msCursorUnchanged(); }
     void turnOffIgnoreCursorEvents();
     // Does nothing while the menu is open.
     void turnOnIgnoreCursorEvents() override;

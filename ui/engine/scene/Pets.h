@@ -65,6 +65,13 @@ public:
     const PetBounds& bounds() const { return m_bounds; }
     const AnimationRegistry& animationRegistry() const { return m_animationRegistry; }
     double msSinceBehaviourTick() const { return m_msSinceBehaviourTick; }
+    // How many of the next behaviour ticks, the first in msUntilTick and then one every
+    // msBetweenTicks, can change nothing but the pets' counts of time (every pet asleep,
+    // the cursor resting), so that they may run late, together, with the same results.
+    // At most kMaxTicksWithoutEffect, so that what comes from outside the ticks (a
+    // setting, a reload) never waits long for a wake.
+    std::int64_t ticksWithoutEffect(double msUntilTick, double msBetweenTicks) const;
+    static constexpr std::int64_t kMaxTicksWithoutEffect = 4;
     bool isDragging() const { return m_isDragging; }
     // The pointer handling says when a press on a pet begins and ends.
     void setDragging(bool dragging) { m_isDragging = dragging; }
