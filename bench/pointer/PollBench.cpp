@@ -54,8 +54,9 @@ void cursorPoll(benchmark::State& state) {
         state.SkipWithError("no overlay window");
         return;
     }
-    app::WindowPageHost host(app::kPetOverlayLabel, commands, events,
-                             app::WindowPageHost::Direct{*overlay, *desktop, desktopEvents, logger});
+    app::WindowPageHost host(
+        app::kPetOverlayLabel, commands, events,
+        app::WindowPageHost::Direct{*overlay, *desktop, desktopEvents, logger});
 
     // Pomi at the default scale on the floor of a 1920x1080 monitor.
     engine2d::Texture texture(

@@ -105,14 +105,11 @@ struct Host {
         settings::FileLocalStorage::defaultFile(),
         [this](const std::string& problem) { logger.error(log::target::kPomi, problem); }};
     settings::QtScheduler scheduler;
-    WindowPages pages{commands,
-                      events,
-                      *desktop,
-                      desktopEvents,
-                      logger,
-                      localStorage,
-                      scheduler,
-                      settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
+    WindowPages pages{
+        commands,  events,
+        *desktop,  desktopEvents,
+        logger,    localStorage,
+        scheduler, settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     std::unique_ptr<QSocketNotifier> overlaySurfaceEvents;
     update::SystemInstaller installer;

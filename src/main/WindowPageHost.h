@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
+#include "DesktopEvents.h"
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/EventBus.h"
-#include "DesktopEvents.h"
 #include "app/log/Logger.h"
 #include "engine/host/PageHost.h"
 #include "platform/Desktop.h"

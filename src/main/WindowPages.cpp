@@ -8,8 +8,9 @@
 namespace pomi::app {
 
 WindowPages::WindowPages(CommandSurface& commands, EventBus& events, platform::Desktop& desktop,
-                         DesktopEvents& desktopEvents, log::Logger& logger, settings::LocalStorage& localStorage,
-                         settings::Scheduler& scheduler, settings::FrontEndViews views)
+                         DesktopEvents& desktopEvents, log::Logger& logger,
+                         settings::LocalStorage& localStorage, settings::Scheduler& scheduler,
+                         settings::FrontEndViews views)
     : m_commands(commands),
       m_events(events),
       m_desktop(desktop),
@@ -33,7 +34,8 @@ void WindowPages::open(const std::string& label, QWidget& window) {
         window, route.toStdString(),
         [this, label, &window] {
             return std::make_unique<WindowPageHost>(
-                label, m_commands, m_events, WindowPageHost::Direct{window, m_desktop, m_desktopEvents, m_logger});
+                label, m_commands, m_events,
+                WindowPageHost::Direct{window, m_desktop, m_desktopEvents, m_logger});
         },
         m_localStorage, m_scheduler, m_views);
     m_pages[&window] = {label, std::move(page)};

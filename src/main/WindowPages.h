@@ -6,9 +6,9 @@
 
 #include <QWidget>
 
+#include "DesktopEvents.h"
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/EventBus.h"
-#include "DesktopEvents.h"
 #include "app/log/Logger.h"
 #include "platform/Desktop.h"
 #include "settings/frontend/ViewFactories.h"
@@ -22,8 +22,9 @@ namespace pomi::app {
 class WindowPages {
 public:
     WindowPages(CommandSurface& commands, EventBus& events, platform::Desktop& desktop,
-                DesktopEvents& desktopEvents, log::Logger& logger, settings::LocalStorage& localStorage,
-                settings::Scheduler& scheduler, settings::FrontEndViews views);
+                DesktopEvents& desktopEvents, log::Logger& logger,
+                settings::LocalStorage& localStorage, settings::Scheduler& scheduler,
+                settings::FrontEndViews views);
 
     // Opens the page of `window` (at the route the window was made for) on the next turn
     // of the event loop, once the window's set-up is over. A window with no route gets none.

@@ -144,11 +144,12 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
     if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr)
         return 1;
     // Ticks that can change nothing are run late, with the first frame that can.
-    const std::int64_t untilTick = framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
+    const std::int64_t untilTick =
+        framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
     const std::int64_t betweenTicks = framesFor(engine::UPDATE_DELAY);
-    const std::int64_t ticksPutOff = m_scene->ticksWithoutEffect(
-        m_pacer.msUntilFrame(nowMs, untilTick),
-        static_cast<double>(betweenTicks) * FramePacer::kFrameMs);
+    const std::int64_t ticksPutOff =
+        m_scene->ticksWithoutEffect(m_pacer.msUntilFrame(nowMs, untilTick),
+                                    static_cast<double>(betweenTicks) * FramePacer::kFrameMs);
     std::int64_t frames = untilTick + ticksPutOff * betweenTicks;
     for (const auto& sprite : m_engine->sprites()) {
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {

@@ -29,7 +29,8 @@ protected:
 
     std::unique_ptr<app::WindowPageHost> pageOf(const std::string& label) {
         return std::make_unique<app::WindowPageHost>(
-            label, commands, events, app::WindowPageHost::Direct{window, desktop, desktopEvents, log.logger});
+            label, commands, events,
+            app::WindowPageHost::Direct{window, desktop, desktopEvents, log.logger});
     }
 
     LogCapture log;

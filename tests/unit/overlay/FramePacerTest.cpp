@@ -70,8 +70,8 @@ TEST(FramePacerTest, ALongerBacklogIsDroppedAndOnlyTheLatestFrameRuns) {
 // it, woken early or on time; only lateness beyond the plan counts as a backlog.
 TEST(FramePacerTest, FramesUpToAPlannedWakeRunInFullWhateverTheBacklogLimit) {
     const std::int64_t ahead = 4 * FramePacer::kMaxBacklogFrames;
-    for (const double wokenAt : {ahead / 2 + 0.5, ahead + 0.5,
-                                 ahead + FramePacer::kMaxBacklogFrames + 0.5}) {
+    for (const double wokenAt :
+         {ahead / 2 + 0.5, ahead + 0.5, ahead + FramePacer::kMaxBacklogFrames + 0.5}) {
         FramePacer pacer(kStart);
         pacer.planWake(kStart, ahead);
         SCOPED_TRACE(wokenAt);

@@ -234,9 +234,8 @@ TEST_F(PetsTest, TicksOfASleepingPetThatOnlyCountTimeAreToldExactly) {
     }
     ASSERT_NE(rig.state(), "sleep");
     for (std::size_t tick = 0; tick <= wokeAt; ++tick) {
-        EXPECT_EQ(told[tick],
-                  std::min<std::int64_t>(Pets::kMaxTicksWithoutEffect,
-                                         static_cast<std::int64_t>(wokeAt - tick)))
+        EXPECT_EQ(told[tick], std::min<std::int64_t>(Pets::kMaxTicksWithoutEffect,
+                                                     static_cast<std::int64_t>(wokeAt - tick)))
             << "tick " << tick << " of the last " << told.size();
     }
 }

@@ -35,7 +35,8 @@ void SleepState::update(PetContext& context, double stepMs) {
 std::int64_t SleepState::updatesWithoutEffect(double stepMs) const {
     if (stepMs <= 0)
         return 0;
-    const auto untilWaking = static_cast<std::int64_t>(std::ceil((SLEEP_DURATION - m_timer) / stepMs));
+    const auto untilWaking =
+        static_cast<std::int64_t>(std::ceil((SLEEP_DURATION - m_timer) / stepMs));
     return std::max<std::int64_t>(0, untilWaking - 1);
 }
 

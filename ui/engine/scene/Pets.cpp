@@ -116,7 +116,8 @@ std::int64_t Pets::ticksWithoutEffect(double msUntilTick, double msBetweenTicks)
         const double unchanged = m_input.msPollsUnchanged();
         const double beyondFirst = unchanged - msUntilTick;
         ticks = beyondFirst > 0 && msBetweenTicks > 0
-                    ? std::min(ticks, static_cast<std::int64_t>(std::ceil(beyondFirst / msBetweenTicks)))
+                    ? std::min(ticks,
+                               static_cast<std::int64_t>(std::ceil(beyondFirst / msBetweenTicks)))
                     : 0;
     }
     for (const ScenePet& scenePet : m_pets) {
