@@ -62,6 +62,30 @@ TEST(IdleStateTest, EnergyDrainsToZeroIn200SecondsAndRestlessnessBuildsUp) {
     EXPECT_NEAR(world.mood.restlessness, 0.1, 1e-9);
 }
 
+// Updates told to change nothing (so that they may run late, together) only count time:
+// no draw, no other state, picture or place; the update right after them decides.
+TEST(IdleStateTest, UpdatesWithoutEffectLastExactlyUntilTheNextDecision) {
+    PetWorld world;
+    world.make(petWithStates({"stand", "walk", "sleep"}));
+    world.fsm->start("stand");
+    int decisions = 0;
+    for (int ticks = 0; ticks < 24 * 30; ++decisions) {
+        const std::int64_t quiet = world.fsm->updatesWithoutEffect(PetWorld::TICK_MS);
+        const int drawn = world.random.drawn;
+        const engine2d::Vec2 where = world.sprite->position();
+        const std::string picture = world.animationKey();
+        world.tick(static_cast<int>(quiet));
+        EXPECT_EQ(world.random.drawn, drawn) << "after " << ticks << " ticks";
+        EXPECT_EQ(world.fsm->currentState(), "stand");
+        EXPECT_EQ(world.sprite->position(), where);
+        EXPECT_EQ(world.animationKey(), picture);
+        world.tick();
+        EXPECT_GT(world.random.drawn, drawn) << "the update after them decides";
+        ticks += static_cast<int>(quiet) + 1;
+    }
+    EXPECT_GE(decisions, 7) << "a decision every one to four seconds";
+}
+
 struct CooldownCase {
     const char* name;
     bool hasSleep;

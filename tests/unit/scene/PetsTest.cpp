@@ -211,8 +211,8 @@ TEST_F(PetsTest, TicksOfASleepingPetArePutOffOnlyWhileTheCursorIsSureToRest) {
         EXPECT_EQ(rig.scene->ticksWithoutEffect(kUntilTick, kBetweenTicks), c.ticks)
             << c.restsBeyondTick;
     }
-    rig.fsm().transition("stand");
-    EXPECT_EQ(rig.scene->ticksWithoutEffect(kUntilTick, kBetweenTicks), 0) << "a pet awake";
+    rig.fsm().transition("walk");
+    EXPECT_EQ(rig.scene->ticksWithoutEffect(kUntilTick, kBetweenTicks), 0) << "a pet on its way";
 }
 
 // Ticks told to change nothing and run late, together, wake the pet on the same tick as

@@ -1,6 +1,7 @@
 #include "engine/behaviour/IdleState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pomi::engine {
 
@@ -75,6 +76,15 @@ void IdleState::update(PetContext& context, double stepMs) {
 
     m_duration = nextWait(context);
     m_timer = 0;
+}
+
+// Until the next decision an update only lets the mood drift, and only decisions read it.
+std::int64_t IdleState::updatesWithoutEffect(double stepMs) const {
+    if (stepMs <= 0)
+        return 0;
+    const auto untilDecision =
+        static_cast<std::int64_t>(std::ceil((m_duration - m_timer) / stepMs));
+    return std::max<std::int64_t>(0, untilDecision - 1);
 }
 
 void IdleState::exit(PetContext&) {

@@ -15,6 +15,7 @@ public:
     void enter(PetContext& context, const Json& data) override;
     void update(PetContext& context, double stepMs) override;
     void exit(PetContext& context) override;
+    std::int64_t updatesWithoutEffect(double stepMs) const override;
 
 private:
     void playRestAnimation(PetContext& context) const;
