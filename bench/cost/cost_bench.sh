@@ -5,6 +5,8 @@
 # picom's over the same stretch (what the compositor pays for it):
 #   - Pomi awake (it walks and sits as it likes), the cursor still over the desktop;
 #   - Pomi sitting (its menu's "Sit"), the cursor resting on it;
+#   - Pomi at rest, counted only over 2 s windows in which it stayed put (sitting or
+#     standing: the sitting pet may walk off during the stretch above);
 #   - Pomi asleep (its menu's "Sleep"), the cursor over the desktop;
 #   - oneko alone, and xpenguins with one penguin alone;
 # and Pomi's peak memory (VmHWM) after <seconds> awake on one 1920x1080 monitor, on one
@@ -37,6 +39,27 @@ measure() {
   rows+=("| $1 | $own % | $picom % |")
 }
 
+# <what> <pid> <seconds>: a row like measure's, counted only over the 2 s windows at whose
+# start and end Pomi is seen in the same place: a resting pet may get up and walk off.
+measure_at_rest() {
+  local spent=0 counted=0 own=0 picom=0 box before picom_before own_ns picom_ns compositor
+  compositor=$(compositor_pid)
+  while ((spent < $3)); do
+    read_pet || break
+    box=$pet
+    before=$(cpu_threads "$2")
+    picom_before=$(cpu_threads "$compositor")
+    sleep 2
+    spent=$((spent + 2))
+    own_ns=$(cpu_ns_since "$2" "$before")
+    picom_ns=$(cpu_ns_since "$compositor" "$picom_before")
+    read_pet && [[ $pet == "$box" ]] || continue
+    own=$((own + own_ns)) picom=$((picom + picom_ns)) counted=$((counted + 2))
+  done
+  ((counted > 0)) || { rows+=("| $1 | never at rest for 2 s | |"); return; }
+  rows+=("| $1 ($counted of $spent s at rest) | $(percent "$own" "$counted") % | $(percent "$picom" "$counted") % |")
+}
+
 # Item <n> of Pomi's menu, opened by a right click on Pomi.
 choose_from_pet_menu() {
   open_pet_menu
@@ -59,6 +82,7 @@ sleep "$settle_seconds"
 point_at_pet
 measure "Pomi sitting, cursor resting on it" "$pomi_pid"
 overlay_takes_pointer || rows[-1]=${rows[-1]/resting on it/resting where it was (it had moved off by the end)}
+measure_at_rest "Pomi at rest (sitting or standing), cursor resting" "$pomi_pid" "$run_seconds"
 
 choose_from_pet_menu 1
 wait_for 90 pet_asleep || fail "Pomi did not fall asleep after \"Sleep\"; seen: $(pet_box)"
