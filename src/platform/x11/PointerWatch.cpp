@@ -67,7 +67,8 @@ std::optional<Point> PointerWatch::position(const Ask& ask) {
 
 std::chrono::milliseconds PointerWatch::unchangedFor() {
     const std::lock_guard lock(m_mutex);
-    takeEvents(true);
+    // Motion still waiting on the connection wakes readEvents, whose listeners ask again.
+    takeEvents(false);
     if (!m_watching || m_moved || !m_answer) {
         return {};
     }

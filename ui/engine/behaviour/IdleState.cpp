@@ -1,7 +1,6 @@
 #include "engine/behaviour/IdleState.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pomi::engine {
 
@@ -80,11 +79,7 @@ void IdleState::update(PetContext& context, double stepMs) {
 
 // Until the next decision an update only lets the mood drift, and only decisions read it.
 std::int64_t IdleState::updatesWithoutEffect(double stepMs) const {
-    if (stepMs <= 0)
-        return 0;
-    const auto untilDecision =
-        static_cast<std::int64_t>(std::ceil((m_duration - m_timer) / stepMs));
-    return std::max<std::int64_t>(0, untilDecision - 1);
+    return updatesBefore(m_duration - m_timer, stepMs);
 }
 
 void IdleState::exit(PetContext&) {

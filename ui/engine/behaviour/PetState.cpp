@@ -1,6 +1,7 @@
 #include "engine/behaviour/PetState.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pomi::engine {
 
@@ -26,6 +27,13 @@ double walkCycleFrames(const PetContext& context) {
 }  // namespace
 
 void PetState::enter(PetContext&, const Json&) {}
+std::int64_t PetState::updatesBefore(double remainingMs, double stepMs) {
+    if (stepMs <= 0)
+        return 0;
+    const auto untilThere = static_cast<std::int64_t>(std::ceil(remainingMs / stepMs));
+    return std::max<std::int64_t>(0, untilThere - 1);
+}
+
 void PetState::update(PetContext&, double) {}
 void PetState::exit(PetContext&) {}
 void PetState::onHitWall(PetContext&, WallSide) {}

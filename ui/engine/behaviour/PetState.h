@@ -29,6 +29,9 @@ public:
     virtual std::int64_t updatesWithoutEffect(double /*stepMs*/) const { return 0; }
 
 protected:
+    // Updates of `stepMs` before the one that brings a timer to `remainingMs`.
+    static std::int64_t updatesBefore(double remainingMs, double stepMs);
+
     // Upward speed (canvas units per s) from which a thrown or falling pet counts as rising.
     static constexpr double RISING_THRESHOLD = 20;
 

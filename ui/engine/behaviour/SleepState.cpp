@@ -1,8 +1,5 @@
 #include "engine/behaviour/SleepState.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace pomi::engine {
 
 namespace {
@@ -33,11 +30,7 @@ void SleepState::update(PetContext& context, double stepMs) {
 
 // Every update before the one that ends the sleep only counts time.
 std::int64_t SleepState::updatesWithoutEffect(double stepMs) const {
-    if (stepMs <= 0)
-        return 0;
-    const auto untilWaking =
-        static_cast<std::int64_t>(std::ceil((SLEEP_DURATION - m_timer) / stepMs));
-    return std::max<std::int64_t>(0, untilWaking - 1);
+    return updatesBefore(SLEEP_DURATION - m_timer, stepMs);
 }
 
 void SleepState::exit(PetContext&) {

@@ -110,16 +110,6 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
 
 std::int64_t Pets::ticksWithoutEffect(double msUntilTick, double msBetweenTicks) const {
     std::int64_t ticks = kMaxTicksWithoutEffect;
-    if (m_settings.allowPetInteraction && !m_isDragging) {
-        // Tick i (from 1) comes in msUntilTick + (i - 1) * msBetweenTicks: its poll finds
-        // what the last found while the cursor is sure to rest.
-        const double unchanged = m_input.msPollsUnchanged();
-        const double beyondFirst = unchanged - msUntilTick;
-        ticks = beyondFirst > 0 && msBetweenTicks > 0
-                    ? std::min(ticks,
-                               static_cast<std::int64_t>(std::ceil(beyondFirst / msBetweenTicks)))
-                    : 0;
-    }
     for (const ScenePet& scenePet : m_pets) {
         const engine2d::Body* body = scenePet.pet->sprite.body();
         if (!body || !body->enabled())
@@ -128,6 +118,17 @@ std::int64_t Pets::ticksWithoutEffect(double msUntilTick, double msBetweenTicks)
         if (body->allowGravity() || velocity.x != 0 || velocity.y != 0)
             return 0;
         ticks = std::min(ticks, scenePet.fsm->updatesWithoutEffect(UPDATE_DELAY));
+    }
+    // The cursor is asked last, only when the pets would let ticks wait.
+    if (ticks > 0 && m_settings.allowPetInteraction && !m_isDragging) {
+        // Tick i (from 1) comes in msUntilTick + (i - 1) * msBetweenTicks: its poll finds
+        // what the last found while the cursor is sure to rest.
+        const double unchanged = m_input.msPollsUnchanged();
+        const double beyondFirst = unchanged - msUntilTick;
+        ticks = beyondFirst > 0 && msBetweenTicks > 0
+                    ? std::min(ticks,
+                               static_cast<std::int64_t>(std::ceil(beyondFirst / msBetweenTicks)))
+                    : 0;
     }
     return ticks;
 }
