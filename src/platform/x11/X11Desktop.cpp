@@ -540,8 +540,12 @@ void X11Desktop::drawOnWindow(NativeWindow nativeWindow, Rect area, const std::u
                       m_pen.depth, static_cast<std::uint32_t>(rowBytes * rows), data);
     }
     xcb_flush(m_connection);
-    // Nothing else reads this connection's events: errors of a window that has just gone
-    // would pile up.
+    // Errors of a window that has just gone would pile up unread; the pointer's motion
+    // among them is its watch's.
+    if (m_pointerWatch) {
+        m_pointerWatch->takePending();
+        return;
+    }
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
         std::free(event);
 }

@@ -205,6 +205,25 @@ TEST_F(X11DesktopSingleTest, pixelsDrawnOnAWindowReplaceWhatWasThere) {
     desktop->drawOnWindow(0x1fffffff, {0, 0, 1, 1}, pixels.data(), 4);  // no such window: nothing
 }
 
+// Drawing reads the connection the pointer is watched on: motion read there still counts.
+TEST_F(X11DesktopSingleTest, motionReadWhileDrawingReachesTheWatch) {
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+    const int descriptor = desktop->eventDescriptor();
+    ASSERT_GE(descriptor, 0);
+    commandOutput("xdotool mousemove 640 480");
+    ASSERT_EQ(desktop->cursorPosition(), (Point{640, 480}));
+    ASSERT_EQ(desktop->cursorPosition(), (Point{640, 480}));
+
+    commandOutput("xdotool mousemove_relative 5 0");
+    ASSERT_TRUE(readableWithin(descriptor, std::chrono::seconds(5)));
+    const std::uint32_t pixel = 0xff204060;
+    desktop->drawOnWindow(id, {0, 0, 1, 1}, &pixel, 4);
+    EXPECT_TRUE(desktop->readEvents().cursorMoved);
+}
+
 TEST_F(X11DesktopSingleTest, inputPassesThroughAnEmptyInputShapeAndNothingElseChanges) {
     const auto window = createTestWindow();
     const NativeWindow id = window->winId();
