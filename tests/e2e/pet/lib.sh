@@ -35,6 +35,13 @@ pet_stands_within() {
   done
 }
 
+# Where a pet seen at x0 at time t0 and at x1 at t1 (seconds) has got to by now: a walking
+# pet goes on while a screenshot is read, on a busy machine by more than half its width.
+x_by_now() {
+  awk -v x0="$1" -v t0="$2" -v x1="$3" -v t1="$4" -v now="$EPOCHREALTIME" \
+    'BEGIN { printf "%d", (t1 > t0 ? x1 + (x1 - x0) / (t1 - t0) * (now - t1) : x1) }'
+}
+
 # --- Pomi's eyes: open, or closed while it is stroked or asleep ---
 # The whole desktop, as a binary PPM in $e2e_work/look.ppm.
 look_at_screen() { import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null; }

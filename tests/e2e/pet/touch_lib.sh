@@ -69,8 +69,7 @@ point_at_pet() {
     read_pet || fail "no pet on the screen"
     first_x=$pet_cx first_at=$pet_seen_at
     read_pet || fail "no pet on the screen"
-    pet_cx=$(awk -v x0="$first_x" -v t0="$first_at" -v x1="$pet_cx" -v t1="$pet_seen_at" \
-      -v now="$EPOCHREALTIME" 'BEGIN { printf "%d", x1 + (x1 - x0) / (t1 - t0) * (now - t1) }')
+    pet_cx=$(x_by_now "$first_x" "$first_at" "$pet_cx" "$pet_seen_at")
     xdotool mousemove "$pet_cx" "$pet_cy"
     wait_for 1 overlay_takes_pointer && return 0
   done

@@ -190,6 +190,7 @@ click_box_focused() { [[ $(grep '^focus ' "$e2e_work/clicks.log" | tail -n 1) ==
 # the screenshot $e2e_work/look.ppm; fails when it is not drawn.
 look_at_screen() { screenshot "$e2e_work/look.ppm"; }
 read_pet() {
+  pet_seen_at=$EPOCHREALTIME
   look_at_screen || return 1
   pet=$(python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"} <"$e2e_work/look.ppm")
   [[ $pet != none ]] || return 1
@@ -198,15 +199,25 @@ read_pet() {
   pet_cy=$(((pet_top + pet_bottom) / 2))
 }
 
+# As read_pet, with $pet_cx where a walking pet has got to by the end: two looks tell its
+# speed.
+aim_at_pet() {
+  local first_x first_at
+  read_pet || return 1
+  first_x=$pet_cx first_at=$pet_seen_at
+  read_pet || return 1
+  pet_cx=$(x_by_now "$first_x" "$first_at" "$pet_cx" "$pet_seen_at")
+}
+
 # --- the pet's own menu: a small dark box 128 px above the pointer, 24 px per item ---
 menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
 menu_gone() { ! menu_shows; }
 # Right-clicks Pomi; sets $menu_x and $menu_y to where the menu shows. A walking Pomi can
-# leave the pointer between the look and the click: up to three tries.
+# turn between the looks and the click: up to three tries.
 open_pet_menu() {
   local attempt
   for attempt in 1 2 3; do
-    read_pet || fail "no pet on the screen"
+    aim_at_pet || fail "no pet on the screen"
     wl_pointer_do move "$pet_cx" "$pet_cy" click right
     menu_x=$pet_cx menu_y=$((pet_cy - 128))
     wait_for 3 menu_shows && return 0

@@ -34,12 +34,12 @@ click_reaches_box() {
 read_pet || fail "no pet on the screen"
 click_reaches_box "$pet_cx" $((pet_top - 250))
 
-# Stroking. A walking pet may leave the pointer behind between the look and the press:
-# the pointer goes where it is, and the press is tried again.
+# Stroking. A walking pet may turn between the looks and the press: the press is tried
+# again.
 wait_for 20 eyes_open || fail "the pet's open eyes were never seen; last seen: $(pet_box)"
 stroked=0
 for attempt in 1 2 3; do
-  read_pet || fail "no pet on the screen"
+  aim_at_pet || fail "no pet on the screen"
   # The pointer then goes up out of the way: sway draws it into the screenshots.
   wl_pointer_do move "$pet_cx" "$pet_cy" click move "$pet_cx" $((pet_top - 150))
   if eyes_stay_closed; then
