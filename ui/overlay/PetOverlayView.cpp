@@ -13,6 +13,7 @@
 #include "overlay/OpaqueShape.h"
 #include "overlay/PicturePlacement.h"
 #include "overlay/UnpackedImage.h"
+#include "overlay/WakePlan.h"
 
 namespace pomi::overlay {
 
@@ -21,8 +22,6 @@ namespace {
 // The built-in pets' pictures are built into the program, under ":/media/<name>".
 constexpr const char* kAssetRoot = ":";
 constexpr int kDecodeThreads = 2;
-// Frames to batch while a pet walks: its picture changes 24 times a second anyway.
-constexpr std::int64_t kWalkingFrameStride = 2;
 // How long a new scale rests before the memory of the old pictures goes back.
 constexpr std::chrono::milliseconds kReleaseMemoryAfter{2000};
 // Set by the host on the overlay window while no compositor draws the screen.
@@ -150,19 +149,18 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
     const std::int64_t ticksPutOff =
         m_scene->ticksWithoutEffect(m_pacer.msUntilFrame(nowMs, untilTick),
                                     static_cast<double>(betweenTicks) * FramePacer::kFrameMs);
-    std::int64_t frames = untilTick + ticksPutOff * betweenTicks;
+    std::vector<SpriteOutlook> outlooks;
     for (const auto& sprite : m_engine->sprites()) {
+        SpriteOutlook& outlook = outlooks.emplace_back();
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
             const engine2d::Vec2 velocity = body->velocity();
-            if (body->allowGravity() || velocity.y != 0)
-                return 1;
-            if (velocity.x != 0)
-                frames = std::min(frames, kWalkingFrameStride);
+            outlook.falls = body->allowGravity() || velocity.y != 0;
+            outlook.walks = velocity.x != 0;
         }
         if (const auto ms = sprite->animation().msUntilPictureChanges())
-            frames = std::min(frames, framesFor(*ms));
+            outlook.framesUntilPicture = framesFor(*ms);
     }
-    return frames;
+    return framesUntilWake(untilTick + ticksPutOff * betweenTicks, outlooks);
 }
 
 // Pictures are kept ready at the scale they are drawn at; a new pet scale prepares them
