@@ -115,7 +115,7 @@ void PetOverlayView::wake() {
         followPetScale();
         if (!m_dirty.empty()) {
             updateShape();
-            update(QRect(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height));
+            repaint(QRect(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height));
             m_dirty = {};
         }
         scheduleNextWake();

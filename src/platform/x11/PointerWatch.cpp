@@ -87,11 +87,6 @@ bool PointerWatch::readEvents() {
     return true;
 }
 
-void PointerWatch::takePending() {
-    const std::lock_guard lock(m_mutex);
-    takeEvents(true);
-}
-
 void PointerWatch::takeEvents(bool fromSocket) {
     while (XcbReply<xcb_generic_event_t> event{
         fromSocket ? xcb_poll_for_event(m_connection) : xcb_poll_for_queued_event(m_connection)}) {

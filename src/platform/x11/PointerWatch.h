@@ -35,9 +35,6 @@ public:
     // Takes what the server sent; call when the connection can be read. True when the
     // pointer moved and the last answer no longer holds.
     bool readEvents();
-    // Takes what the server sent and keeps its motion for the watch; for the connection's
-    // other users, who would otherwise throw it away with their own errors.
-    void takePending();
 
 private:
     PointerWatch(xcb_connection_t* connection, xcb_window_t root, std::uint8_t inputOpcode);

@@ -540,12 +540,11 @@ void X11Desktop::drawOnWindow(NativeWindow nativeWindow, Rect area, const std::u
                       m_pen.depth, static_cast<std::uint32_t>(rowBytes * rows), data);
     }
     xcb_flush(m_connection);
-    // Errors of a window that has just gone would pile up unread; the pointer's motion
-    // among them is its watch's.
-    if (m_pointerWatch) {
-        m_pointerWatch->takePending();
+    // Where the pointer is watched, what the server sends is read by whoever watches the
+    // connection's descriptor, the pointer's motion among it. Elsewhere nothing reads it,
+    // and errors of a window that has just gone would pile up.
+    if (m_pointerWatch)
         return;
-    }
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
         std::free(event);
 }
