@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "app/utils/PaintCapture.h"
 #include "engine2d/SeededRandom.h"
 #include "overlay/PetOverlayView.h"
 #include "settings/frontend/PageContext.h"
@@ -19,8 +20,17 @@ settings::OverlayViewFactory overlayViewFactory() {
         engine2d::seedFromText(seedText != nullptr ? seedText : "");
     return [seed](engine::SceneSetup setup, QWidget* parent,
                   settings::ViewErrorHandler onError) -> QWidget* {
-        return new overlay::PetOverlayView(std::move(setup), parent, std::move(onError),
-                                           seed ? *seed : std::random_device{}());
+        auto* view = new overlay::PetOverlayView(std::move(setup), parent, std::move(onError),
+                                                 seed ? *seed : std::random_device{}());
+        // The pets are painted straight into what goes on the screen.
+        if (auto* capture =
+                view->window()->findChild<PaintCapture*>(QString(), Qt::FindDirectChildrenOnly)) {
+            capture->paintStraight(*view,
+                                   [view](QImage& image, const QPoint& corner, const QRect& area) {
+                                       return view->paintStraight(image, corner, area);
+                                   });
+        }
+        return view;
     };
 }
 

@@ -223,6 +223,49 @@ void PetOverlayView::updateShape() {
     top->setMask(shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0))));
 }
 
+bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QRect& area) const {
+    if (m_failed || devicePixelRatioF() != 1 ||
+        image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    struct Part {
+        const engine2d::DrawItem* item;
+        QPoint pictureCorner;
+        QRect rect;
+    };
+    std::vector<Part> parts;
+    for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
+        const PicturePlacement placed = placePicture(item, 1);
+        if (!placed.ownSize)
+            return false;
+        const QPoint pictureCorner = placed.rect.topLeft().toPoint();
+        const QRect rect =
+            QRect(pictureCorner, QSize(item.picture->width(), item.picture->height()))
+                .intersected(area);
+        if (rect.isEmpty())
+            continue;
+        // Where pictures overlap, the upper one is blended over the lower.
+        for (const Part& other : parts) {
+            if (other.rect.intersects(rect))
+                return false;
+        }
+        parts.push_back({&item, pictureCorner, rect});
+    }
+    const QRect inImage = image.rect().translated(corner);
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t);
+    for (const Part& part : parts) {
+        const QRect rect = part.rect.intersected(inImage);
+        if (rect.isEmpty())
+            continue;
+        auto* first = reinterpret_cast<std::uint32_t*>(image.bits()) +
+                      static_cast<std::size_t>(rect.y() - corner.y()) * stride +
+                      static_cast<std::size_t>(rect.x() - corner.x());
+        part.item->picture->unpack({rect.x() - part.pictureCorner.x(),
+                                    rect.y() - part.pictureCorner.y(), rect.width(), rect.height()},
+                                   part.item->mirrored, first, stride);
+    }
+    return true;
+}
+
 void PetOverlayView::paintEvent(QPaintEvent* event) {
     if (m_failed)
         return;

@@ -40,6 +40,12 @@ public:
     engine::Pets& scene() { return *m_scene; }
     engine2d::Engine& engine() { return *m_engine; }
 
+    // Paints `area` of the view into `image`, whose top-left pixel is the view's point
+    // `corner` and which is clear there, without Qt's painting: the pictures are unpacked
+    // straight into it. False, with nothing painted, where that cannot be done (pictures
+    // that overlap or are stretched, a scaled screen): the view must be painted as usual.
+    bool paintStraight(QImage& image, const QPoint& corner, const QRect& area) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 namespace pomi::app {
@@ -166,10 +167,31 @@ void PaintCapture::render(QImage& image, const QPoint& corner, const QRect& area
         source &= m_window.mask();
     if (source.isEmpty())
         return;
+    if (m_straightWidget && showsOnly(*m_straightWidget)) {
+        // Painted outside the shape too, where nothing of it shows.
+        const QPoint offset = m_straightWidget->mapTo(&m_window, QPoint(0, 0));
+        if (m_straightPainter(image, corner - offset, source.boundingRect().translated(-offset)))
+            return;
+    }
     m_rendering = true;
     m_window.render(&image, source.boundingRect().topLeft() - corner, source,
                     QWidget::DrawChildren);
     m_rendering = false;
+}
+
+void PaintCapture::paintStraight(QWidget& widget, StraightPainter painter) {
+    m_straightWidget = &widget;
+    m_straightPainter = std::move(painter);
+}
+
+// The widget shows, and nothing else of the window does but the widgets it lies in.
+bool PaintCapture::showsOnly(const QWidget& widget) const {
+    if (!widget.isVisible() || widget.window() != &m_window)
+        return false;
+    const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
+    return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget* other) {
+        return !other->isVisible() || other == &widget || other->isAncestorOf(&widget);
+    });
 }
 
 }  // namespace pomi::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,8 @@ namespace pomi::app {
 // is told once a turn of the event loop is done (with each widget's update request), and
 // `render` paints any part on request.
 class PaintCapture final : public QObject {
+    Q_OBJECT
+
 public:
     // Told the region to draw again, in the window's coordinates.
     using ChangeListener = std::function<void(const QRegion& changed)>;
@@ -24,6 +27,14 @@ public:
     // `corner`. Only what the widgets draw is painted: the image is cleared beforehand.
     void render(QImage& image, const QPoint& corner, const QRect& area);
 
+    // Paints `area` of the widget into an image as render() does, in the widget's own
+    // coordinates; false when it cannot, and nothing was painted.
+    using StraightPainter =
+        std::function<bool(QImage& image, const QPoint& corner, const QRect& area)>;
+    // While `widget` is all of the window that shows, render() asks `painter` first:
+    // Qt's widget painting is most of what a small repaint costs.
+    void paintStraight(QWidget& widget, StraightPainter painter);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -34,12 +45,15 @@ private:
     void takeExposure(QEvent& event);
     void changed(const QRegion& region);
     void tell();
+    bool showsOnly(const QWidget& widget) const;
 
     QWidget& m_window;
     ChangeListener m_onChanged;
     QRegion m_changed;
     bool m_tellPending = false;
     bool m_rendering = false;
+    QPointer<QWidget> m_straightWidget;
+    StraightPainter m_straightPainter;
 };
 
 }  // namespace pomi::app

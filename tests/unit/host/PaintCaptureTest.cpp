@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "EventLoop.h"
@@ -76,6 +77,44 @@ TEST_F(PaintCaptureTest, RenderPaintsTheWidgetsWithinTheAreaOnly) {
     EXPECT_EQ(qAlpha(image.pixel(9, 9)), 0) << "beside the patch";
     EXPECT_EQ(qAlpha(image.pixel(30, 10)), 0) << "outside the area";
     EXPECT_GT(patch->paints, 0);
+}
+
+// Asked in the widget's own coordinates while it is all that shows; Qt paints it when it
+// declines, or when anything else shows.
+TEST_F(PaintCaptureTest, AStraightPainterIsAskedWhileItsWidgetIsAllThatShows) {
+    std::vector<std::pair<QPoint, QRect>> asked;
+    bool paints = true;
+    capture->paintStraight(*patch, [&](QImage& image, const QPoint& corner, const QRect& area) {
+        asked.emplace_back(corner, area);
+        if (paints)
+            QPainter(&image).fillRect(area.translated(-corner), QColor(0, 255, 0));
+        return paints;
+    });
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    const auto renderFrom = [&] {
+        image.fill(Qt::transparent);
+        capture->render(image, QPoint(90, 40), QRect(90, 40, 30, 40));
+    };
+
+    renderFrom();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].first, QPoint(-10, -10)) << "the image's corner, from the patch's";
+    EXPECT_EQ(asked[0].second, QRect(-10, -10, 30, 40));
+    EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(patch->paints, 0);
+
+    paints = false;
+    renderFrom();
+    EXPECT_EQ(asked.size(), 2U);
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0)) << "declined: Qt painted the patch";
+
+    paints = true;
+    auto* sibling = new QWidget(&window);
+    sibling->setGeometry(0, 0, 5, 5);
+    sibling->show();
+    renderFrom();
+    EXPECT_EQ(asked.size(), 2U) << "not asked while another widget shows";
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0));
 }
 
 TEST_F(PaintCaptureTest, AWidgetThatHidesOrMovesHasWhereItWasDrawnAgain) {
