@@ -149,9 +149,9 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
     const std::int64_t ticksPutOff =
         m_scene->ticksWithoutEffect(m_pacer.msUntilFrame(nowMs, untilTick),
                                     static_cast<double>(betweenTicks) * FramePacer::kFrameMs);
-    std::vector<SpriteOutlook> outlooks;
+    WakePlan plan;
     for (const auto& sprite : m_engine->sprites()) {
-        SpriteOutlook& outlook = outlooks.emplace_back();
+        SpriteOutlook outlook;
         if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
             const engine2d::Vec2 velocity = body->velocity();
             outlook.falls = body->allowGravity() || velocity.y != 0;
@@ -159,8 +159,9 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
         }
         if (const auto ms = sprite->animation().msUntilPictureChanges())
             outlook.framesUntilPicture = framesFor(*ms);
+        plan.add(outlook);
     }
-    return framesUntilWake(untilTick + ticksPutOff * betweenTicks, outlooks);
+    return plan.framesUntilWake(untilTick + ticksPutOff * betweenTicks);
 }
 
 // Pictures are kept ready at the scale they are drawn at; a new pet scale prepares them
@@ -223,16 +224,11 @@ void PetOverlayView::updateShape() {
     top->setMask(shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0))));
 }
 
-bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QRect& area) const {
+bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QRect& area) {
     if (m_failed || devicePixelRatioF() != 1 ||
         image.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    struct Part {
-        const engine2d::DrawItem* item;
-        QPoint pictureCorner;
-        QRect rect;
-    };
-    std::vector<Part> parts;
+    m_straightParts.clear();
     for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
         const PicturePlacement placed = placePicture(item, 1);
         if (!placed.ownSize)
@@ -244,15 +240,15 @@ bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QR
         if (rect.isEmpty())
             continue;
         // Where pictures overlap, the upper one is blended over the lower.
-        for (const Part& other : parts) {
+        for (const StraightPart& other : m_straightParts) {
             if (other.rect.intersects(rect))
                 return false;
         }
-        parts.push_back({&item, pictureCorner, rect});
+        m_straightParts.push_back({&item, pictureCorner, rect});
     }
     const QRect inImage = image.rect().translated(corner);
     const auto stride = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t);
-    for (const Part& part : parts) {
+    for (const StraightPart& part : m_straightParts) {
         const QRect rect = part.rect.intersected(inImage);
         if (rect.isEmpty())
             continue;

@@ -44,7 +44,7 @@ public:
     // `corner` and which is clear there, without Qt's painting: the pictures are unpacked
     // straight into it. False, with nothing painted, where that cannot be done (pictures
     // that overlap or are stretched, a scaled screen): the view must be painted as usual.
-    bool paintStraight(QImage& image, const QPoint& corner, const QRect& area) const;
+    bool paintStraight(QImage& image, const QPoint& corner, const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +61,13 @@ private:
 
     ErrorHandler m_onError;
     std::vector<std::uint32_t> m_unpacked;  // the picture part being painted
+    // The pictures that paintStraight puts in its area, kept from one paint to the next.
+    struct StraightPart {
+        const engine2d::DrawItem* item;
+        QPoint pictureCorner;
+        QRect rect;
+    };
+    std::vector<StraightPart> m_straightParts;
     QtImageDecoder m_decoder;
     engine2d::SeededRandom m_random;
     engine2d::SystemWallClock m_wallClock;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace pomi::overlay {
 
@@ -22,23 +21,32 @@ constexpr std::int64_t kWalkingFramesAtMost = 3;
 // same; what it changes shows at most this many frames (33 ms) later.
 constexpr std::int64_t kTickLateFrames = 2;
 
-// Frames from the last one run to the next wake: the first frame in which a picture
-// changes or a walking sprite is due to be drawn where it has got to, and the behaviour
-// tick `framesUntilTick` away, unless it comes shortly before such a frame and runs with it.
-inline std::int64_t framesUntilWake(std::int64_t framesUntilTick,
-                                    const std::vector<SpriteOutlook>& sprites) {
-    std::int64_t shown = std::numeric_limits<std::int64_t>::max();
-    for (const SpriteOutlook& sprite : sprites) {
-        if (sprite.falls)
-            return 1;
-        std::int64_t own = sprite.framesUntilPicture.value_or(shown);
+// The next wake, from what each sprite needs of the frames to come.
+class WakePlan {
+public:
+    void add(const SpriteOutlook& sprite) {
+        m_falls = m_falls || sprite.falls;
+        std::int64_t own = sprite.framesUntilPicture.value_or(m_shown);
         if (sprite.walks)
             own = std::min(own, kWalkingFramesAtMost);
-        shown = std::min(shown, own);
+        m_shown = std::min(m_shown, own);
     }
-    if (shown > framesUntilTick && shown - framesUntilTick <= kTickLateFrames)
-        return shown;
-    return std::min(shown, framesUntilTick);
-}
+
+    // Frames from the last one run to the next wake: the first frame in which a picture
+    // changes or a walking sprite is due to be drawn where it has got to, and the
+    // behaviour tick `framesUntilTick` away, unless it comes shortly before such a frame
+    // and runs with it.
+    std::int64_t framesUntilWake(std::int64_t framesUntilTick) const {
+        if (m_falls)
+            return 1;
+        if (m_shown > framesUntilTick && m_shown - framesUntilTick <= kTickLateFrames)
+            return m_shown;
+        return std::min(m_shown, framesUntilTick);
+    }
+
+private:
+    bool m_falls = false;
+    std::int64_t m_shown = std::numeric_limits<std::int64_t>::max();
+};
 
 }  // namespace pomi::overlay

@@ -186,11 +186,20 @@ void PaintCapture::paintStraight(QWidget& widget, StraightPainter painter) {
 
 // The widget shows, and nothing else of the window does but the widgets it lies in.
 bool PaintCapture::showsOnly(const QWidget& widget) const {
-    if (!widget.isVisible() || widget.window() != &m_window)
-        return false;
-    const QList<QWidget*> widgets = m_window.findChildren<QWidget*>();
-    return std::all_of(widgets.begin(), widgets.end(), [&](const QWidget* other) {
-        return !other->isVisible() || other == &widget || other->isAncestorOf(&widget);
+    return widget.isVisible() && widget.window() == &m_window && nothingElseShows(m_window, widget);
+}
+
+// Asked at every repaint: walks the widgets where they are, without a list of them.
+bool PaintCapture::nothingElseShows(const QObject& parent, const QWidget& widget) {
+    return std::all_of(parent.children().begin(), parent.children().end(), [&](QObject* child) {
+        if (!child->isWidgetType())
+            return true;
+        const auto* other = static_cast<const QWidget*>(child);
+        if (!other->isVisible())
+            return true;
+        // On the way down to the widget and within it (its menu, say), nothing else may show.
+        return (other == &widget || other->isAncestorOf(&widget)) &&
+               nothingElseShows(*other, widget);
     });
 }
 

@@ -46,6 +46,7 @@ private:
     void changed(const QRegion& region);
     void tell();
     bool showsOnly(const QWidget& widget) const;
+    static bool nothingElseShows(const QObject& parent, const QWidget& widget);
 
     QWidget& m_window;
     ChangeListener m_onChanged;

@@ -109,6 +109,13 @@ TEST_F(PaintCaptureTest, AStraightPainterIsAskedWhileItsWidgetIsAllThatShows) {
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0)) << "declined: Qt painted the patch";
 
     paints = true;
+    auto* inside = new QWidget(patch);
+    inside->setGeometry(0, 0, 5, 5);
+    inside->show();
+    renderFrom();
+    EXPECT_EQ(asked.size(), 2U) << "not asked while a widget within it shows";
+    delete inside;
+
     auto* sibling = new QWidget(&window);
     sibling->setGeometry(0, 0, 5, 5);
     sibling->show();

@@ -17,6 +17,12 @@ SpriteOutlook standing(std::optional<std::int64_t> picture) {
 SpriteOutlook falling() {
     return {.falls = true, .walks = false, .framesUntilPicture = std::nullopt};
 }
+WakePlan planOf(const std::vector<SpriteOutlook>& sprites) {
+    WakePlan plan;
+    for (const SpriteOutlook& sprite : sprites)
+        plan.add(sprite);
+    return plan;
+}
 
 TEST(WakePlanTest, WakesForTheFirstFrameThatMustBeShownOrRun) {
     struct Case {
@@ -41,7 +47,7 @@ TEST(WakePlanTest, WakesForTheFirstFrameThatMustBeShownOrRun) {
         {"a walking sprite with quick pictures: with them", 12, {walking(2)}, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(framesUntilWake(c.tick, c.sprites), c.wake) << c.what;
+        EXPECT_EQ(planOf(c.sprites).framesUntilWake(c.tick), c.wake) << c.what;
 }
 
 // Pictures 24 times a second on a 60 Hz clock, ticks every third frame: over a second
@@ -54,7 +60,8 @@ TEST(WakePlanTest, AWalkingPetWakesOnlyForItsPictures) {
     int wakes = 0;
     while (frame < 60) {
         const std::int64_t wake =
-            frame + framesUntilWake(nextTick - frame, {walking(pictureFrame(nextPicture) - frame)});
+            frame +
+            planOf({walking(pictureFrame(nextPicture) - frame)}).framesUntilWake(nextTick - frame);
         ASSERT_EQ(wake, pictureFrame(nextPicture)) << "woke between pictures at frame " << wake;
         for (; nextTick <= wake; nextTick += 3)
             EXPECT_LE(wake - nextTick, kTickLateFrames) << "the tick of frame " << nextTick;
