@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "app/utils/PaintCapture.h"
 #include "engine2d/SeededRandom.h"
@@ -11,6 +12,32 @@
 #include "settings/window/SettingWindow.h"
 
 namespace pomi::app {
+
+namespace {
+
+// The pictures of `area` of the view as stamps. A picture and its mirror image are two.
+bool stampsOf(overlay::PetOverlayView& view, const QRect& area,
+              std::vector<platform::WindowStamp>& stamps) {
+    const auto* parts = view.straightParts(area);
+    if (parts == nullptr)
+        return false;
+    stamps.clear();
+    for (const overlay::PetOverlayView::StraightPart& part : *parts) {
+        const engine2d::PackedPicture* picture = part.picture;
+        const bool mirrored = part.mirrored;
+        stamps.push_back({picture->id() * 2 + (mirrored ? 1 : 0),
+                          {part.pictureCorner.x(), part.pictureCorner.y(),
+                           static_cast<std::uint32_t>(picture->width()),
+                           static_cast<std::uint32_t>(picture->height())},
+                          [picture, mirrored](std::uint32_t* pixels, std::size_t stride) {
+                              picture->unpack({0, 0, picture->width(), picture->height()}, mirrored,
+                                              pixels, stride);
+                          }});
+    }
+    return true;
+}
+
+}  // namespace
 
 settings::OverlayViewFactory overlayViewFactory() {
     // POMI_SEED, a testing aid, makes every overlay view draw the same chances, so a test
@@ -25,10 +52,14 @@ settings::OverlayViewFactory overlayViewFactory() {
         // The pets are painted straight into what goes on the screen.
         if (auto* capture =
                 view->window()->findChild<PaintCapture*>(QString(), Qt::FindDirectChildrenOnly)) {
-            capture->paintStraight(*view,
-                                   [view](QImage& image, const QPoint& corner, const QRect& area) {
-                                       return view->paintStraight(image, corner, area);
-                                   });
+            capture->paintStraight(
+                *view,
+                [view](QImage& image, const QPoint& corner, const QRect& area) {
+                    return view->paintStraight(image, corner, area);
+                },
+                [view](const QRect& area, std::vector<platform::WindowStamp>& stamps) {
+                    return stampsOf(*view, area, stamps);
+                });
         }
         return view;
     };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,14 @@ struct Rect {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A picture to draw on a window. Stamps with the same key have the same pixels.
+struct WindowStamp {
+    std::uint64_t key = 0;
+    Rect rect;  // where the whole picture goes, in the window's coordinates
+    // Writes the picture's premultiplied ARGB pixels, rows `stride` pixels apart.
+    std::function<void(std::uint32_t* pixels, std::size_t stride)> unpack;
 };
 
 // One monitor as the window system enumerates it.
@@ -109,6 +119,14 @@ public:
     // false it does nothing.
     virtual void drawOnWindow(NativeWindow /*window*/, Rect /*area*/,
                               const std::uint32_t* /*pixels*/, int /*stride*/) {}
+    // Clears `area` of the window and draws there what shows of `stamps`, which do not
+    // overlap, as drawOnWindow would. Pictures may be kept by the desktop and drawn again
+    // without being asked for. False, with nothing drawn, where that cannot be done: the
+    // caller then draws the pixels.
+    virtual bool stampOnWindow(NativeWindow /*window*/, Rect /*area*/,
+                               const std::vector<WindowStamp>& /*stamps*/) {
+        return false;
+    }
 
     // Opens a path with the system's default handler, never through a command interpreter.
     virtual Status openPath(const std::string& path) = 0;

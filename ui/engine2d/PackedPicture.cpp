@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <optional>
 
@@ -13,6 +14,9 @@ PackedPicture::PackedPicture(const Picture& picture)
 namespace {
 
 constexpr int kLongestRun = std::numeric_limits<std::uint16_t>::max();
+
+// Pictures are packed on loader threads too.
+std::atomic<std::uint64_t> lastId{0};
 
 // Calls `run(colour, length)` for each run of equal pixels of one row, left to right.
 template <typename RunHandler>
@@ -70,7 +74,7 @@ private:
 }  // namespace
 
 PackedPicture::PackedPicture(const Picture& picture, const PixelRect& area)
-    : m_width(std::max(0, area.width)), m_height(std::max(0, area.height)) {
+    : m_id(++lastId), m_width(std::max(0, area.width)), m_height(std::max(0, area.height)) {
     if (empty()) {
         m_width = 0;
         m_height = 0;

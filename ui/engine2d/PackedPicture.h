@@ -22,6 +22,9 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool empty() const { return m_width <= 0 || m_height <= 0; }
+    // Different for every picture packed, the same for its copies: a picture kept elsewhere
+    // under its id is still this picture.
+    std::uint64_t id() const { return m_id; }
 
     std::uint32_t at(int x, int y) const;
 
@@ -34,6 +37,7 @@ public:
     std::size_t byteSize() const;
 
 private:
+    std::uint64_t m_id = 0;
     int m_width = 0;
     int m_height = 0;
     std::uint32_t colourOf(std::uint32_t run) const {

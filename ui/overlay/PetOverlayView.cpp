@@ -224,15 +224,14 @@ void PetOverlayView::updateShape() {
     top->setMask(shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0))));
 }
 
-bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QRect& area) {
-    if (m_failed || devicePixelRatioF() != 1 ||
-        image.format() != QImage::Format_ARGB32_Premultiplied)
-        return false;
+const std::vector<PetOverlayView::StraightPart>* PetOverlayView::straightParts(const QRect& area) {
+    if (m_failed || devicePixelRatioF() != 1)
+        return nullptr;
     m_straightParts.clear();
     for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
         const PicturePlacement placed = placePicture(item, 1);
         if (!placed.ownSize)
-            return false;
+            return nullptr;
         const QPoint pictureCorner = placed.rect.topLeft().toPoint();
         const QRect rect =
             QRect(pictureCorner, QSize(item.picture->width(), item.picture->height()))
@@ -242,22 +241,31 @@ bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QR
         // Where pictures overlap, the upper one is blended over the lower.
         for (const StraightPart& other : m_straightParts) {
             if (other.rect.intersects(rect))
-                return false;
+                return nullptr;
         }
-        m_straightParts.push_back({&item, pictureCorner, rect});
+        m_straightParts.push_back({item.picture, item.mirrored, pictureCorner, rect});
     }
+    return &m_straightParts;
+}
+
+bool PetOverlayView::paintStraight(QImage& image, const QPoint& corner, const QRect& area) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const std::vector<StraightPart>* parts = straightParts(area);
+    if (parts == nullptr)
+        return false;
     const QRect inImage = image.rect().translated(corner);
     const auto stride = static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t);
-    for (const StraightPart& part : m_straightParts) {
+    for (const StraightPart& part : *parts) {
         const QRect rect = part.rect.intersected(inImage);
         if (rect.isEmpty())
             continue;
         auto* first = reinterpret_cast<std::uint32_t*>(image.bits()) +
                       static_cast<std::size_t>(rect.y() - corner.y()) * stride +
                       static_cast<std::size_t>(rect.x() - corner.x());
-        part.item->picture->unpack({rect.x() - part.pictureCorner.x(),
-                                    rect.y() - part.pictureCorner.y(), rect.width(), rect.height()},
-                                   part.item->mirrored, first, stride);
+        part.picture->unpack({rect.x() - part.pictureCorner.x(), rect.y() - part.pictureCorner.y(),
+                              rect.width(), rect.height()},
+                             part.mirrored, first, stride);
     }
     return true;
 }

@@ -46,6 +46,17 @@ public:
     // that overlap or are stretched, a scaled screen): the view must be painted as usual.
     bool paintStraight(QImage& image, const QPoint& corner, const QRect& area);
 
+    // A picture that shows in an area, at its own size.
+    struct StraightPart {
+        const engine2d::PackedPicture* picture;
+        bool mirrored;
+        QPoint pictureCorner;  // where the whole picture goes, in the view's coordinates
+        QRect rect;            // what of it shows in the area
+    };
+    // The pictures that make up `area` of the view, none over another, valid until the
+    // next call; nullptr where paintStraight could not paint it.
+    const std::vector<StraightPart>* straightParts(const QRect& area);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,14 +71,8 @@ private:
     void fail(const std::exception& error);
 
     ErrorHandler m_onError;
-    std::vector<std::uint32_t> m_unpacked;  // the picture part being painted
-    // The pictures that paintStraight puts in its area, kept from one paint to the next.
-    struct StraightPart {
-        const engine2d::DrawItem* item;
-        QPoint pictureCorner;
-        QRect rect;
-    };
-    std::vector<StraightPart> m_straightParts;
+    std::vector<std::uint32_t> m_unpacked;      // the picture part being painted
+    std::vector<StraightPart> m_straightParts;  // kept from one paint to the next
     QtImageDecoder m_decoder;
     engine2d::SeededRandom m_random;
     engine2d::SystemWallClock m_wallClock;

@@ -21,6 +21,11 @@ OverlayWindowPainter::OverlayWindowPainter(QWidget& window, platform::Desktop& d
 void OverlayWindowPainter::draw(const QRegion& changed) {
     const auto handle = static_cast<platform::NativeWindow>(m_window.winId());
     for (const QRect& rect : changed.intersected(m_window.rect())) {
+        const platform::Rect area{rect.x(), rect.y(), static_cast<std::uint32_t>(rect.width()),
+                                  static_cast<std::uint32_t>(rect.height())};
+        // Pictures the desktop keeps cost only a copy there; their pixels are not sent again.
+        if (m_capture->stamp(rect, m_stamps) && m_desktop.stampOnWindow(handle, area, m_stamps))
+            continue;
         const int bandHeight = std::max(1, kBandPixels / rect.width());
         for (int top = rect.top(); top <= rect.bottom(); top += bandHeight) {
             const QRect band(rect.left(), top, rect.width(),

@@ -179,9 +179,24 @@ void PaintCapture::render(QImage& image, const QPoint& corner, const QRect& area
     m_rendering = false;
 }
 
-void PaintCapture::paintStraight(QWidget& widget, StraightPainter painter) {
+void PaintCapture::paintStraight(QWidget& widget, StraightPainter painter,
+                                 StraightStamper stamper) {
     m_straightWidget = &widget;
     m_straightPainter = std::move(painter);
+    m_straightStamper = std::move(stamper);
+}
+
+bool PaintCapture::stamp(const QRect& area, std::vector<platform::WindowStamp>& stamps) {
+    if (!m_straightStamper || !m_straightWidget || !showsOnly(*m_straightWidget))
+        return false;
+    const QPoint offset = m_straightWidget->mapTo(&m_window, QPoint(0, 0));
+    if (!m_straightStamper(area.translated(-offset), stamps))
+        return false;
+    for (platform::WindowStamp& stamp : stamps) {
+        stamp.rect.x += offset.x();
+        stamp.rect.y += offset.y();
+    }
+    return true;
 }
 
 // The widget shows, and nothing else of the window does but the widgets it lies in.

@@ -5,6 +5,9 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <vector>
+
+#include "platform/Desktop.h"
 
 namespace pomi::app {
 
@@ -31,9 +34,17 @@ public:
     // coordinates; false when it cannot, and nothing was painted.
     using StraightPainter =
         std::function<bool(QImage& image, const QPoint& corner, const QRect& area)>;
-    // While `widget` is all of the window that shows, render() asks `painter` first:
-    // Qt's widget painting is most of what a small repaint costs.
-    void paintStraight(QWidget& widget, StraightPainter painter);
+    // Lists the pictures that make up `area` of the widget, in the widget's own coordinates;
+    // false when it cannot.
+    using StraightStamper =
+        std::function<bool(const QRect& area, std::vector<platform::WindowStamp>& stamps)>;
+    // While `widget` is all of the window that shows, render() asks `painter` first, and
+    // stamp() asks `stamper`: Qt's widget painting is most of what a small repaint costs.
+    void paintStraight(QWidget& widget, StraightPainter painter, StraightStamper stamper = {});
+    // The pictures that make up `area` of the window, in the window's coordinates, while
+    // the widget given to paintStraight is all that shows; false, and render() must paint,
+    // otherwise.
+    bool stamp(const QRect& area, std::vector<platform::WindowStamp>& stamps);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +66,7 @@ private:
     bool m_rendering = false;
     QPointer<QWidget> m_straightWidget;
     StraightPainter m_straightPainter;
+    StraightStamper m_straightStamper;
 };
 
 }  // namespace pomi::app

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/x11/PutPixels.h"
 #include "platform/x11/WorkArea.h"
 #include "platform/x11/XcbReply.h"
 #include "platform/x11/XftDpi.h"
@@ -495,50 +495,70 @@ bool X11Desktop::compositing() {
     return owner && owner->owner != XCB_NONE;
 }
 
+bool X11Desktop::usePen(xcb_window_t window) {
+    if (m_pen.window == window)
+        return true;
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+    if (!geometry)
+        return false;  // the window is gone
+    if (m_pen.context != XCB_NONE)
+        xcb_free_gc(m_connection, m_pen.context);
+    m_pen = {window, xcb_generate_id(m_connection), geometry->depth};
+    // Copies from pixmaps are whole: no exposure events to read after each.
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(m_connection, m_pen.context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    return true;
+}
+
 void X11Desktop::drawOnWindow(NativeWindow nativeWindow, Rect area, const std::uint32_t* pixels,
                               int stride) {
     const auto window = static_cast<xcb_window_t>(nativeWindow);
     if (area.width == 0 || area.height == 0 || stride < static_cast<int>(area.width) * 4)
         return;
     const std::lock_guard lock(m_penMutex);
-    if (m_pen.window != window) {
-        const XcbReply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-        if (!geometry)
-            return;  // the window is gone
-        if (m_pen.context != XCB_NONE)
-            xcb_free_gc(m_connection, m_pen.context);
-        m_pen = {window, xcb_generate_id(m_connection), geometry->depth};
-        xcb_create_gc(m_connection, m_pen.context, window, 0, nullptr);
+    if (!usePen(window))
+        return;
+    putPixels(m_connection, window, m_pen.context, m_pen.depth, area, pixels, stride, m_scratch);
+    finishDrawing();
+}
+
+bool X11Desktop::stampOnWindow(NativeWindow nativeWindow, Rect area,
+                               const std::vector<WindowStamp>& stamps) {
+    const auto window = static_cast<xcb_window_t>(nativeWindow);
+    const std::lock_guard lock(m_penMutex);
+    if (!usePen(window))
+        return false;
+    // The pixmaps first: without them the window is left as it was.
+    if (!m_serverPictures.pixmapsOf(stamps, window, m_pen.depth, m_pen.context, m_stampPixmaps))
+        return false;
+    const xcb_rectangle_t cleared{
+        static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
+        static_cast<std::uint16_t>(area.width), static_cast<std::uint16_t>(area.height)};
+    // The pen's foreground is pixel 0: transparent where the window has alpha.
+    xcb_poly_fill_rectangle(m_connection, window, m_pen.context, 1, &cleared);
+    const auto right = [](std::int64_t x, std::uint32_t width) { return x + width; };
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        const Rect& rect = stamps[i].rect;
+        const std::int64_t left = std::max<std::int64_t>(rect.x, area.x);
+        const std::int64_t top = std::max<std::int64_t>(rect.y, area.y);
+        const std::int64_t width =
+            std::min(right(rect.x, rect.width), right(area.x, area.width)) - left;
+        const std::int64_t height =
+            std::min(right(rect.y, rect.height), right(area.y, area.height)) - top;
+        if (width <= 0 || height <= 0)
+            continue;
+        xcb_copy_area(m_connection, m_stampPixmaps[i], window, m_pen.context,
+                      static_cast<std::int16_t>(left - rect.x),
+                      static_cast<std::int16_t>(top - rect.y), static_cast<std::int16_t>(left),
+                      static_cast<std::int16_t>(top), static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height));
     }
-    // Rows go as they are (32 bits a pixel, the window's byte order is the machine's), in
-    // requests the server accepts: a whole desktop at once is far more than one may hold.
-    const std::size_t rowBytes = area.width * 4;
-    const std::size_t largest =
-        static_cast<std::size_t>(xcb_get_maximum_request_length(m_connection)) * 4 - 64;
-    const auto rowsAtOnce =
-        static_cast<std::uint32_t>(std::max<std::size_t>(1, largest / rowBytes));
-    std::vector<std::uint8_t> packed;
-    for (std::uint32_t top = 0; top < area.height; top += rowsAtOnce) {
-        const std::uint32_t rows = std::min(rowsAtOnce, area.height - top);
-        const auto* first = reinterpret_cast<const std::uint8_t*>(pixels) +
-                            static_cast<std::size_t>(top) * static_cast<std::size_t>(stride);
-        const std::uint8_t* data = first;
-        if (static_cast<std::size_t>(stride) != rowBytes) {
-            packed.resize(rowBytes * rows);
-            for (std::uint32_t row = 0; row < rows; ++row)
-                std::memcpy(
-                    &packed[row * rowBytes],
-                    first + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride),
-                    rowBytes);
-            data = packed.data();
-        }
-        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, m_pen.context,
-                      static_cast<std::uint16_t>(area.width), static_cast<std::uint16_t>(rows),
-                      static_cast<std::int16_t>(area.x),
-                      static_cast<std::int16_t>(area.y + static_cast<std::int32_t>(top)), 0,
-                      m_pen.depth, static_cast<std::uint32_t>(rowBytes * rows), data);
-    }
+    finishDrawing();
+    return true;
+}
+
+void X11Desktop::finishDrawing() {
     xcb_flush(m_connection);
     // Where the pointer is watched, what the server sends is read by whoever watches the
     // connection's descriptor, the pointer's motion among it. Elsewhere nothing reads it,

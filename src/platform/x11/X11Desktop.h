@@ -13,6 +13,7 @@
 #include "platform/x11/EwmhAtoms.h"
 #include "platform/x11/MonitorGeometry.h"
 #include "platform/x11/PointerWatch.h"
+#include "platform/x11/ServerPictures.h"
 #include "platform/x11/Strut.h"
 #include "platform/xdg/XdgDesktop.h"
 
@@ -49,6 +50,8 @@ public:
     bool drawsOnWindows() const override { return true; }
     void drawOnWindow(NativeWindow window, Rect area, const std::uint32_t* pixels,
                       int stride) override;
+    bool stampOnWindow(NativeWindow window, Rect area,
+                       const std::vector<WindowStamp>& stamps) override;
 
 private:
     // What drawing on a window needs: a graphics context made for it, and its depth.
@@ -62,6 +65,9 @@ private:
                xcb_atom_t compositorSelection);
 
     std::optional<Point> askCursorPosition() const;
+    // Makes m_pen the window's; false when the window is gone. Called with m_penMutex held.
+    bool usePen(xcb_window_t window);
+    void finishDrawing();
     std::optional<std::vector<XMonitor>> readMonitors() const;
     std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
     // The window manager's clients and every window shown on the root or in a frame there.
@@ -84,7 +90,10 @@ private:
     EwmhAtoms m_atoms;
     xcb_atom_t m_compositorSelection;  // _NET_WM_CM_S<screen>, owned by a compositing manager
     std::mutex m_penMutex;
-    WindowPen m_pen;                               // for the window last drawn on
+    WindowPen m_pen;  // for the window last drawn on
+    ServerPictures m_serverPictures{m_connection};
+    std::vector<xcb_pixmap_t> m_stampPixmaps;      // of the stamps being drawn
+    std::vector<std::uint8_t> m_scratch;           // rows being packed closer
     std::unique_ptr<PointerWatch> m_pointerWatch;  // nullptr: the pointer is asked for each time
 };
 

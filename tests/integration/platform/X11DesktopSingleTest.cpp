@@ -205,6 +205,76 @@ TEST_F(X11DesktopSingleTest, pixelsDrawnOnAWindowReplaceWhatWasThere) {
     desktop->drawOnWindow(0x1fffffff, {0, 0, 1, 1}, pixels.data(), 4);  // no such window: nothing
 }
 
+// A stamp's picture crosses to the server once: drawn again, anywhere, only its key goes.
+TEST_F(X11DesktopSingleTest, stampedPicturesAreKeptOnTheServerAndDrawnAgainByTheirKey) {
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+    const std::vector<std::uint32_t> grey(40 * 30, 0xff808080);
+    desktop->drawOnWindow(id, {0, 0, 40, 30}, grey.data(), 40 * 4);
+
+    // 6 x 4 pixels, a different colour in each row and column.
+    int unpacked = 0;
+    const auto picture = [&](std::uint32_t* pixels, std::size_t stride) {
+        ++unpacked;
+        for (std::size_t y = 0; y < 4; ++y)
+            for (std::size_t x = 0; x < 6; ++x)
+                pixels[y * stride + x] = 0xff000000 | static_cast<std::uint32_t>(y << 16 | x << 8);
+    };
+    const auto expectPictureAt = [&](int left, int top, const char* where) {
+        const auto colours = coloursOf(id, {0, 0, 40, 30});
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool inside = x >= left && x < left + 6 && y >= top && y < top + 4;
+                const auto expected =
+                    inside ? static_cast<std::uint32_t>((y - top) << 16 | (x - left) << 8) : 0U;
+                ASSERT_EQ(colours[static_cast<std::size_t>(y * 40 + x)], expected)
+                    << where << ", at " << x << "," << y;
+            }
+        }
+    };
+
+    ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, 40, 30}, {{1, {5, 7, 6, 4}, picture}}));
+    expectPictureAt(5, 7, "first drawn, the rest cleared");
+    EXPECT_EQ(unpacked, 1);
+
+    // Partly outside the area drawn: what lies outside stays as it was.
+    ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, 40, 30}, {{1, {30, 20, 6, 4}, picture}}));
+    ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, 33, 30}, {{1, {30, 21, 6, 4}, picture}}));
+    EXPECT_EQ(
+        coloursOf(id, {30, 21, 6, 1}),
+        (std::vector<std::uint32_t>{0x000000, 0x000100, 0x000200, 0x010300, 0x010400, 0x010500}));
+    EXPECT_EQ(unpacked, 1) << "kept on the server";
+
+    ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, 40, 30}, {{2, {0, 0, 6, 4}, picture}}));
+    EXPECT_EQ(unpacked, 2) << "another key is another picture";
+    expectPictureAt(0, 0, "the other picture");
+    EXPECT_FALSE(desktop->stampOnWindow(0x1fffffff, {0, 0, 1, 1}, {})) << "no such window";
+}
+
+// The server keeps 8 MB of pictures: beyond that, the least recently drawn go.
+TEST_F(X11DesktopSingleTest, theLeastRecentlyDrawnStampsGoWhenTooManyAreKept) {
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+    std::vector<std::uint64_t> unpacked;
+    // Four megabytes each.
+    const auto stamp = [&](std::uint64_t key) {
+        return desktop->stampOnWindow(
+            id, {0, 0, 10, 10},
+            {{key, {0, 0, 1024, 1024}, [&unpacked, key](std::uint32_t* pixels, std::size_t) {
+                  unpacked.push_back(key);
+                  pixels[0] = 0xff000000 | static_cast<std::uint32_t>(key);
+              }}});
+    };
+    for (const std::uint64_t key : {1, 2, 1, 3, 1, 2})
+        ASSERT_TRUE(stamp(key));
+    EXPECT_EQ(unpacked, (std::vector<std::uint64_t>{1, 2, 3, 2})) << "2 made room for 3, 3 for 2";
+    EXPECT_EQ(coloursOf(id, {0, 0, 1, 1}), std::vector<std::uint32_t>{2});
+}
+
 // Drawing reads the connection the pointer is watched on: motion read there still counts.
 TEST_F(X11DesktopSingleTest, motionReadWhileDrawingReachesTheWatch) {
     const auto window = createTestWindow();

@@ -81,15 +81,24 @@ TEST_F(PaintCaptureTest, RenderPaintsTheWidgetsWithinTheAreaOnly) {
 
 // Asked in the widget's own coordinates while it is all that shows; Qt paints it when it
 // declines, or when anything else shows.
-TEST_F(PaintCaptureTest, AStraightPainterIsAskedWhileItsWidgetIsAllThatShows) {
+TEST_F(PaintCaptureTest, AStraightPainterAndStamperAreAskedWhileTheirWidgetIsAllThatShows) {
     std::vector<std::pair<QPoint, QRect>> asked;
+    std::vector<QRect> stampsAskedFor;
     bool paints = true;
-    capture->paintStraight(*patch, [&](QImage& image, const QPoint& corner, const QRect& area) {
-        asked.emplace_back(corner, area);
-        if (paints)
-            QPainter(&image).fillRect(area.translated(-corner), QColor(0, 255, 0));
-        return paints;
-    });
+    capture->paintStraight(
+        *patch,
+        [&](QImage& image, const QPoint& corner, const QRect& area) {
+            asked.emplace_back(corner, area);
+            if (paints)
+                QPainter(&image).fillRect(area.translated(-corner), QColor(0, 255, 0));
+            return paints;
+        },
+        [&](const QRect& area, std::vector<platform::WindowStamp>& stamps) {
+            stampsAskedFor.push_back(area);
+            stamps.assign(1, {7, {2, 3, 4, 5}, {}});
+            return paints;
+        });
+    std::vector<platform::WindowStamp> stamps;
     QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
     const auto renderFrom = [&] {
         image.fill(Qt::transparent);
@@ -102,11 +111,16 @@ TEST_F(PaintCaptureTest, AStraightPainterIsAskedWhileItsWidgetIsAllThatShows) {
     EXPECT_EQ(asked[0].second, QRect(-10, -10, 30, 40));
     EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 0));
     EXPECT_EQ(patch->paints, 0);
+    ASSERT_TRUE(capture->stamp(QRect(90, 40, 30, 40), stamps));
+    EXPECT_EQ(stampsAskedFor, std::vector<QRect>{QRect(-10, -10, 30, 40)});
+    ASSERT_EQ(stamps.size(), 1U);
+    EXPECT_EQ(stamps[0].rect, (platform::Rect{102, 53, 4, 5})) << "in the window's coordinates";
 
     paints = false;
     renderFrom();
     EXPECT_EQ(asked.size(), 2U);
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0)) << "declined: Qt painted the patch";
+    EXPECT_FALSE(capture->stamp(QRect(90, 40, 30, 40), stamps));
 
     paints = true;
     auto* inside = new QWidget(patch);
@@ -122,6 +136,8 @@ TEST_F(PaintCaptureTest, AStraightPainterIsAskedWhileItsWidgetIsAllThatShows) {
     renderFrom();
     EXPECT_EQ(asked.size(), 2U) << "not asked while another widget shows";
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_FALSE(capture->stamp(QRect(90, 40, 30, 40), stamps));
+    EXPECT_EQ(stampsAskedFor.size(), 2U);
 }
 
 TEST_F(PaintCaptureTest, AWidgetThatHidesOrMovesHasWhereItWasDrawnAgain) {
