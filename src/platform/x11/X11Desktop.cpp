@@ -341,7 +341,7 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
         // A mapped window belongs to the window manager, which takes changes as requests.
         requestOverlayStates(window);
     } else {
-        writeOverlayStates(window);
+        writeOverlayStates(window, askOverlayStates(window));
     }
 
     // Never take the keyboard focus: input hint set, and false.
@@ -355,9 +355,16 @@ void X11Desktop::markOverlayWindow(NativeWindow nativeWindow) {
     xcb_flush(m_connection);
 }
 
-void X11Desktop::writeOverlayStates(xcb_window_t window) const {
+X11Desktop::OverlayStatesAsked X11Desktop::askOverlayStates(xcb_window_t window) const {
+    return {xcb_get_property(m_connection, 0, window, m_atoms.wmState, XCB_ATOM_ATOM, 0,
+                             maxPropertyWords),
+            xcb_get_property(m_connection, 0, window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL, 0,
+                             maxPropertyWords)};
+}
+
+void X11Desktop::writeOverlayStates(xcb_window_t window, OverlayStatesAsked asked) const {
     // Add to whatever states are already asked for; the toolkit adds its own at map time.
-    std::vector<std::uint32_t> states = readWords(window, m_atoms.wmState, XCB_ATOM_ATOM);
+    std::vector<std::uint32_t> states = wordsOf(asked.states, XCB_ATOM_ATOM);
     const std::size_t before = states.size();
     for (const xcb_atom_t state : {m_atoms.wmStateAbove, m_atoms.wmStateSkipTaskbar,
                                    m_atoms.wmStateSkipPager, m_atoms.wmStateSticky}) {
@@ -370,8 +377,7 @@ void X11Desktop::writeOverlayStates(xcb_window_t window) const {
                             XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
                             states.data());
     }
-    if (readWords(window, m_atoms.wmDesktop, XCB_ATOM_CARDINAL) !=
-        std::vector<std::uint32_t>{allDesktops}) {
+    if (wordsOf(asked.desktop, XCB_ATOM_CARDINAL) != std::vector<std::uint32_t>{allDesktops}) {
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, m_atoms.wmDesktop,
                             XCB_ATOM_CARDINAL, 32, 1, &allDesktops);
     }
@@ -437,16 +443,19 @@ void X11Desktop::raiseOverlay(NativeWindow nativeWindow) {
 
 void X11Desktop::keepOverlayAbove(NativeWindow nativeWindow) {
     const auto window = static_cast<xcb_window_t>(nativeWindow);
+    // Asked together: one wait for the server, not three, every time.
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(m_connection, m_root);
+    const OverlayStatesAsked statesAsked = askOverlayStates(window);
     const XcbReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
-    if (!tree) {
-        return;
-    }
+        xcb_query_tree_reply(m_connection, treeAsked, nullptr));
     // The root's children come bottom to top: only those above the overlay matter.
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const xcb_window_t* end = children + xcb_query_tree_children_length(tree.get());
+    const xcb_window_t* children = tree ? xcb_query_tree_children(tree.get()) : nullptr;
+    const xcb_window_t* end =
+        tree ? children + xcb_query_tree_children_length(tree.get()) : nullptr;
     const xcb_window_t* overlay = std::find(children, end, window);
     if (overlay == end) {
+        xcb_discard_reply(m_connection, statesAsked.states.sequence);
+        xcb_discard_reply(m_connection, statesAsked.desktop.sequence);
         return;
     }
     std::vector<xcb_get_window_attributes_cookie_t> cookies;
@@ -466,7 +475,7 @@ void X11Desktop::keepOverlayAbove(NativeWindow nativeWindow) {
     }
     // Some window managers (mutter) rewrite the states even of a window they do not
     // manage, after it is shown: put back what they dropped.
-    writeOverlayStates(window);
+    writeOverlayStates(window, statesAsked);
     xcb_flush(m_connection);
 }
 

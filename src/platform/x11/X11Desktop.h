@@ -79,9 +79,15 @@ private:
                                          xcb_atom_t type) const;
     void sendToRoot(xcb_window_t window, xcb_atom_t type,
                     std::span<const std::uint32_t, 5> data) const;
+    // The overlay states a window has, asked for; read by writeOverlayStates.
+    struct OverlayStatesAsked {
+        xcb_get_property_cookie_t states;
+        xcb_get_property_cookie_t desktop;
+    };
+    OverlayStatesAsked askOverlayStates(xcb_window_t window) const;
     // Writes the overlay's states on a window no window manager manages (or not yet), each
     // only where it is missing.
-    void writeOverlayStates(xcb_window_t window) const;
+    void writeOverlayStates(xcb_window_t window, OverlayStatesAsked asked) const;
     // Asks the window manager for the overlay's states on a window it manages.
     void requestOverlayStates(xcb_window_t window) const;
 
