@@ -42,23 +42,12 @@ measure() {
 # <what> <pid> <seconds>: a row like measure's, counted only over the 2 s windows at whose
 # start and end Pomi is seen in the same place: a resting pet may get up and walk off.
 measure_at_rest() {
-  local spent=0 counted=0 own=0 picom=0 box before picom_before own_ns picom_ns compositor
-  compositor=$(compositor_pid)
-  while ((spent < $3)); do
-    read_pet || break
-    box=$pet
-    before=$(cpu_threads "$2")
-    picom_before=$(cpu_threads "$compositor")
-    sleep 2
-    spent=$((spent + 2))
-    own_ns=$(cpu_ns_since "$2" "$before")
-    picom_ns=$(cpu_ns_since "$compositor" "$picom_before")
-    read_pet && [[ $pet == "$box" ]] || continue
-    own=$((own + own_ns)) picom=$((picom + picom_ns)) counted=$((counted + 2))
-  done
+  local counted spent own picom
+  read -r counted spent own picom <<<"$(cpu_over_pet_windows "$2" "$3" pet_stayed)"
   ((counted > 0)) || { rows+=("| $1 | never at rest for 2 s | |"); return; }
   rows+=("| $1 ($counted of $spent s at rest) | $(percent "$own" "$counted") % | $(percent "$picom" "$counted") % |")
 }
+pet_stayed() { [[ $pet == "$1" ]]; }
 
 # Item <n> of Pomi's menu, opened by a right click on Pomi.
 choose_from_pet_menu() {

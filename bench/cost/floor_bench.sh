@@ -32,22 +32,8 @@ wait_for_overlay
 wait_for 30 pet_drawn || fail "Pomi was never drawn"
 wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
 xdotool mousemove 40 40
-spent=0 walked=0 own=0 picom=0
-compositor=$(compositor_pid)
-while ((spent < run_seconds)); do
-  read_pet || break
-  from=$pet_cx
-  before=$(cpu_threads "$pomi_pid")
-  picom_before=$(cpu_threads "$compositor")
-  sleep 2
-  spent=$((spent + 2))
-  own_ns=$(cpu_ns_since "$pomi_pid" "$before")
-  picom_ns=$(cpu_ns_since "$compositor" "$picom_before")
-  read_pet || continue
-  moved=$((pet_cx - from))
-  ((${moved#-} > 30)) || continue
-  own=$((own + own_ns)) picom=$((picom + picom_ns)) walked=$((walked + 2))
-done
+pet_walked() { local moved=$((pet_cx - $2)); ((${moved#-} > 30)); }
+read -r walked spent own picom <<<"$(cpu_over_pet_windows "$pomi_pid" "$run_seconds" pet_walked)"
 end_process "$pomi_pid"
 
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

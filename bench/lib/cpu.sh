@@ -33,3 +33,26 @@ cpu_over() {
   sleep "$seconds"
   echo "$(percent "$(cpu_ns_since "$pid" "$before")" "$seconds") $(percent "$(cpu_ns_since "$picom" "$picom_before")" "$seconds")"
 }
+
+# <pid> <seconds> <kept>: the process's and the compositor's CPU over <seconds> in 2 s
+# windows, counting only the windows for which `<kept> <pet box before> <pet centre x
+# before>` holds once the pet is looked at again (read_pet, from tests/e2e/pet/lib.sh, sets
+# $pet and $pet_cx). Prints "<counted s> <spent s> <own ns> <compositor ns>".
+cpu_over_pet_windows() {
+  local pid=$1 seconds=$2 kept=$3 spent=0 counted=0 own=0 picom=0
+  local compositor box x before picom_before own_ns picom_ns
+  compositor=$(compositor_pid)
+  while ((spent < seconds)); do
+    read_pet || break
+    box=$pet x=$pet_cx
+    before=$(cpu_threads "$pid")
+    picom_before=$(cpu_threads "$compositor")
+    sleep 2
+    spent=$((spent + 2))
+    own_ns=$(cpu_ns_since "$pid" "$before")
+    picom_ns=$(cpu_ns_since "$compositor" "$picom_before")
+    read_pet && "$kept" "$box" "$x" || continue
+    own=$((own + own_ns)) picom=$((picom + picom_ns)) counted=$((counted + 2))
+  done
+  echo "$counted $spent $own $picom"
+}

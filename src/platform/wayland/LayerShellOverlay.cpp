@@ -10,6 +10,7 @@
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "idle-client-protocol.h"
 #include "platform/NearestRect.h"
+#include "platform/RectIntersection.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
 
@@ -24,20 +25,6 @@ constexpr int kCursorSize = 24;
 // The compositor tells when the user has been idle this long: idle times are known from
 // then on, to within this much.
 constexpr std::chrono::milliseconds kIdleStep{1000};
-
-std::optional<Rect> intersection(const Rect& a, const Rect& b) {
-    const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
-    const std::int64_t top = std::max<std::int64_t>(a.y, b.y);
-    const std::int64_t right =
-        std::min<std::int64_t>(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
-    const std::int64_t bottom =
-        std::min<std::int64_t>(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
-    if (right <= left || bottom <= top) {
-        return std::nullopt;
-    }
-    return Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-                static_cast<std::uint32_t>(right - left), static_cast<std::uint32_t>(bottom - top)};
-}
 
 Rect shifted(Rect rect, std::int32_t dx, std::int32_t dy) {
     rect.x += dx;

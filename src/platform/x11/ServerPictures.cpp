@@ -52,7 +52,7 @@ xcb_pixmap_t ServerPictures::pixmapOf(const WindowStamp& stamp, xcb_drawable_t s
     const xcb_void_cookie_t made = xcb_create_pixmap_checked(
         m_connection, m_depth, pixmap, screenDrawable, static_cast<std::uint16_t>(stamp.rect.width),
         static_cast<std::uint16_t>(stamp.rect.height));
-    m_pixels.assign(bytes / 4, 0);
+    m_pixels.resize(bytes / 4);  // every pixel is written
     stamp.unpack(m_pixels.data(), stamp.rect.width);
     putPixels(m_connection, pixmap, context, m_depth, {0, 0, stamp.rect.width, stamp.rect.height},
               m_pixels.data(), static_cast<int>(stamp.rect.width * 4), m_scratch);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/RectIntersection.h"
 #include "platform/x11/PutPixels.h"
 #include "platform/x11/WorkArea.h"
 #include "platform/x11/XcbReply.h"
@@ -546,22 +547,16 @@ bool X11Desktop::stampOnWindow(NativeWindow nativeWindow, Rect area,
         static_cast<std::uint16_t>(area.width), static_cast<std::uint16_t>(area.height)};
     // The pen's foreground is pixel 0: transparent where the window has alpha.
     xcb_poly_fill_rectangle(m_connection, window, m_pen.context, 1, &cleared);
-    const auto right = [](std::int64_t x, std::uint32_t width) { return x + width; };
     for (std::size_t i = 0; i < stamps.size(); ++i) {
         const Rect& rect = stamps[i].rect;
-        const std::int64_t left = std::max<std::int64_t>(rect.x, area.x);
-        const std::int64_t top = std::max<std::int64_t>(rect.y, area.y);
-        const std::int64_t width =
-            std::min(right(rect.x, rect.width), right(area.x, area.width)) - left;
-        const std::int64_t height =
-            std::min(right(rect.y, rect.height), right(area.y, area.height)) - top;
-        if (width <= 0 || height <= 0)
-            continue;
-        xcb_copy_area(m_connection, m_stampPixmaps[i], window, m_pen.context,
-                      static_cast<std::int16_t>(left - rect.x),
-                      static_cast<std::int16_t>(top - rect.y), static_cast<std::int16_t>(left),
-                      static_cast<std::int16_t>(top), static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height));
+        if (const auto part = intersection(rect, area)) {
+            xcb_copy_area(m_connection, m_stampPixmaps[i], window, m_pen.context,
+                          static_cast<std::int16_t>(part->x - rect.x),
+                          static_cast<std::int16_t>(part->y - rect.y),
+                          static_cast<std::int16_t>(part->x), static_cast<std::int16_t>(part->y),
+                          static_cast<std::uint16_t>(part->width),
+                          static_cast<std::uint16_t>(part->height));
+        }
     }
     finishDrawing();
     return true;
