@@ -1,5 +1,6 @@
 #include "OverlayView.h"
 
+#include <QPointer>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -60,6 +61,12 @@ settings::OverlayViewFactory overlayViewFactory() {
                 [view](const QRect& area, std::vector<platform::WindowStamp>& stamps) {
                     return stampsOf(*view, area, stamps);
                 });
+            view->setRepainter([capture = QPointer(capture), view](const QRect& changed) {
+                if (capture)
+                    capture->changedNow(*view, changed);
+                else
+                    view->repaint(changed);
+            });
         }
         return view;
     };

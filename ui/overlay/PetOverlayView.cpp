@@ -42,7 +42,11 @@ std::int64_t framesFor(double ms) {
 
 PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorHandler onError,
                                std::uint64_t seed)
-    : QWidget(parent), m_onError(std::move(onError)), m_decoder(kAssetRoot), m_random(seed) {
+    : QWidget(parent),
+      m_onError(std::move(onError)),
+      m_decoder(kAssetRoot),
+      m_random(seed),
+      m_pixelRatio(devicePixelRatioF()) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     if (parent != nullptr)
@@ -56,7 +60,7 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     def.canvasSize = {canvasDimension(width(), setup.virtualDesktop.global_width),
                       canvasDimension(height(), setup.virtualDesktop.global_height)};
     def.loading.decodeThreads = kDecodeThreads;
-    def.loading.renderScale = effectiveScale * devicePixelRatioF();
+    def.loading.renderScale = effectiveScale * m_pixelRatio;
     m_engine = std::make_unique<engine2d::Engine>(def, m_decoder, m_random, m_wallClock);
     m_input = std::make_unique<engine::PollingInputManager>(setup.host, m_wallClock, setup.mapping,
                                                             setup.virtualDesktop);
@@ -115,7 +119,11 @@ void PetOverlayView::wake() {
         followPetScale();
         if (!m_dirty.empty()) {
             updateShape();
-            repaint(QRect(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height));
+            const QRect changed(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height);
+            if (m_repainter)
+                m_repainter(changed);
+            else
+                repaint(changed);
             m_dirty = {};
         }
         scheduleNextWake();
@@ -170,7 +178,7 @@ void PetOverlayView::followPetScale() {
     const auto pets = m_scene->pets();
     if (pets.empty())
         return;
-    const double wanted = std::abs(pets.front()->sprite.scale().y) * devicePixelRatioF();
+    const double wanted = std::abs(pets.front()->sprite.scale().y) * m_pixelRatio;
     engine2d::Loader& loader = m_engine->loader();
     if (loader.isLoading())
         return;
@@ -184,6 +192,12 @@ void PetOverlayView::followPetScale() {
         loader.setRenderScale(wanted);
         m_preparing = true;
     }
+}
+
+bool PetOverlayView::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        m_pixelRatio = devicePixelRatioF();
+    return QWidget::event(event);
 }
 
 bool PetOverlayView::eventFilter(QObject* watched, QEvent* event) {
@@ -215,7 +229,7 @@ void PetOverlayView::updateShape() {
     }
     QRegion shape;
     for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
-        shape += opaqueRegion(item, devicePixelRatioF());
+        shape += opaqueRegion(item, m_pixelRatio);
     }
     if (m_menu->isVisible()) {
         shape += m_menu->geometry();
@@ -225,7 +239,7 @@ void PetOverlayView::updateShape() {
 }
 
 const std::vector<PetOverlayView::StraightPart>* PetOverlayView::straightParts(const QRect& area) {
-    if (m_failed || devicePixelRatioF() != 1)
+    if (m_failed || m_pixelRatio != 1)
         return nullptr;
     m_straightParts.clear();
     for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
@@ -276,7 +290,7 @@ void PetOverlayView::paintEvent(QPaintEvent* event) {
     try {
         QPainter painter(this);
         const QRect area = event->rect();
-        const double ratio = devicePixelRatioF();
+        const double ratio = m_pixelRatio;
         for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
             const PicturePlacement placed = placePicture(item, ratio);
             if (!placed.rect.intersects(area))

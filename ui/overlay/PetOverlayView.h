@@ -57,8 +57,14 @@ public:
     // next call; nullptr where paintStraight could not paint it.
     const std::vector<StraightPart>* straightParts(const QRect& area);
 
+    // Told what changed, in the view's coordinates, instead of Qt's repaint(), by whoever
+    // puts the view on the screen itself.
+    using Repainter = std::function<void(const QRect& changed)>;
+    void setRepainter(Repainter repainter) { m_repainter = std::move(repainter); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -71,10 +77,14 @@ private:
     void fail(const std::exception& error);
 
     ErrorHandler m_onError;
+    Repainter m_repainter;
     std::vector<std::uint32_t> m_unpacked;      // the picture part being painted
     std::vector<StraightPart> m_straightParts;  // kept from one paint to the next
     QtImageDecoder m_decoder;
     engine2d::SeededRandom m_random;
+    // The screen's device pixels per pixel, asked again when the view changes screens:
+    // asking Qt at every frame walks up to the screen each time.
+    double m_pixelRatio;
     engine2d::SystemWallClock m_wallClock;
     std::unique_ptr<engine2d::Engine> m_engine;
     engine::PageEvents m_pageEvents;

@@ -152,6 +152,13 @@ void PaintCapture::changed(const QRegion& region) {
         this, [this] { tell(); }, Qt::QueuedConnection);
 }
 
+void PaintCapture::changedNow(const QWidget& widget, const QRect& rect) {
+    if (!widget.isVisible())
+        return;
+    m_changed += rect.translated(widget.mapTo(&m_window, QPoint(0, 0)));
+    tell();
+}
+
 void PaintCapture::tell() {
     m_tellPending = false;
     const QRegion region = std::exchange(m_changed, QRegion());

@@ -46,6 +46,11 @@ public:
     // otherwise.
     bool stamp(const QRect& area, std::vector<platform::WindowStamp>& stamps);
 
+    // Tells `rect` of `widget` (in its own coordinates) at once, as its repaint() would but
+    // without Qt's repaint machinery, which costs a widget that changes at every frame more
+    // than its painting does. Nothing while the widget is hidden.
+    void changedNow(const QWidget& widget, const QRect& rect);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -67,6 +67,21 @@ TEST_F(PaintCaptureTest, UpdatesOfOneTurnAreToldOnceInTheWindowsCoordinates) {
     EXPECT_EQ(patch->paints, 0) << "nothing is painted but on request";
 }
 
+// A change told straight away, without Qt's update request and before this turn ends.
+TEST_F(PaintCaptureTest, AChangeToldNowArrivesAtOnceInTheWindowsCoordinates) {
+    capture->changedNow(*patch, QRect(2, 3, 5, 5));
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], QRegion(102, 53, 5, 5));
+
+    patch->hide();
+    pumpPending();
+    told.clear();
+    capture->changedNow(*patch, QRect(2, 3, 5, 5));
+    pumpPending();
+    EXPECT_TRUE(told.empty()) << "a hidden widget paints nothing";
+    EXPECT_EQ(patch->paints, 0);
+}
+
 TEST_F(PaintCaptureTest, RenderPaintsTheWidgetsWithinTheAreaOnly) {
     QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
