@@ -39,7 +39,9 @@ PointerWatch::PointerWatch(xcb_connection_t* connection, xcb_window_t root,
 
 std::optional<Point> PointerWatch::position(const Ask& ask) {
     const std::lock_guard lock(m_mutex);
-    takeEvents(true);
+    // What waits on the socket is read by whoever watches it (readEvents), who is told of
+    // motion first: reading the socket here too would cost a system call at every poll.
+    takeEvents(false);
     const auto now = std::chrono::steady_clock::now();
     if (m_watching && !m_moved && m_answer && now - m_askedAt < kAskAgainAfter) {
         return m_answer;

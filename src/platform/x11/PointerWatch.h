@@ -28,7 +28,8 @@ public:
     // nullptr where the server has no XInput 2.1; the pointer is then asked for every time.
     static std::unique_ptr<PointerWatch> start(xcb_connection_t* connection, xcb_window_t root);
 
-    // The last answer while it holds, else ask()'s. Safe from any thread.
+    // The last answer while it holds, else ask()'s. Motion still waiting on the connection
+    // counts once readEvents has taken it. Safe from any thread.
     std::optional<Point> position(const Ask& ask);
     // How long position() is sure to give its last answer, unless readEvents hears of motion.
     std::chrono::milliseconds unchangedFor();

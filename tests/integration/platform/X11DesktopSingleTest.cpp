@@ -76,15 +76,20 @@ bool readableWithin(int descriptor, std::chrono::milliseconds limit) {
 }
 
 // Asked twice without moving, the pointer is watched instead of asked for: a device's
-// motion (xdotool's relative moves go through XTest, like a real mouse) must show at once,
-// a warp (xdotool's absolute moves) within the time the watch trusts itself.
+// motion (xdotool's relative moves go through XTest, like a real mouse) must show as soon
+// as the connection is read, a warp (xdotool's absolute moves) within the time the watch
+// trusts itself.
 TEST_F(X11DesktopSingleTest, cursorOfAWatchedPointerFollowsMotionAndWarps) {
+    const int descriptor = desktop->eventDescriptor();
+    ASSERT_GE(descriptor, 0);
     commandOutput("xdotool mousemove 300 200");
     ASSERT_EQ(desktop->cursorPosition(), (Point{300, 200}));
     ASSERT_EQ(desktop->cursorPosition(), (Point{300, 200}));
     commandOutput("xdotool mousemove_relative 25 10");
     const Point moved = pointerAsXdotoolSees();
     ASSERT_NE(moved, (Point{300, 200}));
+    ASSERT_TRUE(readableWithin(descriptor, std::chrono::seconds(5)));
+    EXPECT_TRUE(desktop->readEvents().cursorMoved);
     EXPECT_EQ(desktop->cursorPosition(), moved);
 
     ASSERT_EQ(desktop->cursorPosition(), moved);
