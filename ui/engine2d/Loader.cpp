@@ -82,7 +82,8 @@ void Loader::setErrorHandler(std::function<void(const std::string& message)> han
 
 void Loader::poll() {
     std::vector<Finished> finished;
-    {
+    // Asked at every frame, and almost always with nothing finished: no lock then.
+    if (m_anyFinished.exchange(false)) {
         const std::lock_guard lock(m_mutex);
         finished.swap(m_finished);
     }
@@ -208,6 +209,7 @@ void Loader::work() {
         {
             const std::lock_guard lock(m_mutex);
             m_finished.push_back(std::move(finished));
+            m_anyFinished = true;
         }
         m_jobDone.notify_all();
     }

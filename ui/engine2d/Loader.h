@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -108,6 +109,7 @@ private:
     std::condition_variable m_jobDone;
     std::deque<Job> m_jobs;
     std::vector<Finished> m_finished;
+    std::atomic<bool> m_anyFinished = false;  // m_finished may hold something
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
