@@ -11,6 +11,8 @@ namespace {
 // among the widget's children, which the page's poll does twenty times a second: cheaper
 // than looking up properties by name.
 class SwitchedMode final : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
     WId window = 0;
@@ -19,7 +21,7 @@ public:
 
 SwitchedMode& switchedModeOf(QWidget& window) {
     for (QObject* child : window.children()) {
-        if (auto* mode = dynamic_cast<SwitchedMode*>(child))
+        if (auto* mode = qobject_cast<SwitchedMode*>(child))
             return *mode;
     }
     return *new SwitchedMode(&window);
@@ -43,3 +45,5 @@ Status setClickThrough(platform::Desktop& desktop, QWidget& window, bool on) {
 }
 
 }  // namespace pomi::app
+
+#include "ClickThrough.moc"
