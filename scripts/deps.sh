@@ -30,6 +30,7 @@ test_packages=(
   icewm  # a second window manager, with a taskbar of its own
   # the other window managers the overlay is proven on, KWin and mutter with their own compositors
   xfwm4 fluxbox i3-wm kwin-x11 mutter
+  xwayland  # Mutter's X server on its Wayland desktop, which has no layer shell
   # a StatusNotifierItem tray on a private session bus
   dbus-x11 haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
   # a headless sway for the Wayland end-to-end tests, and its screenshots

@@ -24,7 +24,9 @@ import -window root "$e2e_work/menu-open.png"
 # Inside the border, so that only the labels are read.
 convert "$e2e_work/menu-open.png" -crop "116x122+$((menu_x + 2))+$((menu_y + 2))" +repage "$e2e_work/menu.png"
 convert "$e2e_work/menu.png" -colorspace gray -negate -resize 400% "$e2e_work/menu-big.png"
-tesseract "$e2e_work/menu-big.png" - --psm 6 2>/dev/null | sed '/^[[:space:]]*$/d' >"$e2e_work/menu.txt"
+# The menu's rounded border can be read as a stray "|" beside a label.
+tesseract "$e2e_work/menu-big.png" - --psm 6 2>/dev/null |
+  sed 's/|//g; s/[[:space:]]*$//; /^$/d' >"$e2e_work/menu.txt"
 expect_eq "the menu's labels (OCR)" "Sleep Sit Hide Pet Open Settings Quit" \
   "$(grep -E '^[A-Za-z ]{3,}$' "$e2e_work/menu.txt" | tr '\n' ' ' | sed 's/ *$//')"
 expect_eq "the menu's border, 1 px left of its text" 373A40 "$(pixel_at "$menu_x" $((menu_y + 60)))"
