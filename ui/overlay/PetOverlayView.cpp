@@ -175,10 +175,10 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
 // Pictures are kept ready at the scale they are drawn at; a new pet scale prepares them
 // again once it has settled.
 void PetOverlayView::followPetScale() {
-    const auto pets = m_scene->pets();
-    if (pets.empty())
+    const engine::Pet* pet = m_scene->firstPet();
+    if (pet == nullptr)
         return;
-    const double wanted = std::abs(pets.front()->sprite.scale().y) * m_pixelRatio;
+    const double wanted = std::abs(pet->sprite.scale().y) * m_pixelRatio;
     engine2d::Loader& loader = m_engine->loader();
     if (loader.isLoading())
         return;

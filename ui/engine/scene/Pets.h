@@ -58,6 +58,8 @@ public:
     const DesktopMonitor* walkingMonitor(const Pet& pet) const override;
 
     std::vector<Pet*> pets() const;
+    // The first pet, without a list made for it; nullptr when there is none.
+    const Pet* firstPet() const { return m_pets.empty() ? nullptr : m_pets.front().pet.get(); }
     PetStateMachine* stateMachineOf(const Pet& pet) const;
     const SceneSettings& settings() const { return m_settings; }
     double effectiveScale() const;
