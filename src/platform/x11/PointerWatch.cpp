@@ -37,23 +37,45 @@ PointerWatch::PointerWatch(xcb_connection_t* connection, xcb_window_t root,
                            std::uint8_t inputOpcode)
     : m_connection(connection), m_root(root), m_inputOpcode(inputOpcode) {}
 
-std::optional<Point> PointerWatch::position(const Ask& ask) {
+std::optional<Point> PointerWatch::position(Asker& asker) {
     const std::lock_guard lock(m_mutex);
     // What waits on the socket is read by whoever watches it (readEvents), who is told of
     // motion first: reading the socket here too would cost a system call at every poll.
     takeEvents(false);
     const auto now = std::chrono::steady_clock::now();
-    if (m_watching && !m_moved && m_answer && now - m_askedAt < kAskAgainAfter) {
-        return m_answer;
+    if (m_watching && !m_moved && m_answer) {
+        if (m_askedAhead) {
+            std::optional<Point> ahead;
+            if (!asker.answered(ahead)) {
+                return m_answer;
+            }
+            m_askedAhead = false;
+            takeEvents(false);
+            if (!m_moved && ahead == m_answer) {
+                m_askedAt = m_askedAheadAt;
+                return m_answer;
+            }
+            // Warped, or moved meanwhile: asked again below.
+        } else if (now - m_askedAt < kAskAgainAfter) {
+            return m_answer;
+        } else if (asker.askAhead()) {
+            m_askedAhead = true;
+            m_askedAheadAt = now;
+            return m_answer;
+        }
     }
-    std::optional<Point> answer = ask();
+    if (m_askedAhead) {
+        asker.forget();
+        m_askedAhead = false;
+    }
+    std::optional<Point> answer = asker.ask();
     takeEvents(false);
     // Watched only once the pointer rests: a moving pointer is asked for anyway.
     const bool rests = answer && answer == m_answer && !m_moved;
     if (rests && !m_watching) {
         // Asked for before the server answers again, so that no motion slips between.
         watch(true);
-        answer = ask();
+        answer = asker.ask();
         takeEvents(false);
         if (m_moved || !answer || answer != m_answer) {
             watch(false);

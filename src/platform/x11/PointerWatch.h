@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,19 +17,34 @@ namespace pomi::platform::x11 {
 // While the pointer rests the server sends raw motion (XInput 2), and the first motion
 // ends the watch, so no stream of events builds up however long nobody asks. A warp (a
 // program moving the pointer) makes no raw motion: the server is asked again every
-// kAskAgainAfter all the same.
+// kAskAgainAfter all the same. While the window is being drawn on, that question goes out
+// with the next drawing and its answer is taken at the next poll: no round trip of its own.
 class PointerWatch {
 public:
-    using Ask = std::function<std::optional<Point>()>;
+    // Asks the server where the pointer is.
+    class Asker {
+    public:
+        virtual ~Asker() = default;
+        // Waits for the answer.
+        virtual std::optional<Point> ask() = 0;
+        // Sends the question to go out with what is drawn next, without waiting; false when
+        // nothing is being drawn, and nothing was sent.
+        virtual bool askAhead() = 0;
+        // The answer to what askAhead() sent once it has come, into `answer`; false while it
+        // has not, and what was sent goes out now.
+        virtual bool answered(std::optional<Point>& answer) = 0;
+        // Drops what askAhead() sent: its answer is no longer wanted.
+        virtual void forget() = 0;
+    };
 
     static constexpr std::chrono::milliseconds kAskAgainAfter{200};
 
     // nullptr where the server has no XInput 2.1; the pointer is then asked for every time.
     static std::unique_ptr<PointerWatch> start(xcb_connection_t* connection, xcb_window_t root);
 
-    // The last answer while it holds, else ask()'s. Motion still waiting on the connection
-    // counts once readEvents has taken it. Safe from any thread.
-    std::optional<Point> position(const Ask& ask);
+    // The last answer while it holds, else the server's. Motion still waiting on the
+    // connection counts once readEvents has taken it. Safe from any thread.
+    std::optional<Point> position(Asker& asker);
     // How long position() is sure to give its last answer, unless readEvents hears of motion.
     std::chrono::milliseconds unchangedFor();
     // Takes what the server sent; call when the connection can be read. True when the
@@ -48,10 +62,12 @@ private:
     xcb_window_t m_root;
     std::uint8_t m_inputOpcode;
     std::mutex m_mutex;
-    bool m_watching = false;  // raw motion asked for since the last answer
-    bool m_moved = false;     // raw motion came since the last answer
+    bool m_watching = false;    // raw motion asked for since the last answer
+    bool m_moved = false;       // raw motion came since the last answer
+    bool m_askedAhead = false;  // a question is on its way, its answer not yet taken
     std::optional<Point> m_answer;
-    std::chrono::steady_clock::time_point m_askedAt;
+    std::chrono::steady_clock::time_point m_askedAt;  // when the server last gave m_answer
+    std::chrono::steady_clock::time_point m_askedAheadAt;
 };
 
 }  // namespace pomi::platform::x11

@@ -2,6 +2,7 @@
 
 #include <xcb/randr.h>
 #include <xcb/shape.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <array>
@@ -114,11 +115,16 @@ X11Desktop::~X11Desktop() {
 std::optional<std::vector<XMonitor>> X11Desktop::readMonitors() const {
     const XcbReply<xcb_randr_get_monitors_reply_t> reply(xcb_randr_get_monitors_reply(
         m_connection, xcb_randr_get_monitors(m_connection, m_root, 1), nullptr));
-    if (!reply) {
+    return monitorsOf(reply.get());
+}
+
+std::optional<std::vector<XMonitor>> X11Desktop::monitorsOf(
+    const xcb_randr_get_monitors_reply_t* reply) {
+    if (reply == nullptr) {
         return std::nullopt;
     }
     std::vector<XMonitor> monitors;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply); it.rem > 0;
          xcb_randr_monitor_info_next(&it)) {
         const xcb_randr_monitor_info_t& info = *it.data;
         monitors.push_back(XMonitor{Rect{info.x, info.y, info.width, info.height},
@@ -299,7 +305,7 @@ std::optional<Point> X11Desktop::cursorPosition() {
     if (!m_pointerWatch) {
         return askCursorPosition();
     }
-    return m_pointerWatch->position([this] { return askCursorPosition(); });
+    return m_pointerWatch->position(m_cursorAsker);
 }
 
 int X11Desktop::eventDescriptor() {
@@ -317,15 +323,61 @@ DesktopNews X11Desktop::readEvents() {
     return news;
 }
 
-std::optional<Point> X11Desktop::askCursorPosition() const {
-    const auto pointerCookie = xcb_query_pointer(m_connection, m_root);
-    const auto monitors = readMonitors();
+X11Desktop::CursorQuestion X11Desktop::askCursor() const {
+    return {xcb_query_pointer(m_connection, m_root),
+            xcb_randr_get_monitors(m_connection, m_root, 1)};
+}
+
+std::optional<Point> X11Desktop::cursorAnswer(CursorQuestion question) const {
     const XcbReply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(m_connection, pointerCookie, nullptr));
-    if (!monitors || !pointer) {
+        xcb_query_pointer_reply(m_connection, question.pointer, nullptr));
+    const XcbReply<xcb_randr_get_monitors_reply_t> monitors(
+        xcb_randr_get_monitors_reply(m_connection, question.monitors, nullptr));
+    return cursorOf(pointer.get(), monitors.get());
+}
+
+std::optional<Point> X11Desktop::cursorOf(const xcb_query_pointer_reply_t* pointer,
+                                          const xcb_randr_get_monitors_reply_t* monitors) {
+    const auto layout = monitorsOf(monitors);
+    if (!layout || pointer == nullptr) {
         return std::nullopt;
     }
-    return toDesktop(Point{pointer->root_x, pointer->root_y}, layoutOrigin(*monitors));
+    return toDesktop(Point{pointer->root_x, pointer->root_y}, layoutOrigin(*layout));
+}
+
+bool X11Desktop::CursorAsker::askAhead() {
+    // A few frames: a pet that walks draws every other frame at the least.
+    constexpr auto kDrawingGoesOnFor = std::chrono::milliseconds(100);
+    const std::chrono::steady_clock::time_point drawnAt{
+        std::chrono::steady_clock::duration{m_desktop.m_drawnAt.load()}};
+    if (std::chrono::steady_clock::now() - drawnAt > kDrawingGoesOnFor) {
+        return false;
+    }
+    m_ahead = m_desktop.askCursor();
+    return true;
+}
+
+bool X11Desktop::CursorAsker::answered(std::optional<Point>& answer) {
+    xcb_connection_t* connection = m_desktop.m_connection;
+    // The server answers in order: once the monitors' answer is in, the pointer's is too.
+    void* monitors = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(connection, m_ahead.monitors.sequence, &monitors, &error) == 0) {
+        xcb_flush(connection);
+        return false;
+    }
+    std::free(error);
+    const XcbReply<xcb_randr_get_monitors_reply_t> monitorsReply(
+        static_cast<xcb_randr_get_monitors_reply_t*>(monitors));
+    const XcbReply<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(connection, m_ahead.pointer, nullptr));
+    answer = cursorOf(pointer.get(), monitorsReply.get());
+    return true;
+}
+
+void X11Desktop::CursorAsker::forget() {
+    xcb_discard_reply(m_desktop.m_connection, m_ahead.pointer.sequence);
+    xcb_discard_reply(m_desktop.m_connection, m_ahead.monitors.sequence);
 }
 
 std::chrono::system_clock::time_point X11Desktop::wallClock() {
@@ -564,6 +616,7 @@ bool X11Desktop::stampOnWindow(NativeWindow nativeWindow, Rect area,
 
 void X11Desktop::finishDrawing() {
     xcb_flush(m_connection);
+    m_drawnAt = std::chrono::steady_clock::now().time_since_epoch().count();
     // Where the pointer is watched, what the server sends is read by whoever watches the
     // connection's descriptor, the pointer's motion among it. Elsewhere nothing reads it,
     // and errors of a window that has just gone would pile up.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -64,11 +67,35 @@ private:
     X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtoms atoms,
                xcb_atom_t compositorSelection);
 
-    std::optional<Point> askCursorPosition() const;
+    // The pointer is asked for with the monitors, whose layout places it on the desktop.
+    struct CursorQuestion {
+        xcb_query_pointer_cookie_t pointer{};
+        xcb_randr_get_monitors_cookie_t monitors{};
+    };
+    CursorQuestion askCursor() const;
+    std::optional<Point> cursorAnswer(CursorQuestion question) const;
+    static std::optional<Point> cursorOf(const xcb_query_pointer_reply_t* pointer,
+                                         const xcb_randr_get_monitors_reply_t* monitors);
+    std::optional<Point> askCursorPosition() const { return cursorAnswer(askCursor()); }
+    // What the pointer's watch asks through.
+    class CursorAsker final : public PointerWatch::Asker {
+    public:
+        explicit CursorAsker(X11Desktop& desktop) : m_desktop(desktop) {}
+        std::optional<Point> ask() override { return m_desktop.askCursorPosition(); }
+        bool askAhead() override;
+        bool answered(std::optional<Point>& answer) override;
+        void forget() override;
+
+    private:
+        X11Desktop& m_desktop;
+        CursorQuestion m_ahead;
+    };
     // Makes m_pen the window's; false when the window is gone. Called with m_penMutex held.
     bool usePen(xcb_window_t window);
     void finishDrawing();
     std::optional<std::vector<XMonitor>> readMonitors() const;
+    static std::optional<std::vector<XMonitor>> monitorsOf(
+        const xcb_randr_get_monitors_reply_t* reply);
     std::vector<Strut> readStruts(std::uint32_t rootWidth, std::uint32_t rootHeight) const;
     // The window manager's clients and every window shown on the root or in a frame there.
     std::vector<xcb_window_t> shownWindows() const;
@@ -101,6 +128,10 @@ private:
     std::vector<xcb_pixmap_t> m_stampPixmaps;      // of the stamps being drawn
     std::vector<std::uint8_t> m_scratch;           // rows being packed closer
     std::unique_ptr<PointerWatch> m_pointerWatch;  // nullptr: the pointer is asked for each time
+    CursorAsker m_cursorAsker{*this};
+    // When a window was last drawn on, on the steady clock: while drawing goes on, the
+    // pointer's watch asks ahead, and the question goes out with the next picture.
+    std::atomic<std::chrono::steady_clock::rep> m_drawnAt{};
 };
 
 }  // namespace pomi::platform::x11

@@ -105,6 +105,48 @@ TEST_F(X11DesktopSingleTest, cursorOfAWatchedPointerFollowsMotionAndWarps) {
               x11::PointerWatch::kAskAgainAfter + std::chrono::seconds(2));
 }
 
+// While a window is drawn on, the watch's question rides with the drawing and its answer is
+// taken at a later poll, as a walking pet's overlay draws and polls: a warp shows all the
+// same, and a device's motion still ends the watch.
+TEST_F(X11DesktopSingleTest, aWatchedPointerFollowsWarpsAndMotionWhileAWindowIsDrawnOn) {
+    const int descriptor = desktop->eventDescriptor();
+    ASSERT_GE(descriptor, 0);
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+    const std::uint32_t pixel = 0xff204080;
+    // One frame: a picture drawn, what the connection brought read, the pointer polled.
+    const auto frame = [&] {
+        desktop->drawOnWindow(id, {0, 0, 1, 1}, &pixel, 4);
+        if (readableWithin(descriptor, std::chrono::milliseconds(0)))
+            desktop->readEvents();
+        return desktop->cursorPosition();
+    };
+    const auto followsWithin = [&](Point expected, std::chrono::milliseconds limit) {
+        const auto start = std::chrono::steady_clock::now();
+        return waitUntil([&] { return frame() == expected; }, std::chrono::seconds(5)) &&
+               std::chrono::steady_clock::now() - start <= limit;
+    };
+    Point at{300, 200};
+    commandOutput("xdotool mousemove 300 200");
+    for (const Point warp : {Point{500, 400}, Point{520, 410}}) {
+        // Frames 25 ms apart while the pointer rests, long enough for the watch to ask ahead.
+        const auto restEnds = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+        while (std::chrono::steady_clock::now() < restEnds) {
+            ASSERT_EQ(frame(), at);
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        at = warp;
+        commandOutput("xdotool mousemove " + std::to_string(warp.x) + " " + std::to_string(warp.y));
+        EXPECT_TRUE(
+            followsWithin(warp, x11::PointerWatch::kAskAgainAfter + std::chrono::seconds(2)))
+            << warp.x << "," << warp.y;
+    }
+    commandOutput("xdotool mousemove_relative 25 10");
+    EXPECT_TRUE(followsWithin(pointerAsXdotoolSees(), std::chrono::seconds(3)));
+}
+
 // Nobody may ask again for a long time (a hidden pet): the first motion ends the watch,
 // and later motion sends nothing that would pile up unread.
 TEST_F(X11DesktopSingleTest, aWatchedPointerSendsOneEventAndNoMore) {
