@@ -66,8 +66,13 @@ bool PaintCapture::eventFilter(QObject* watched, QEvent* event) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child->isWidgetType())
                 watch(*child);
+            m_straightAlone.reset();
             break;
         }
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+            m_straightAlone.reset();
+            break;
         case QEvent::UpdateRequest:
             return takeUpdate(*static_cast<QWidget*>(watched));
         case QEvent::Paint:
@@ -79,6 +84,9 @@ bool PaintCapture::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::Show:
         case QEvent::Hide:
+            m_straightAlone.reset();
+            followGeometry(*static_cast<QWidget*>(watched), *event);
+            break;
         case QEvent::Move:
         case QEvent::Resize:
             followGeometry(*static_cast<QWidget*>(watched), *event);
@@ -174,7 +182,7 @@ void PaintCapture::render(QImage& image, const QPoint& corner, const QRect& area
         source &= m_window.mask();
     if (source.isEmpty())
         return;
-    if (m_straightWidget && showsOnly(*m_straightWidget)) {
+    if (straightShowsAlone()) {
         // Painted outside the shape too, where nothing of it shows.
         const QPoint offset = m_straightWidget->mapTo(&m_window, QPoint(0, 0));
         if (m_straightPainter(image, corner - offset, source.boundingRect().translated(-offset)))
@@ -189,12 +197,13 @@ void PaintCapture::render(QImage& image, const QPoint& corner, const QRect& area
 void PaintCapture::paintStraight(QWidget& widget, StraightPainter painter,
                                  StraightStamper stamper) {
     m_straightWidget = &widget;
+    m_straightAlone.reset();
     m_straightPainter = std::move(painter);
     m_straightStamper = std::move(stamper);
 }
 
 bool PaintCapture::stamp(const QRect& area, std::vector<platform::WindowStamp>& stamps) {
-    if (!m_straightStamper || !m_straightWidget || !showsOnly(*m_straightWidget))
+    if (!m_straightStamper || !straightShowsAlone())
         return false;
     const QPoint offset = m_straightWidget->mapTo(&m_window, QPoint(0, 0));
     if (!m_straightStamper(area.translated(-offset), stamps))
@@ -206,12 +215,21 @@ bool PaintCapture::stamp(const QRect& area, std::vector<platform::WindowStamp>& 
     return true;
 }
 
+// Asked at every repaint, and known until a widget of the window shows, hides, comes or goes.
+bool PaintCapture::straightShowsAlone() {
+    if (!m_straightWidget)
+        return false;
+    if (!m_straightAlone)
+        m_straightAlone = showsOnly(*m_straightWidget);
+    return *m_straightAlone;
+}
+
 // The widget shows, and nothing else of the window does but the widgets it lies in.
 bool PaintCapture::showsOnly(const QWidget& widget) const {
     return widget.isVisible() && widget.window() == &m_window && nothingElseShows(m_window, widget);
 }
 
-// Asked at every repaint: walks the widgets where they are, without a list of them.
+// Walks the widgets where they are, without a list of them.
 bool PaintCapture::nothingElseShows(const QObject& parent, const QWidget& widget) {
     return std::all_of(parent.children().begin(), parent.children().end(), [&](QObject* child) {
         if (!child->isWidgetType())

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Desktop.h"
@@ -61,6 +62,7 @@ private:
     void takeExposure(QEvent& event);
     void changed(const QRegion& region);
     void tell();
+    bool straightShowsAlone();
     bool showsOnly(const QWidget& widget) const;
     static bool nothingElseShows(const QObject& parent, const QWidget& widget);
 
@@ -70,6 +72,7 @@ private:
     bool m_tellPending = false;
     bool m_rendering = false;
     QPointer<QWidget> m_straightWidget;
+    std::optional<bool> m_straightAlone;  // whether m_straightWidget is all that shows
     StraightPainter m_straightPainter;
     StraightStamper m_straightStamper;
 };

@@ -144,15 +144,19 @@ TEST_F(PaintCaptureTest, AStraightPainterAndStamperAreAskedWhileTheirWidgetIsAll
     renderFrom();
     EXPECT_EQ(asked.size(), 2U) << "not asked while a widget within it shows";
     delete inside;
+    renderFrom();
+    EXPECT_EQ(asked.size(), 3U) << "asked again once that widget has gone";
 
     auto* sibling = new QWidget(&window);
     sibling->setGeometry(0, 0, 5, 5);
     sibling->show();
     renderFrom();
-    EXPECT_EQ(asked.size(), 2U) << "not asked while another widget shows";
+    EXPECT_EQ(asked.size(), 3U) << "not asked while another widget shows";
     EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0));
     EXPECT_FALSE(capture->stamp(QRect(90, 40, 30, 40), stamps));
     EXPECT_EQ(stampsAskedFor.size(), 2U);
+    sibling->hide();
+    EXPECT_TRUE(capture->stamp(QRect(90, 40, 30, 40), stamps)) << "asked again once it hides";
 }
 
 TEST_F(PaintCaptureTest, AWidgetThatHidesOrMovesHasWhereItWasDrawnAgain) {
