@@ -22,7 +22,7 @@ keep_shot() {
 }
 
 expect_words Pomi Pet Display General About
-[[ $(header_word) == Pet ]] || fail "the window opens on the pet page; the header shows \"$(header_word)\""
+wait_for 10 header_is Pet || fail "the window opens on the pet page; the header shows \"$(header_word)\""
 # "Character" is drawn in capitals.
 # The three sample pets of a new pets.json have no pictures: they are listed, greyed.
 expect_words CHARACTER Reload Pets Active Mochi Fern Kestrel Juniper Saffi
