@@ -8,6 +8,8 @@
 #   - Pomi at rest, counted only over 2 s windows in which it stayed put (sitting or
 #     standing: the sitting pet may walk off during the stretch above);
 #   - Pomi asleep (its menu's "Sleep"), the cursor over the desktop;
+#   - Pomi walking, counted only over 2 s windows in which it moved more than 30 px (a new
+#     Pomi with POMI_SEED=2, which walks for most of its first minute);
 #   - oneko alone, and xpenguins with one penguin alone;
 # and Pomi's peak memory (VmHWM) after <seconds> awake on one 1920x1080 monitor, on one
 # 3840x2160 monitor, and on two monitors (1280x1024 beside 1920x1080).
@@ -39,13 +41,14 @@ measure() {
   rows+=("| $1 | $own % | $picom % |")
 }
 
-# <what> <pid> <seconds>: a row like measure's, counted only over the 2 s windows at whose
-# start and end Pomi is seen in the same place: a resting pet may get up and walk off.
-measure_at_rest() {
+# <what> <pid> <kept> <how>: a row like measure's, counted only over the 2 s windows for which
+# <kept> holds (cpu_over_pet_windows); <how> names them: a resting pet may get up and walk off,
+# a walking one stop.
+measure_windows() {
   local counted spent own picom
-  read -r counted spent own picom <<<"$(cpu_over_pet_windows "$2" "$3" pet_stayed)"
-  ((counted > 0)) || { rows+=("| $1 | never at rest for 2 s | |"); return; }
-  rows+=("| $1 ($counted of $spent s at rest) | $(percent "$own" "$counted") % | $(percent "$picom" "$counted") % |")
+  read -r counted spent own picom <<<"$(cpu_over_pet_windows "$2" "$run_seconds" "$3")"
+  ((counted > 0)) || { rows+=("| $1 | never $4 for 2 s | |"); return; }
+  rows+=("| $1 ($counted of $spent s $4) | $(percent "$own" "$counted") % | $(percent "$picom" "$counted") % |")
 }
 pet_stayed() { [[ $pet == "$1" ]]; }
 
@@ -71,13 +74,24 @@ sleep "$settle_seconds"
 point_at_pet
 measure "Pomi sitting, cursor resting on it" "$pomi_pid"
 overlay_takes_pointer || rows[-1]=${rows[-1]/resting on it/resting where it was (it had moved off by the end)}
-measure_at_rest "Pomi at rest (sitting or standing), cursor resting" "$pomi_pid" "$run_seconds"
+measure_windows "Pomi at rest (sitting or standing), cursor resting" "$pomi_pid" pet_stayed "at rest"
 
 choose_from_pet_menu 1
 wait_for 90 pet_asleep || fail "Pomi did not fall asleep after \"Sleep\"; seen: $(pet_box)"
 xdotool mousemove 40 40
 sleep "$settle_seconds"
 measure "Pomi asleep, cursor over the desktop" "$pomi_pid"
+end_process "$pomi_pid"
+
+# A new Pomi, as on its first start, with the chances of POMI_SEED=2: it walks for most of
+# its first minute.
+rm -rf "$e2e_work/config" "$e2e_work/data"
+POMI_SEED=2 start_pomi
+wait_for_overlay
+wait_for 30 pet_drawn || fail "Pomi was never drawn"
+wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
+xdotool mousemove 40 40
+measure_windows "Pomi walking, cursor over the desktop" "$pomi_pid" pet_walked walking
 end_process "$pomi_pid"
 
 for tool in oneko "xpenguins -n 1"; do

@@ -32,7 +32,6 @@ wait_for_overlay
 wait_for 30 pet_drawn || fail "Pomi was never drawn"
 wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
 xdotool mousemove 40 40
-pet_walked() { local moved=$((pet_cx - $2)); ((${moved#-} > 30)); }
 read -r walked spent own picom <<<"$(cpu_over_pet_windows "$pomi_pid" "$run_seconds" pet_walked)"
 end_process "$pomi_pid"
 

@@ -20,7 +20,6 @@ e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 
 export POMI_SEED=2
-pet_walked() { local moved=$((pet_cx - $2)); ((${moved#-} > 30)); }
 walked=(0 0) own=(0 0) picom=(0 0)
 for ((round = 1; round <= rounds; round++)); do
   for which in 0 1; do

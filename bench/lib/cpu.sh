@@ -56,3 +56,5 @@ cpu_over_pet_windows() {
   done
   echo "$counted $spent $own $picom"
 }
+# For cpu_over_pet_windows: the pet moved more than 30 px across the window.
+pet_walked() { local moved=$((pet_cx - $2)); ((${moved#-} > 30)); }
