@@ -83,14 +83,7 @@ sleep "$settle_seconds"
 measure "Pomi asleep, cursor over the desktop" "$pomi_pid"
 end_process "$pomi_pid"
 
-# A new Pomi, as on its first start, with the chances of POMI_SEED=2: it walks for most of
-# its first minute.
-rm -rf "$e2e_work/config" "$e2e_work/data"
-POMI_SEED=2 start_pomi
-wait_for_overlay
-wait_for 30 pet_drawn || fail "Pomi was never drawn"
-wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
-xdotool mousemove 40 40
+start_walking_pomi
 measure_windows "Pomi walking, cursor over the desktop" "$pomi_pid" pet_walked walking
 end_process "$pomi_pid"
 

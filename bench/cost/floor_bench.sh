@@ -26,12 +26,7 @@ sleep "$settle_seconds"
 read -r floor_own floor_picom <<<"$(cpu_over "$run_seconds" "$!")"
 end_process "$!"
 
-export POMI_SEED=2
-start_pomi
-wait_for_overlay
-wait_for 30 pet_drawn || fail "Pomi was never drawn"
-wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
-xdotool mousemove 40 40
+start_walking_pomi
 read -r walked spent own picom <<<"$(cpu_over_pet_windows "$pomi_pid" "$run_seconds" pet_walked)"
 end_process "$pomi_pid"
 

@@ -19,17 +19,11 @@ pet_area="0 0 1920 1040"  # above the panel and its orange tray icon
 e2e_begin "$1" "$here/../../scripts/headless-desktop.sh" single
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 
-export POMI_SEED=2
 walked=(0 0) own=(0 0) picom=(0 0)
 for ((round = 1; round <= rounds; round++)); do
   for which in 0 1; do
     pomi_bin=${builds[which]}
-    rm -rf "$e2e_work/config" "$e2e_work/data"  # each start as the first
-    start_pomi
-    wait_for_overlay
-    wait_for 30 pet_drawn || fail "Pomi was never drawn"
-    wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
-    xdotool mousemove 40 40
+    start_walking_pomi
     read -r counted _ ns picom_ns <<<"$(cpu_over_pet_windows "$pomi_pid" "$run_seconds" pet_walked)"
     end_process "$pomi_pid"
     echo "round $round, ${builds[which]}: $(percent "$ns" "$counted") % over $counted s (picom $(percent "$picom_ns" "$counted") %)"

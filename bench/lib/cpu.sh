@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # CPU figures of the benches on a headless desktop: a process's and its compositor's own time over
-# a stretch, as shares of one core. Needs $e2e_work from tests/e2e/host/lib.sh.
+# a stretch, as shares of one core, and a walking Pomi to measure. Needs tests/e2e/pet/touch_lib.sh
+# sourced first.
 
 # CPU time of each thread of a process in nanoseconds (the scheduler's own count, finer
 # than clock ticks), "<thread> <ns>" a line: /proc/<pid>/schedstat alone counts the main
@@ -58,3 +59,13 @@ cpu_over_pet_windows() {
 }
 # For cpu_over_pet_windows: the pet moved more than 30 px across the window.
 pet_walked() { local moved=$((pet_cx - $2)); ((${moved#-} > 30)); }
+# Starts $pomi_bin as on its first start with the chances of POMI_SEED=2, which walks for most
+# of its first minute, and waits until it stands on the floor, the cursor away from it.
+start_walking_pomi() {
+  rm -rf "$e2e_work/config" "$e2e_work/data"
+  POMI_SEED=2 start_pomi
+  wait_for_overlay
+  wait_for 30 pet_drawn || fail "Pomi was never drawn"
+  wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
+  xdotool mousemove 40 40
+}

@@ -85,8 +85,7 @@ bool PaintCapture::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Show:
         case QEvent::Hide:
             m_straightAlone.reset();
-            followGeometry(*static_cast<QWidget*>(watched), *event);
-            break;
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
             followGeometry(*static_cast<QWidget*>(watched), *event);
