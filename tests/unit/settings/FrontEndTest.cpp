@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 #include <sstream>
 
 #include "PageFixture.h"
@@ -199,14 +200,23 @@ TEST_F(FrontEndTest, BuiltInContextMenusNeverOpenInTheWindow) {
     const auto page = makeFrontEnd("/other");
     settle();
     auto* inside = new MenuCounter(&window);
+    auto* deeper = new MenuCounter(new QWidget(inside));
     QWidget outside;
     auto* elsewhere = new MenuCounter(&outside);
-    for (QWidget* target : {static_cast<QWidget*>(inside), static_cast<QWidget*>(elsewhere)}) {
+    auto* movedOut = new MenuCounter(&window);
+    movedOut->setParent(&outside);
+    auto* movedIn = new MenuCounter(&outside);
+    movedIn->setParent(inside);
+    for (QWidget* target :
+         std::initializer_list<QWidget*>{inside, deeper, elsewhere, movedOut, movedIn}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(target, &event);
     }
     EXPECT_EQ(inside->menus, 0);
+    EXPECT_EQ(deeper->menus, 0);
+    EXPECT_EQ(movedIn->menus, 0);
     EXPECT_EQ(elsewhere->menus, 1);
+    EXPECT_EQ(movedOut->menus, 1);
 }
 
 class ErrorBoundaryTest : public FrontEndTest {

@@ -1,26 +1,57 @@
 #include "settings/frontend/ContextMenuBlocker.h"
 
-#include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 
 namespace pomi::settings {
 
+// Context-menu events go to the widget under the pointer, so every widget of the window is
+// watched, those added later too. An application-wide filter would see every event of the
+// process instead, the overlay's twenty-four frames a second among them.
 ContextMenuBlocker::ContextMenuBlocker(QWidget& window) : m_window(&window) {
-    // Context-menu events go to the widget under the pointer, so only an application-wide
-    // filter sees them for every widget of the window.
-    QApplication::instance()->installEventFilter(this);
+    watch(window);
 }
 
 ContextMenuBlocker::~ContextMenuBlocker() {
-    QApplication::instance()->removeEventFilter(this);
+    if (m_window)
+        forget(*m_window);
 }
 
-bool ContextMenuBlocker::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType() || m_window.isNull()) {
-        return false;
+void ContextMenuBlocker::watch(QObject& object) {
+    object.installEventFilter(this);
+    for (QObject* child : object.children()) {
+        if (child->isWidgetType())
+            watch(*child);
     }
-    const auto* widget = static_cast<QWidget*>(watched);
-    return widget == m_window || m_window->isAncestorOf(widget);
+}
+
+void ContextMenuBlocker::forget(QObject& object) {
+    object.removeEventFilter(this);
+    for (QObject* child : object.children()) {
+        if (child->isWidgetType())
+            forget(*child);
+    }
+}
+
+bool ContextMenuBlocker::eventFilter(QObject* /*watched*/, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved: {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (!child->isWidgetType())
+                break;
+            if (event->type() == QEvent::ChildAdded)
+                watch(*child);
+            else
+                forget(*child);
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
 }
 
 }  // namespace pomi::settings

@@ -17,6 +17,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watch(QObject& object);
+    void forget(QObject& object);
+
     QPointer<QWidget> m_window;
 };
 
