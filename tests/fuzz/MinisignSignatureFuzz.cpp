@@ -1,7 +1,5 @@
 // A minisign signature file as the update manifest carries it, checked against a package
 // with the trusted key; and the same bytes read as a public-key file.
-#include <unistd.h>
-
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "app/update/MinisignVerifier.h"
 
 namespace {
@@ -19,11 +18,8 @@ constexpr const char* kPublicKey =
     "Jib2JzR0o1ODZGUUF3N1dKOEhHcmI5Wlkrc3A0QzhnY214cndCQ2tpMjZ3Sgo=";
 constexpr const char* kPackage = "Pomi 0.9.2 package";
 
-std::filesystem::path packageFile() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("pomi-fuzz-minisign-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "package.bin";
+std::filesystem::path packageFile(const ScratchFolder& folder) {
+    const std::filesystem::path file = folder.path() / "package.bin";
     std::ofstream(file, std::ios::binary) << kPackage;
     return file;
 }
@@ -32,7 +28,8 @@ std::filesystem::path packageFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using pomi::update::MinisignVerifier;
-    static const std::filesystem::path package = packageFile();
+    static const ScratchFolder folder;
+    static const std::filesystem::path package = packageFile(folder);
     static const auto verifier = MinisignVerifier::fromPublicKey(kPublicKey);
     const std::string base64 =
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QThreadPool>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "EventLoop.h"
 #include "LogCapture.h"
+#include "ScratchFolder.h"
 #include "app/cmd/CommandSurface.h"
 #include "app/cmd/CursorIdle.h"
 #include "app/cmd/OwnCommands.h"
@@ -45,12 +45,7 @@ public:
 class HostFixture : public ::testing::Test {
 protected:
     HostFixture()
-        : m_root(std::filesystem::temp_directory_path() /
-                 ("pomi-host-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          folder(m_root.string()) {
-        std::filesystem::remove_all(m_root);
-        std::filesystem::create_directories(m_root);
+        : folder(m_root.path().string()) {
         app::registerOwnCommands(
             commands, app::OwnCommandServices{control, placement, windows, desktop, log.logger,
                                               cursorIdle, folder, [this] { ++exitRequests; }});
@@ -60,7 +55,6 @@ protected:
         for (const std::string& label : windows.labels()) {
             delete windows.find(label);
         }
-        std::filesystem::remove_all(m_root);
     }
 
     // Invokes a command and waits for its reply.
@@ -80,7 +74,7 @@ protected:
     QWidget* overlay() const { return windows.find(app::kPetOverlayLabel); }
     QWidget* settingsWindow() const { return windows.find(app::kSettingsLabel); }
 
-    std::filesystem::path m_root;
+    ScratchFolder m_root;
     platform::FakeDesktop desktop;
     LogCapture log;
     app::conf::ConfigFolder folder;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +12,7 @@ public:
     ScratchFolder() {
         std::random_device seed;
         m_path = std::filesystem::temp_directory_path() /
-                 ("pomi-conf-test-" + std::to_string(seed()) + std::to_string(seed()));
+                 ("pomi-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(m_path);
     }
     ~ScratchFolder() {
