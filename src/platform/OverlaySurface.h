@@ -39,9 +39,11 @@ public:
 
     virtual void setVisible(bool visible) = 0;
     // What draws the overlay: called for each part of an area that must be drawn again,
-    // whose pixels it fills completely. The overlay may call it at any present, and again
-    // later on its own where the compositor held a picture back.
-    virtual void setPainter(std::function<void(const OverlayPixels&)> painter) = 0;
+    // which the overlay has cleared to transparent. It answers the bounds of what it drew
+    // (empty for nothing), in the Desktop's coordinates. The overlay may call it at any
+    // present, and again later on its own where the compositor held a picture back.
+    using Painter = std::function<Rect(const OverlayPixels&)>;
+    virtual void setPainter(Painter painter) = 0;
     // Shows what changed in these rectangles.
     virtual void present(const std::vector<Rect>& changed) = 0;
     // Where the pointer reaches the overlay: inside `region`, or everywhere for nullopt.

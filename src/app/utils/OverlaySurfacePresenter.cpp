@@ -59,7 +59,7 @@ OverlaySurfacePresenter::OverlaySurfacePresenter(QWidget& window, platform::Over
       m_surface(surface),
       m_capture(new PaintCapture(window, [this](const QRegion& changed) { present(changed); })) {
     m_window.installEventFilter(this);
-    m_surface.setPainter([this](const platform::OverlayPixels& pixels) { paint(pixels); });
+    m_surface.setPainter([this](const platform::OverlayPixels& pixels) { return paint(pixels); });
     m_surface.setPointerListener(
         [this](const platform::OverlayPointerEvent& event) { deliver(event); });
     if (m_window.isVisible())
@@ -95,14 +95,16 @@ void OverlaySurfacePresenter::present(const QRegion& changed) {
     followInputShape();
 }
 
-void OverlaySurfacePresenter::paint(const platform::OverlayPixels& pixels) {
+platform::Rect OverlaySurfacePresenter::paint(const platform::OverlayPixels& pixels) {
     const QRect area(pixels.area.x, pixels.area.y, static_cast<int>(pixels.area.width),
                      static_cast<int>(pixels.area.height));
     const QRect clip(pixels.clip.x, pixels.clip.y, static_cast<int>(pixels.clip.width),
                      static_cast<int>(pixels.clip.height));
     QImage image(reinterpret_cast<uchar*>(pixels.pixels), area.width(), area.height(),
                  pixels.stride, QImage::Format_ARGB32_Premultiplied);
-    m_capture->render(image, area.topLeft() - origin(), clip.translated(-origin()));
+    const QRect drawn =
+        m_capture->render(image, area.topLeft() - origin(), clip.translated(-origin()));
+    return drawn.isEmpty() ? platform::Rect{} : toRect(drawn.translated(origin()));
 }
 
 // The surface takes the pointer over the boxes round the window's shape (the pets' opaque

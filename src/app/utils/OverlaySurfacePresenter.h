@@ -24,7 +24,7 @@ protected:
 
 private:
     void present(const QRegion& changed);
-    void paint(const platform::OverlayPixels& pixels);
+    platform::Rect paint(const platform::OverlayPixels& pixels);
     void followInputShape();
     void deliver(const platform::OverlayPointerEvent& event);
     QPoint origin() const;

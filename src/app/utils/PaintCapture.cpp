@@ -173,24 +173,25 @@ void PaintCapture::tell() {
         m_onChanged(region);
 }
 
-void PaintCapture::render(QImage& image, const QPoint& corner, const QRect& area) {
+QRect PaintCapture::render(QImage& image, const QPoint& corner, const QRect& area) {
     // Qt renders a shaped window within its shape only, and puts the corner of what it
     // renders at the offset given.
     QRegion source(area);
     if (!m_window.mask().isEmpty())
         source &= m_window.mask();
     if (source.isEmpty())
-        return;
+        return {};
+    const QRect bounds = source.boundingRect();
     if (straightShowsAlone()) {
         // Painted outside the shape too, where nothing of it shows.
         const QPoint offset = m_straightWidget->mapTo(&m_window, QPoint(0, 0));
-        if (m_straightPainter(image, corner - offset, source.boundingRect().translated(-offset)))
-            return;
+        if (m_straightPainter(image, corner - offset, bounds.translated(-offset)))
+            return bounds;
     }
     m_rendering = true;
-    m_window.render(&image, source.boundingRect().topLeft() - corner, source,
-                    QWidget::DrawChildren);
+    m_window.render(&image, bounds.topLeft() - corner, source, QWidget::DrawChildren);
     m_rendering = false;
+    return bounds;
 }
 
 void PaintCapture::paintStraight(QWidget& widget, StraightPainter painter,

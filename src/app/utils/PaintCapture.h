@@ -29,7 +29,8 @@ public:
 
     // Paints the window's `area` into `image`, whose top-left pixel is the window's point
     // `corner`. Only what the widgets draw is painted: the image is cleared beforehand.
-    void render(QImage& image, const QPoint& corner, const QRect& area);
+    // Answers the part of the window painted on, empty for none.
+    QRect render(QImage& image, const QPoint& corner, const QRect& area);
 
     // Paints `area` of the widget into an image as render() does, in the widget's own
     // coordinates; false when it cannot, and nothing was painted.

@@ -33,7 +33,7 @@ void FakeOverlaySurface::setVisible(bool visible) {
     }
 }
 
-void FakeOverlaySurface::setPainter(std::function<void(const OverlayPixels&)> painter) {
+void FakeOverlaySurface::setPainter(Painter painter) {
     m_painter = std::move(painter);
 }
 
@@ -60,9 +60,26 @@ void FakeOverlaySurface::present(const std::vector<Rect>& changed) {
                       m_pixels.begin() + static_cast<std::ptrdiff_t>(row + (right - m_area.x)), 0u);
         }
         if (m_painter) {
-            m_painter(OverlayPixels{m_pixels.data(), static_cast<int>(m_area.width * 4), m_area,
-                                    Rect{left, top, static_cast<std::uint32_t>(right - left),
-                                         static_cast<std::uint32_t>(bottom - top)}});
+            const Rect drawn =
+                m_painter(OverlayPixels{m_pixels.data(), static_cast<int>(m_area.width * 4), m_area,
+                                        Rect{left, top, static_cast<std::uint32_t>(right - left),
+                                             static_cast<std::uint32_t>(bottom - top)}});
+            countStrayPixels(drawn, left, top, right, bottom);
+        }
+    }
+}
+
+// Pixels the painter drew outside the bounds it answered, which a real overlay would
+// never clear again.
+void FakeOverlaySurface::countStrayPixels(const Rect& drawn, std::int32_t left, std::int32_t top,
+                                          std::int32_t right, std::int32_t bottom) {
+    for (std::int32_t y = top; y < bottom; ++y) {
+        for (std::int32_t x = left; x < right; ++x) {
+            const bool inside = x >= drawn.x && y >= drawn.y &&
+                                x < drawn.x + static_cast<std::int32_t>(drawn.width) &&
+                                y < drawn.y + static_cast<std::int32_t>(drawn.height);
+            if (!inside && pixelAt({x, y}) != 0)
+                ++m_strayPixels;
         }
     }
 }

@@ -22,13 +22,15 @@ public:
     // What the area shows at a point of the Desktop's coordinates; 0 where nothing is.
     std::uint32_t pixelAt(Point point) const;
     int presents() const { return m_presents; }
+    // Pixels the painter drew outside the bounds it answered for them.
+    int strayPixels() const { return m_strayPixels; }
 
     // The pointer does this over the overlay.
     void sendPointer(const OverlayPointerEvent& event);
 
     std::vector<Rect> areas() const override;
     void setVisible(bool visible) override;
-    void setPainter(std::function<void(const OverlayPixels&)> painter) override;
+    void setPainter(Painter painter) override;
     void present(const std::vector<Rect>& changed) override;
     void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
@@ -37,12 +39,16 @@ public:
     bool dispatchEvents() override { return true; }
 
 private:
+    void countStrayPixels(const Rect& drawn, std::int32_t left, std::int32_t top,
+                          std::int32_t right, std::int32_t bottom);
+
     Rect m_area;
     std::vector<std::uint32_t> m_pixels;
     bool m_visible = false;
     int m_presents = 0;
+    int m_strayPixels = 0;
     std::optional<std::vector<Rect>> m_inputRegion;
-    std::function<void(const OverlayPixels&)> m_painter;
+    Painter m_painter;
     std::function<void(const OverlayPointerEvent&)> m_pointerListener;
 };
 

@@ -441,7 +441,7 @@ void LayerShellOverlay::setVisible(bool visible) {
     flush();
 }
 
-void LayerShellOverlay::setPainter(std::function<void(const OverlayPixels&)> painter) {
+void LayerShellOverlay::setPainter(Painter painter) {
     m_painter = std::move(painter);
 }
 
@@ -502,14 +502,19 @@ void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
     toDraw.insert(toDraw.end(), local.begin(), local.end());
     target->stale().clear();
     for (const Rect& rect : toDraw) {
-        for (int row = 0; row < static_cast<int>(rect.height); ++row) {
-            std::uint32_t* line =
-                target->pixels() + static_cast<std::size_t>(rect.y + row) * output.width + rect.x;
-            std::fill(line, line + rect.width, 0u);
+        // Only what was ever drawn on needs clearing: the rest is still as it was made.
+        for (const Rect& part : target->inked().within(rect)) {
+            for (int row = 0; row < static_cast<int>(part.height); ++row) {
+                std::uint32_t* line = target->pixels() +
+                                      static_cast<std::size_t>(part.y + row) * output.width +
+                                      part.x;
+                std::fill(line, line + part.width, 0u);
+            }
         }
         if (m_visible && m_painter) {
-            m_painter(OverlayPixels{target->pixels(), target->stride(), area,
-                                    shifted(rect, area.x, area.y)});
+            const Rect drawn = m_painter(OverlayPixels{target->pixels(), target->stride(), area,
+                                                       shifted(rect, area.x, area.y)});
+            target->inked().mark(shifted(drawn, -area.x, -area.y));
         }
         wl_surface_damage_buffer(output.surface, rect.x, rect.y,
                                  static_cast<std::int32_t>(rect.width),

@@ -53,7 +53,7 @@ public:
 
     std::vector<Rect> areas() const override;
     void setVisible(bool visible) override;
-    void setPainter(std::function<void(const OverlayPixels&)> painter) override;
+    void setPainter(Painter painter) override;
     void present(const std::vector<Rect>& changed) override;
     void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
@@ -132,7 +132,7 @@ private:
     double m_pointerY = 0;
     bool m_pointerSeen = false;
     Point m_pointerLastSeen;
-    std::function<void(const OverlayPixels&)> m_painter;
+    Painter m_painter;
     std::function<void(const OverlayPointerEvent&)> m_pointerListener;
     std::function<void()> m_areasListener;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/wayland/InkedTiles.h"
 
 struct wl_buffer;
 struct wl_shm;
@@ -36,6 +37,7 @@ public:
 
     // Rectangles, in the buffer's pixels, whose content is older than what was last shown.
     std::vector<Rect>& stale() { return m_stale; }
+    InkedTiles& inked() { return m_inked; }
 
 private:
     ShmBuffer(wl_buffer* buffer, void* memory, std::size_t bytes, int width, int height);
@@ -49,6 +51,7 @@ private:
     bool m_held = false;
     std::function<void()> m_released;
     std::vector<Rect> m_stale;
+    InkedTiles m_inked;
 };
 
 }  // namespace pomi::platform::wayland

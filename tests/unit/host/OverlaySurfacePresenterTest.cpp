@@ -90,6 +90,8 @@ TEST_F(OverlaySurfacePresenterTest, WhatMovedAwayLeavesNothingBehind) {
     pumpPending();
     EXPECT_EQ(shownAt(155, 105), 0u);
     EXPECT_EQ(shownAt(305, 255), kRed);
+    // The surface clears only what the painter said it drew on.
+    EXPECT_EQ(surface.strayPixels(), 0);
 }
 
 TEST_F(OverlaySurfacePresenterTest,
