@@ -44,8 +44,7 @@ public:
 // configuration folder, with every own command registered.
 class HostFixture : public ::testing::Test {
 protected:
-    HostFixture()
-        : folder(m_root.path().string()) {
+    HostFixture() : folder(m_root.path().string()) {
         app::registerOwnCommands(
             commands, app::OwnCommandServices{control, placement, windows, desktop, log.logger,
                                               cursorIdle, folder, [this] { ++exitRequests; }});
