@@ -1,6 +1,8 @@
 #include "platform/wayland/LayerShellOverlay.h"
 
 #include <linux/input-event-codes.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <wayland-client.h>
 #include <wayland-cursor.h>
 
@@ -187,7 +189,8 @@ Result<std::unique_ptr<LayerShellOverlay>> LayerShellOverlay::connect() {
     return overlay;
 }
 
-LayerShellOverlay::LayerShellOverlay(wl_display* display) : m_display(display) {}
+LayerShellOverlay::LayerShellOverlay(wl_display* display)
+    : m_display(display), m_pointerNews(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 LayerShellOverlay::~LayerShellOverlay() {
     for (auto& output : m_outputs) {
@@ -208,6 +211,8 @@ LayerShellOverlay::~LayerShellOverlay() {
         org_kde_kwin_idle_timeout_release(m_kdeIdleTimeout);
     if (m_kdeIdle != nullptr)
         org_kde_kwin_idle_destroy(m_kdeIdle);
+    if (m_pointerNews >= 0)
+        close(m_pointerNews);
     if (m_cursorSurface != nullptr)
         wl_surface_destroy(m_cursorSurface);
     if (m_cursorTheme != nullptr)
@@ -656,6 +661,8 @@ void LayerShellOverlay::pointerMoved(double x, double y) {
     m_pointerY = y;
     m_pointerSeen = true;
     m_pointerLastSeen = toDesktop(x, y);
+    ++m_pointerSightings;
+    tellPointerNews();
     if (m_pointerListener) {
         m_pointerListener({OverlayPointerEvent::Kind::Motion, toDesktop(x, y), 0});
     }
@@ -703,6 +710,21 @@ std::optional<Point> LayerShellOverlay::pointerPosition() const {
         beside.y = std::min(beside.y, area.y - 1);
     }
     return beside;
+}
+
+void LayerShellOverlay::tellPointerNews() {
+    if (m_pointerNewsPending || m_pointerNews < 0)
+        return;
+    const std::uint64_t one = 1;
+    m_pointerNewsPending = write(m_pointerNews, &one, sizeof one) == sizeof one;
+}
+
+bool LayerShellOverlay::takePointerNews() {
+    if (!m_pointerNewsPending)
+        return false;
+    std::uint64_t count = 0;
+    m_pointerNewsPending = false;
+    return read(m_pointerNews, &count, sizeof count) == sizeof count;
 }
 
 int LayerShellOverlay::eventDescriptor() const {

@@ -64,6 +64,12 @@ public:
     // Where the pointer was last over the overlay: Wayland tells a program nothing of the
     // pointer over other programs' windows.
     std::optional<Point> pointerPosition() const;
+    // How many times the pointer was seen somewhere new: its last place holds until then.
+    std::uint64_t pointerSightings() const { return m_pointerSightings; }
+    // A file descriptor that can be read once the pointer was seen somewhere new;
+    // takePointerNews answers whether it was, and reads it.
+    int pointerNewsDescriptor() const { return m_pointerNews; }
+    bool takePointerNews();
     // How long the seat's pointer and keyboard have been left alone, to within a second,
     // where the compositor tells it (ext-idle-notify, or KDE's idle protocol).
     std::optional<std::chrono::milliseconds> inputIdleTime() const;
@@ -103,6 +109,7 @@ private:
     Output* outputOf(wl_surface* surface);
     Point toDesktop(double x, double y) const;
     void flush();
+    void tellPointerNews();
 
     wl_display* m_display;
     wl_registry* m_registry = nullptr;
@@ -132,6 +139,9 @@ private:
     double m_pointerY = 0;
     bool m_pointerSeen = false;
     Point m_pointerLastSeen;
+    std::uint64_t m_pointerSightings = 0;
+    int m_pointerNews = -1;  // an eventfd
+    bool m_pointerNewsPending = false;
     Painter m_painter;
     std::function<void(const OverlayPointerEvent&)> m_pointerListener;
     std::function<void()> m_areasListener;

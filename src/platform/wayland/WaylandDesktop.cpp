@@ -66,7 +66,26 @@ std::optional<Rect> WaylandDesktop::workAreaNear(Point point) {
 }
 
 std::optional<Point> WaylandDesktop::cursorPosition() {
+    m_answeredAtSighting = m_overlay->pointerSightings();
     return m_overlay->pointerPosition();
+}
+
+// The pointer's last place over the overlay is the answer until the compositor tells of
+// it again, which readEvents hears; an answer older than that news must be asked again.
+std::chrono::milliseconds WaylandDesktop::cursorUnchangedFor() {
+    if (m_answeredAtSighting != m_overlay->pointerSightings())
+        return {};
+    return std::chrono::hours(1);
+}
+
+int WaylandDesktop::eventDescriptor() {
+    return m_overlay->pointerNewsDescriptor();
+}
+
+DesktopNews WaylandDesktop::readEvents() {
+    DesktopNews news;
+    news.cursorMoved = m_overlay->takePointerNews();
+    return news;
 }
 
 std::optional<std::chrono::milliseconds> WaylandDesktop::inputIdleTime() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/wayland/LayerShellOverlay.h"
 #include "platform/xdg/XdgDesktop.h"
@@ -20,6 +22,9 @@ public:
     std::optional<RawDpi> rawDpiNear(Point point) override;
     std::optional<Rect> workAreaNear(Point point) override;
     std::optional<Point> cursorPosition() override;
+    std::chrono::milliseconds cursorUnchangedFor() override;
+    int eventDescriptor() override;
+    DesktopNews readEvents() override;
     std::optional<std::chrono::milliseconds> inputIdleTime() override;
     std::chrono::system_clock::time_point wallClock() override;
 
@@ -34,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<LayerShellOverlay> m_overlay;
+    std::optional<std::uint64_t> m_answeredAtSighting;  // of the last cursorPosition()
 };
 
 }  // namespace pomi::platform::wayland
