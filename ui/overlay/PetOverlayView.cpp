@@ -26,6 +26,8 @@ constexpr int kDecodeThreads = 2;
 constexpr std::chrono::milliseconds kReleaseMemoryAfter{2000};
 // Set by the host on the overlay window while no compositor draws the screen.
 constexpr const char* kShapedToPetsProperty = "shapedToPets";
+// Set besides where the shape only says where the pointer is taken, in boxes.
+constexpr const char* kShapedToBoxesProperty = "shapedToBoxes";
 // A shape that shows nothing: an empty region would mean "no shape", the whole window.
 const QRegion kNothing(-1, -1, 1, 1);
 
@@ -74,6 +76,7 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     if (QWidget* top = window(); top != this) {
         top->installEventFilter(this);
         m_shaped = top->property(kShapedToPetsProperty).toBool();
+        m_shapedToBoxes = top->property(kShapedToBoxesProperty).toBool();
     }
     m_pointerEvents = std::make_unique<CanvasPointerEvents>(
         *this, m_engine->input(), setup.mapping, *m_menu, [this] { scheduleNextWake(); });
@@ -229,7 +232,10 @@ void PetOverlayView::updateShape() {
     }
     QRegion shape;
     for (const engine2d::DrawItem& item : m_engine->drawList().items()) {
-        shape += opaqueRegion(item, m_pixelRatio);
+        if (m_shapedToBoxes)
+            shape += m_opaqueShapes.boxOf(item, m_pixelRatio);
+        else
+            shape += m_opaqueShapes.of(item, m_pixelRatio);
     }
     if (m_menu->isVisible()) {
         shape += m_menu->geometry();

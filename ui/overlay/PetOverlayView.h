@@ -19,6 +19,7 @@
 #include "engine2d/SystemWallClock.h"
 #include "overlay/CanvasPointerEvents.h"
 #include "overlay/FramePacer.h"
+#include "overlay/OpaqueShape.h"
 #include "overlay/PetContextMenuWidget.h"
 #include "overlay/QtImageDecoder.h"
 
@@ -28,7 +29,8 @@ namespace pomi::overlay {
 // pictures on a transparent background, repainting only what changed. The pets can be
 // touched, and their menu shows above the canvas. The pets' chances are drawn from `seed`.
 // Where no compositor draws the screen, the host sets the window's "shapedToPets" property,
-// and the view then shapes the window to the pets' opaque pixels and their menu.
+// and the view then shapes the window to the pets' opaque pixels and their menu; with
+// "shapedToBoxes" too, to the boxes round them.
 class PetOverlayView final : public QWidget {
 public:
     using ErrorHandler = std::function<void(const std::string& error)>;
@@ -100,6 +102,8 @@ private:
     engine2d::PixelRect m_dirty;  // changed since the last repaint
     bool m_failed = false;
     bool m_shaped = false;  // the window shows only what its shape holds
+    bool m_shapedToBoxes = false;
+    OpaqueShapes m_opaqueShapes;
     // Pictures are being prepared: at the start of a view (which may replace one at
     // another scale) or at a new scale.
     bool m_preparing = true;

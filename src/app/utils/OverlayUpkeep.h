@@ -11,6 +11,8 @@ namespace pomi::app {
 
 // The window property that asks the overlay's view to shape the window to its pets.
 inline constexpr const char* kShapedToPetsProperty = "shapedToPets";
+// And to the boxes round the pets, where the shape only says where the pointer is taken.
+inline constexpr const char* kShapedToBoxesProperty = "shapedToBoxes";
 
 // Keeps the pet overlay right for the desktop it is on, looking once a second while it
 // shows. No window manager stacks the overlay, so it is put back on top when an ordinary

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "overlay/OpaqueShape.h"
 #include "overlay/PicturePlacement.h"
 
@@ -43,16 +45,35 @@ TEST(OpaqueShape, HoldsThePixelsAtLeastHalfOpaqueWhereTheItemIsDrawn) {
          rects({{10, 21, 2, 1}, {10, 22, 1, 1}})},
         {"twice the size", {0, 0, 8, 4}, false, rects({{0, 0, 4, 2}, {0, 2, 2, 2}})},
     };
+    // One keeper for all: a picture's shape is kept, and placed anew for each item.
+    overlay::OpaqueShapes shapes;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(overlay::opaqueRegion(DrawItem{&picture, row.target, row.mirrored}, 1),
-                  row.expected);
+        const DrawItem item{&picture, row.target, row.mirrored};
+        EXPECT_EQ(shapes.of(item, 1), row.expected);
+        EXPECT_EQ(shapes.boxOf(item, 1), row.expected.boundingRect());
+    }
+}
+
+TEST(OpaqueShape, ShapesStayRightWhenMorePicturesShowThanAreKept) {
+    std::vector<PackedPicture> pictures;
+    for (int width = 1; width <= 80; ++width)
+        pictures.emplace_back(Picture{width, 1, std::vector<std::uint32_t>(width, 0xFF000000)});
+    overlay::OpaqueShapes shapes;
+    for (int round = 0; round < 2; ++round) {
+        for (const PackedPicture& picture : pictures) {
+            const engine2d::Rect target{0, 0, static_cast<double>(picture.width()), 1};
+            EXPECT_EQ(shapes.of(DrawItem{&picture, target, false}, 1),
+                      QRegion(0, 0, picture.width(), 1));
+        }
     }
 }
 
 TEST(OpaqueShape, AnEmptyPictureCoversNothing) {
     const PackedPicture empty;
-    EXPECT_TRUE(overlay::opaqueRegion(DrawItem{&empty, {0, 0, 10, 10}, false}, 1).isEmpty());
+    overlay::OpaqueShapes shapes;
+    EXPECT_TRUE(shapes.of(DrawItem{&empty, {0, 0, 10, 10}, false}, 1).isEmpty());
+    EXPECT_TRUE(shapes.boxOf(DrawItem{&empty, {0, 0, 10, 10}, false}, 1).isEmpty());
 }
 
 // A picture prepared at the drawn scale is copied at its own size onto whole device
