@@ -1,6 +1,7 @@
 #include "overlay/PetOverlayView.h"
 
 #include <QDynamicPropertyChangeEvent>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -238,7 +239,12 @@ void PetOverlayView::updateShape() {
             shape += m_opaqueShapes.of(item, m_pixelRatio);
     }
     if (m_menu->isVisible()) {
-        shape += m_menu->geometry();
+        // Boxes show what the menu draws round itself too: its shadow, cut off by the
+        // pets' boxes otherwise.
+        const QGraphicsEffect* effect = m_menu->graphicsEffect();
+        shape += m_shapedToBoxes && effect != nullptr
+                     ? effect->boundingRectFor(m_menu->geometry()).toAlignedRect()
+                     : m_menu->geometry();
     }
     QWidget* top = window();
     top->setMask(shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0))));
