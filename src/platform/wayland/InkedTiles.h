@@ -18,15 +18,15 @@ public:
     InkedTiles(int width, int height);
 
     void mark(const Rect& rect);
-    // The parts of `rect` that lie on tiles drawn on, a run of tiles at a time.
-    std::vector<Rect> within(const Rect& rect) const;
+    // The parts of `rect` that lie on tiles drawn on, a run of tiles at a time, into
+    // `parts` (cleared first: a list kept from frame to frame).
+    void within(const Rect& rect, std::vector<Rect>& parts) const;
 
 private:
     std::size_t tile(int column, int row) const;
 
     int m_columns;
-    int m_width;
-    int m_height;
+    Rect m_buffer;
     std::vector<bool> m_inked;
 };
 

@@ -508,7 +508,8 @@ void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
     target->stale().clear();
     for (const Rect& rect : toDraw) {
         // Only what was ever drawn on needs clearing: the rest is still as it was made.
-        for (const Rect& part : target->inked().within(rect)) {
+        target->inked().within(rect, m_inkedParts);
+        for (const Rect& part : m_inkedParts) {
             for (int row = 0; row < static_cast<int>(part.height); ++row) {
                 std::uint32_t* line = target->pixels() +
                                       static_cast<std::size_t>(part.y + row) * output.width +

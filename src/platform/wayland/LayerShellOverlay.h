@@ -134,6 +134,7 @@ private:
     bool m_takesAllInput = false;
     std::optional<std::vector<Rect>> m_inputRegion;
     bool m_redrawWhenReleased = false;
+    std::vector<Rect> m_inkedParts;  // what draw() clears of a rectangle
     Output* m_pointerOutput = nullptr;
     double m_pointerX = 0;
     double m_pointerY = 0;

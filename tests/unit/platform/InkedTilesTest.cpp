@@ -11,7 +11,9 @@ namespace {
 
 TEST(InkedTilesTest, AFreshBufferHasNothingToClear) {
     const InkedTiles tiles(1920, 1080);
-    EXPECT_TRUE(tiles.within({0, 0, 1920, 1080}).empty());
+    std::vector<Rect> parts{{1, 2, 3, 4}};
+    tiles.within({0, 0, 1920, 1080}, parts);
+    EXPECT_TRUE(parts.empty());
 }
 
 struct Case {
@@ -31,7 +33,9 @@ TEST_P(InkedTilesCases, AnswerTheDrawnOnTilesWithinTheRectangle) {
     InkedTiles tiles(300, 100);
     for (const Rect& rect : GetParam().marked)
         tiles.mark(rect);
-    EXPECT_EQ(tiles.within(GetParam().asked), GetParam().parts);
+    std::vector<Rect> parts;
+    tiles.within(GetParam().asked, parts);
+    EXPECT_EQ(parts, GetParam().parts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
