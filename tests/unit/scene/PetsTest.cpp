@@ -182,6 +182,36 @@ TEST_F(PetsTest, StandingAboveTheTaskbarMovesTheFloorToTheMonitorsBottom) {
         << "lifted onto the new floor by the bounds rule";
 }
 
+// A 1280 x 1024 monitor left of a 1920 x 1080 one: floors 984 and 1040. The test pet is
+// 38.4 units wide, so dropped within 19.2 of the seam it lands on the higher floor strip.
+TEST_F(PetsTest, APetLandingAcrossASeamStandsOnTheFloorOfTheMonitorUnderItsFeet) {
+    const struct {
+        double x;
+        const char* label;
+        double floor;
+    } rows[] = {{1275, "left", 984}, {1285, "main", 1040}, {1295, "main", 1040}};
+    for (const auto& row : rows) {
+        SceneRig local;
+        local.addPicturesOf(testPet());
+        local.start(desktopOf({monitor("left", 0, 0, 1280, 1024),
+                               monitor("main", 1280, 0, 1920, 1080, 40, 1, true)}),
+                    {}, {testPet()});
+        local.scene->addPetAtPosition(testPet(), row.x, 64);
+        SCOPED_TRACE(row.x);
+        for (int i = 0; i < 600 && (local.state() == "fall" || local.state() == "jump"); ++i)
+            local.frames(1);
+        local.frames(1);
+        EXPECT_EQ(local.pet().currentMonitorLabel, row.label);
+        EXPECT_DOUBLE_EQ(local.pet().sprite.position().y, row.floor);
+        local.seconds(20);
+        const engine2d::Vec2 at = local.pet().sprite.position();
+        const DesktopMonitor* under = local.scene->floors().getMonitorAtCanvasPos(at.x, at.y);
+        ASSERT_NE(under, nullptr);
+        EXPECT_DOUBLE_EQ(at.y, local.scene->floors().getMonitorFloor(*under))
+            << "still on a floor after 20 s of its own life, at x " << at.x;
+    }
+}
+
 TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
     start();
     const int before = rig.input.clickThroughOn;

@@ -63,7 +63,9 @@ void Pets::preload(engine2d::Engine& engine) {
 void Pets::create(engine2d::Engine& engine) {
     m_engine = &engine;
     engine.physics().setTouchFromAboveHandler(
-        [this](engine2d::Sprite& sprite, const engine2d::StaticBody&) { onFloorTouched(sprite); });
+        [this](engine2d::Sprite& sprite, const engine2d::StaticBody& strip) {
+            onFloorTouched(sprite, strip.id);
+        });
     rebuildMonitorFloors();
     m_input.turnOnIgnoreCursorEvents();
     if (!m_spriteConfig.empty())
@@ -257,11 +259,19 @@ void Pets::rebuildMonitorFloors() {
     }
 }
 
-void Pets::onFloorTouched(engine2d::Sprite& sprite) {
+void Pets::onFloorTouched(engine2d::Sprite& sprite, std::uint32_t strip) {
     ScenePet* scenePet = findBySprite(sprite);
     engine2d::Body* body = sprite.body();
     if (!scenePet || !body)
         return;
+    // A pet landing across a seam may stand on the neighbour's higher floor with its feet
+    // over its own monitor. Belonging to the floor it stands on, it is set onto its own
+    // floor by the bounds rule in this frame, as when it walks across; else it would live on
+    // above its floor, since walking keeps the height.
+    const auto index = static_cast<std::size_t>(
+        std::find(m_floorStrips.begin(), m_floorStrips.end(), strip) - m_floorStrips.begin());
+    if (index < m_virtualDesktop.monitors.size())
+        scenePet->pet->currentMonitorLabel = m_virtualDesktop.monitors[index].label;
     body->setVelocityY(0);
     body->setAllowGravity(false);
     if (isFallingState(scenePet->fsm->currentState()))

@@ -85,7 +85,7 @@ private:
     };
 
     void rebuildMonitorFloors();
-    void onFloorTouched(engine2d::Sprite& sprite);
+    void onFloorTouched(engine2d::Sprite& sprite, std::uint32_t strip);
     void destroyPet(ScenePet& scenePet);
     void handOverPets();
     void rescaleForSettings();
@@ -104,6 +104,7 @@ private:
     PetBounds m_bounds{m_floors};
     engine2d::Engine* m_engine = nullptr;
     std::vector<ScenePet> m_pets;
+    // One per monitor, in the layout's order.
     std::vector<std::uint32_t> m_floorStrips;
     double m_msSinceBehaviourTick = 0;  // ms, towards the next behaviour tick
     bool m_isDragging = false;
