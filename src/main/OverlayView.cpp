@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "app/utils/OverlaySurfacePresenter.h"
 #include "app/utils/PaintCapture.h"
 #include "engine2d/SeededRandom.h"
 #include "overlay/PetOverlayView.h"
@@ -67,6 +68,14 @@ settings::OverlayViewFactory overlayViewFactory() {
                 else
                     view->repaint(changed);
             });
+            // Drawn on a surface, the window never shows itself: its shape goes to the capture.
+            if (view->window()->findChild<OverlaySurfacePresenter*>(QString(),
+                                                                    Qt::FindDirectChildrenOnly)) {
+                view->setShaper([capture = QPointer(capture)](const QRegion& shape) {
+                    if (capture)
+                        capture->setShape(shape);
+                });
+            }
         }
         return view;
     };

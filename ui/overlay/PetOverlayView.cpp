@@ -247,7 +247,12 @@ void PetOverlayView::updateShape() {
                      : m_menu->geometry();
     }
     QWidget* top = window();
-    top->setMask(shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0))));
+    const QRegion windowShape =
+        shape.isEmpty() ? kNothing : shape.translated(mapTo(top, QPoint(0, 0)));
+    if (m_shaper)
+        m_shaper(windowShape);
+    else
+        top->setMask(windowShape);
 }
 
 const std::vector<PetOverlayView::StraightPart>* PetOverlayView::straightParts(const QRect& area) {

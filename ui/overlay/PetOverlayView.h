@@ -63,6 +63,11 @@ public:
     // puts the view on the screen itself.
     using Repainter = std::function<void(const QRect& changed)>;
     void setRepainter(Repainter repainter) { m_repainter = std::move(repainter); }
+    // Given the window's shape, in the window's coordinates, instead of the window (setMask),
+    // by whoever puts a window on the screen that never shows itself: Qt would hand each new
+    // shape to the window's own surface.
+    using Shaper = std::function<void(const QRegion& shape)>;
+    void setShaper(Shaper shaper) { m_shaper = std::move(shaper); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +85,7 @@ private:
 
     ErrorHandler m_onError;
     Repainter m_repainter;
+    Shaper m_shaper;
     std::vector<std::uint32_t> m_unpacked;      // the picture part being painted
     std::vector<StraightPart> m_straightParts;  // kept from one paint to the next
     QtImageDecoder m_decoder;

@@ -58,6 +58,9 @@ OverlaySurfacePresenter::OverlaySurfacePresenter(QWidget& window, platform::Over
       m_window(window),
       m_surface(surface),
       m_capture(new PaintCapture(window, [this](const QRegion& changed) { present(changed); })) {
+    // Shaped to its pets, it shows nothing until they come (no shape would be all of it, and
+    // drawing all of it brings the whole of the surface's buffers into memory).
+    m_capture->setShape(QRegion(-1, -1, 1, 1));
     m_window.installEventFilter(this);
     m_surface.setPainter([this](const platform::OverlayPixels& pixels) { return paint(pixels); });
     m_surface.setPointerListener(
@@ -84,7 +87,8 @@ bool OverlaySurfacePresenter::eventFilter(QObject* watched, QEvent* event) {
 // where it is now are drawn again besides, so that a pet that moved leaves nothing behind.
 void OverlaySurfacePresenter::present(const QRegion& changed) {
     // No shape at all is the whole window.
-    const QRegion shape = m_window.mask().isEmpty() ? QRegion(m_window.rect()) : m_window.mask();
+    const QRegion windowShape = m_capture->shape();
+    const QRegion shape = windowShape.isEmpty() ? QRegion(m_window.rect()) : windowShape;
     const QRegion changedNow = changed + m_lastShape + shape;
     m_lastShape = shape;
     std::vector<platform::Rect> rects;
@@ -113,7 +117,7 @@ platform::Rect OverlaySurfacePresenter::paint(const platform::OverlayPixels& pix
 // Asked after every pointer event: the boxes are worked out again only when the shape or
 // the mouse's holder changed.
 void OverlaySurfacePresenter::followInputShape() {
-    const QRegion shape = m_window.mask();
+    const QRegion shape = m_capture->shape();
     const bool everywhere = QWidget::mouseGrabber() != nullptr || shape.isEmpty();
     const QPoint corner = origin();
     if (m_inputFollowed && everywhere == m_inputEverywhere &&

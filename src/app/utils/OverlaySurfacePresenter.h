@@ -15,6 +15,8 @@ namespace pomi::app {
 // while a widget holds the mouse, as the pets' menu does), and the pointer over the surface reaches
 // the window as Qt's own mouse events. The window must not show on screen by itself.
 class OverlaySurfacePresenter final : public QObject {
+    Q_OBJECT
+
 public:
     OverlaySurfacePresenter(QWidget& window, platform::OverlaySurface& surface);
     ~OverlaySurfacePresenter() override;

@@ -177,8 +177,8 @@ QRect PaintCapture::render(QImage& image, const QPoint& corner, const QRect& are
     // Qt renders a shaped window within its shape only, and puts the corner of what it
     // renders at the offset given.
     QRegion source(area);
-    if (!m_window.mask().isEmpty())
-        source &= m_window.mask();
+    if (const QRegion windowShape = shape(); !windowShape.isEmpty())
+        source &= windowShape;
     if (source.isEmpty())
         return {};
     const QRect bounds = source.boundingRect();

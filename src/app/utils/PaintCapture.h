@@ -53,6 +53,12 @@ public:
     // than its painting does. Nothing while the widget is hidden.
     void changedNow(const QWidget& widget, const QRect& rect);
 
+    // The window's shape, to which render() clips; empty: none, all of the window. It is the
+    // window's mask until one is given here, for a window that never shows itself: Qt would
+    // hand each new mask to the window's own surface.
+    void setShape(const QRegion& shape) { m_shape = shape; }
+    QRegion shape() const { return m_shape ? *m_shape : m_window.mask(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,6 +82,7 @@ private:
     std::optional<bool> m_straightAlone;  // whether m_straightWidget is all that shows
     StraightPainter m_straightPainter;
     StraightStamper m_straightStamper;
+    std::optional<QRegion> m_shape;
 };
 
 }  // namespace pomi::app

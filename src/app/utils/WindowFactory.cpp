@@ -64,9 +64,6 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
         window->setAttribute(Qt::WA_DontShowOnScreen);
         window->setProperty(kShapedToPetsProperty, true);
         window->setProperty(kShapedToBoxesProperty, true);
-        // Shaped to its pets, it shows nothing until they come (no mask would be all of it,
-        // and drawing all of it brings the whole of the surface's buffers into memory).
-        window->setMask(QRegion(-1, -1, 1, 1));
         window->winId();
         new OverlaySurfacePresenter(*window, *surface);
     } else {

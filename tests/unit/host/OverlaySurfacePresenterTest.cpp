@@ -18,7 +18,8 @@ using platform::Rect;
 
 constexpr std::uint32_t kRed = 0xffff0000;
 
-// A pet stand-in: a red square that the window is shaped to, and the mouse events it hears.
+// A pet stand-in: a red square that the window is shaped to (given to the window's paint
+// capture, as the overlay's view gives it), and the mouse events it hears.
 class Square final : public QWidget {
 public:
     explicit Square(QWidget* window) : QWidget(window) { setGeometry(window->rect()); }
@@ -26,7 +27,7 @@ public:
     void moveTo(const QRect& square) {
         const QRect before = m_square;
         m_square = square;
-        window()->setMask(QRegion(square));
+        window()->findChild<app::PaintCapture*>()->setShape(QRegion(square));
         update(before.united(square));
     }
 

@@ -7,6 +7,7 @@
 #include "HostFixture.h"
 #include "app/utils/ClickThrough.h"
 #include "app/utils/OverlayUpkeep.h"
+#include "app/utils/PaintCapture.h"
 #include "app/utils/SettingsWindowSize.h"
 #include "platform/fake/FakeOverlaySurface.h"
 
@@ -38,6 +39,11 @@ TEST_F(HostFixture, OverlayOnADrawnSurfaceNeverShowsItselfAndIsShapedToThePets) 
     QWidget* window = factory.createPetOverlayWindow();
     EXPECT_TRUE(window->testAttribute(Qt::WA_DontShowOnScreen));
     EXPECT_TRUE(window->property(app::kShapedToPetsProperty).toBool());
+    EXPECT_TRUE(window->mask().isEmpty()) << "the window's own surface is never given a shape";
+    const auto* capture = window->findChild<app::PaintCapture*>();
+    ASSERT_NE(capture, nullptr);
+    EXPECT_FALSE(capture->shape().isEmpty() || capture->shape().intersects(window->rect()))
+        << "nothing shows before the pets come";
     EXPECT_TRUE(desktop.markedWindows().empty());
     EXPECT_TRUE(surface.visible());
     window->hide();
