@@ -264,10 +264,10 @@ void Pets::onFloorTouched(engine2d::Sprite& sprite, std::uint32_t strip) {
     engine2d::Body* body = sprite.body();
     if (!scenePet || !body)
         return;
-    // A pet landing across a seam may stand on the neighbour's higher floor with its feet
-    // over its own monitor. Belonging to the floor it stands on, it is set onto its own
-    // floor by the bounds rule in this frame, as when it walks across; else it would live on
-    // above its floor, since walking keeps the height.
+    // A pet landing across a seam may come to stand on the neighbour's higher floor with its
+    // feet over another monitor. Taken for the floor's own, it is set onto the floor of the
+    // monitor under its feet by the bounds rule in this frame, as when it walks across; else,
+    // since walking keeps the height, it would live on above its floor.
     const auto index = static_cast<std::size_t>(
         std::find(m_floorStrips.begin(), m_floorStrips.end(), strip) - m_floorStrips.begin());
     if (index < m_virtualDesktop.monitors.size())
