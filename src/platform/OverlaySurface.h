@@ -38,14 +38,14 @@ public:
     virtual std::vector<Rect> areas() const = 0;
 
     virtual void setVisible(bool visible) = 0;
-    // What draws the overlay: called for each part of an area that must be drawn again,
-    // which the overlay has cleared to transparent. It answers the bounds of what it drew
-    // (empty for nothing), in the Desktop's coordinates. The overlay may call it at any
-    // present, and again later on its own where the compositor held a picture back.
+    // What draws the overlay: called for each rectangle to be shown, on pixels the overlay
+    // has cleared to transparent. It answers the bounds of what it drew (empty for
+    // nothing), in the Desktop's coordinates. The overlay may call it at any present, and
+    // again later on its own where the compositor held a picture back.
     using Painter = std::function<Rect(const OverlayPixels&)>;
     virtual void setPainter(Painter painter) = 0;
-    // Shows what changed in these rectangles.
-    virtual void present(const std::vector<Rect>& changed) = 0;
+    // Shows these rectangles, drawn anew, and nothing anywhere else.
+    virtual void present(const std::vector<Rect>& shown) = 0;
     // Where the pointer reaches the overlay: inside `region`, or everywhere for nullopt.
     // Everywhere else it reaches the windows beneath.
     virtual void setInputRegion(const std::optional<std::vector<Rect>>& region) = 0;

@@ -57,7 +57,7 @@ OverlaySurfacePresenter::OverlaySurfacePresenter(QWidget& window, platform::Over
     : QObject(&window),
       m_window(window),
       m_surface(surface),
-      m_capture(new PaintCapture(window, [this](const QRegion& changed) { present(changed); })) {
+      m_capture(new PaintCapture(window, [this](const QRegion& /*changed*/) { present(); })) {
     // Shaped to its pets, it shows nothing until they come (no shape would be all of it, and
     // drawing all of it brings the whole of the surface's buffers into memory).
     m_capture->setShape(QRegion(-1, -1, 1, 1));
@@ -83,19 +83,16 @@ bool OverlaySurfacePresenter::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// What is rendered of a shaped window is clipped to its shape: where the shape was and
-// where it is now are drawn again besides, so that a pet that moved leaves nothing behind.
-void OverlaySurfacePresenter::present(const QRegion& changed) {
+// What is rendered of a shaped window is clipped to its shape: the surface shows the
+// boxes round its parts, drawn anew, and nothing elsewhere.
+void OverlaySurfacePresenter::present() {
     // No shape at all is the whole window.
     const QRegion windowShape = m_capture->shape();
     const QRegion shape = windowShape.isEmpty() ? QRegion(m_window.rect()) : windowShape;
-    const QRegion changedNow = changed + m_lastShape + shape;
-    m_lastShape = shape;
     std::vector<platform::Rect> rects;
-    for (const QRect& box : clusters(changedNow))
+    for (const QRect& box : clusters(shape))
         rects.push_back(toRect(box.translated(origin())));
-    if (!rects.empty())
-        m_surface.present(rects);
+    m_surface.present(rects);
     followInputShape();
 }
 

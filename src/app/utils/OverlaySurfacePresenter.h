@@ -25,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void present(const QRegion& changed);
+    void present();
     platform::Rect paint(const platform::OverlayPixels& pixels);
     void followInputShape();
     void deliver(const platform::OverlayPointerEvent& event);
@@ -34,7 +34,6 @@ private:
     QWidget& m_window;
     platform::OverlaySurface& m_surface;
     PaintCapture* m_capture;
-    QRegion m_lastShape;  // the window's shape when the surface was last drawn, window coordinates
     // What the surface's input region was last made from.
     bool m_inputFollowed = false;
     bool m_inputEverywhere = false;

@@ -37,12 +37,13 @@ void FakeOverlaySurface::setPainter(Painter painter) {
     m_painter = std::move(painter);
 }
 
-void FakeOverlaySurface::present(const std::vector<Rect>& changed) {
+void FakeOverlaySurface::present(const std::vector<Rect>& shown) {
     if (!m_visible) {
         return;
     }
     ++m_presents;
-    for (const Rect& rect : changed) {
+    std::fill(m_pixels.begin(), m_pixels.end(), 0u);
+    for (const Rect& rect : shown) {
         const std::int32_t left = std::max(rect.x, m_area.x);
         const std::int32_t top = std::max(rect.y, m_area.y);
         const std::int32_t right =
@@ -51,21 +52,14 @@ void FakeOverlaySurface::present(const std::vector<Rect>& changed) {
         const std::int32_t bottom =
             std::min<std::int32_t>(rect.y + static_cast<std::int32_t>(rect.height),
                                    m_area.y + static_cast<std::int32_t>(m_area.height));
-        if (right <= left || bottom <= top) {
+        if (right <= left || bottom <= top || !m_painter) {
             continue;
         }
-        for (std::int32_t y = top; y < bottom; ++y) {
-            const auto row = static_cast<std::size_t>(y - m_area.y) * m_area.width;
-            std::fill(m_pixels.begin() + static_cast<std::ptrdiff_t>(row + (left - m_area.x)),
-                      m_pixels.begin() + static_cast<std::ptrdiff_t>(row + (right - m_area.x)), 0u);
-        }
-        if (m_painter) {
-            const Rect drawn =
-                m_painter(OverlayPixels{m_pixels.data(), static_cast<int>(m_area.width * 4), m_area,
-                                        Rect{left, top, static_cast<std::uint32_t>(right - left),
-                                             static_cast<std::uint32_t>(bottom - top)}});
-            countStrayPixels(drawn, left, top, right, bottom);
-        }
+        const Rect drawn =
+            m_painter(OverlayPixels{m_pixels.data(), static_cast<int>(m_area.width * 4), m_area,
+                                    Rect{left, top, static_cast<std::uint32_t>(right - left),
+                                         static_cast<std::uint32_t>(bottom - top)}});
+        countStrayPixels(drawn, left, top, right, bottom);
     }
 }
 

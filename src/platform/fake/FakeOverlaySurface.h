@@ -10,8 +10,8 @@
 namespace pomi::platform {
 
 // An overlay surface for tests: one area, whose pixels it keeps as a compositor would
-// show them (every present clears the changed rectangles and has the painter draw them),
-// and whose pointer a test moves.
+// show them (every present clears the area and has the painter draw what is shown), and
+// whose pointer a test moves.
 class FakeOverlaySurface final : public OverlaySurface {
 public:
     explicit FakeOverlaySurface(Rect area);
@@ -31,7 +31,7 @@ public:
     std::vector<Rect> areas() const override;
     void setVisible(bool visible) override;
     void setPainter(Painter painter) override;
-    void present(const std::vector<Rect>& changed) override;
+    void present(const std::vector<Rect>& shown) override;
     void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
     void setAreasListener(std::function<void()> /*listener*/) override {}  // its area stays

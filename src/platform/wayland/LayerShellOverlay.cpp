@@ -7,12 +7,14 @@
 #include <wayland-cursor.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "idle-client-protocol.h"
 #include "platform/NearestRect.h"
 #include "platform/RectIntersection.h"
+#include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
 
@@ -27,12 +29,6 @@ constexpr int kCursorSize = 24;
 // The compositor tells when the user has been idle this long: idle times are known from
 // then on, to within this much.
 constexpr std::chrono::milliseconds kIdleStep{1000};
-
-Rect shifted(Rect rect, std::int32_t dx, std::int32_t dy) {
-    rect.x += dx;
-    rect.y += dy;
-    return rect;
-}
 
 // --- listeners: each hands the event to the overlay ---
 
@@ -186,6 +182,9 @@ Result<std::unique_ptr<LayerShellOverlay>> LayerShellOverlay::connect() {
         overlay->m_layerShell == nullptr) {
         return Made::failure("The Wayland compositor offers no layer shell");
     }
+    if (overlay->m_subcompositor == nullptr) {
+        return Made::failure("The Wayland compositor offers no subsurfaces");
+    }
     return overlay;
 }
 
@@ -194,7 +193,10 @@ LayerShellOverlay::LayerShellOverlay(wl_display* display)
 
 LayerShellOverlay::~LayerShellOverlay() {
     for (auto& output : m_outputs) {
-        output->buffers = {};
+        output->pieces.clear();
+        if (output->viewport != nullptr)
+            wp_viewport_destroy(output->viewport);
+        output->backdrop.reset();
         if (output->layerSurface != nullptr)
             zwlr_layer_surface_v1_destroy(output->layerSurface);
         if (output->surface != nullptr)
@@ -225,6 +227,10 @@ LayerShellOverlay::~LayerShellOverlay() {
         zxdg_output_manager_v1_destroy(m_xdgOutputs);
     if (m_layerShell != nullptr)
         zwlr_layer_shell_v1_destroy(m_layerShell);
+    if (m_viewporter != nullptr)
+        wp_viewporter_destroy(m_viewporter);
+    if (m_subcompositor != nullptr)
+        wl_subcompositor_destroy(m_subcompositor);
     if (m_shm != nullptr)
         wl_shm_destroy(m_shm);
     if (m_compositor != nullptr)
@@ -243,6 +249,10 @@ void LayerShellOverlay::addGlobal(wl_registry* registry, std::uint32_t name,
         m_compositor = static_cast<wl_compositor*>(bind(wl_compositor_interface, 4));
     } else if (interface == wl_shm_interface.name) {
         m_shm = static_cast<wl_shm*>(bind(wl_shm_interface, 1));
+    } else if (interface == wl_subcompositor_interface.name) {
+        m_subcompositor = static_cast<wl_subcompositor*>(bind(wl_subcompositor_interface, 1));
+    } else if (interface == wp_viewporter_interface.name) {
+        m_viewporter = static_cast<wp_viewporter*>(bind(wp_viewporter_interface, 1));
     } else if (interface == zwlr_layer_shell_v1_interface.name) {
         m_layerShell = static_cast<zwlr_layer_shell_v1*>(bind(zwlr_layer_shell_v1_interface, 4));
     } else if (interface == zxdg_output_manager_v1_interface.name) {
@@ -370,7 +380,7 @@ void LayerShellOverlay::outputConfigured(Output& output, std::uint32_t serial, s
     }
     output.width = static_cast<int>(width);
     output.height = static_cast<int>(height);
-    output.buffers = {};
+    showBackdrop(output);
     if (m_areasListener) {
         m_areasListener();
     }
@@ -388,7 +398,10 @@ void LayerShellOverlay::outputClosed(Output& output) {
     }
     std::unique_ptr<Output> closed = std::move(*it);
     m_outputs.erase(it);
-    closed->buffers = {};
+    closed->pieces.clear();
+    if (closed->viewport != nullptr)
+        wp_viewport_destroy(closed->viewport);
+    closed->backdrop.reset();
     zwlr_layer_surface_v1_destroy(closed->layerSurface);
     wl_surface_destroy(closed->surface);
     if (closed->xdgOutput != nullptr)
@@ -437,11 +450,10 @@ void LayerShellOverlay::setVisible(bool visible) {
         return;
     }
     m_visible = visible;
-    std::vector<Rect> everything = areas();
     for (auto& output : m_outputs) {
         applyInputRegion(*output);
         if (output->width > 0 && output->height > 0)
-            draw(*output, everything);
+            draw(*output);
     }
     flush();
 }
@@ -450,99 +462,75 @@ void LayerShellOverlay::setPainter(Painter painter) {
     m_painter = std::move(painter);
 }
 
-void LayerShellOverlay::present(const std::vector<Rect>& changed) {
+void LayerShellOverlay::present(const std::vector<Rect>& shown) {
+    m_shown = shown;
     if (m_visible)
-        drawOnEveryOutput(changed);
+        drawOnEveryOutput();
 }
 
-void LayerShellOverlay::drawOnEveryOutput(const std::vector<Rect>& changed) {
+void LayerShellOverlay::drawOnEveryOutput() {
     for (auto& output : m_outputs) {
         if (output->width > 0 && output->height > 0)
-            draw(*output, changed);
+            draw(*output);
     }
     flush();
 }
 
-// Draws what changed on one output into a buffer the compositor does not hold, together
-// with what that buffer missed while others were shown, and shows it.
-void LayerShellOverlay::draw(Output& output, const std::vector<Rect>& changed) {
-    const Rect area = areaOf(output);
-    std::vector<Rect> local;
-    for (const Rect& rect : changed) {
-        if (const auto part = intersection(rect, area))
-            local.push_back(shifted(*part, -area.x, -area.y));
+// The surface's own transparent picture, the output's size; shown at once, as the first
+// configure asks.
+void LayerShellOverlay::showBackdrop(Output& output) {
+    std::unique_ptr<ShmBuffer> shown;  // given up only once the new one is
+    if (m_viewporter == nullptr) {
+        shown = std::move(output.backdrop);
+        output.backdrop = ShmBuffer::create(m_shm, output.width, output.height, nullptr);
+    } else {
+        if (!output.backdrop)
+            output.backdrop = ShmBuffer::create(m_shm, 1, 1, nullptr);
+        if (output.viewport == nullptr)
+            output.viewport = wp_viewporter_get_viewport(m_viewporter, output.surface);
+        wp_viewport_set_destination(output.viewport, output.width, output.height);
     }
-    const bool firstPicture = std::none_of(output.buffers.begin(), output.buffers.end(),
-                                           [](const auto& buffer) { return buffer != nullptr; });
-    if (local.empty() && !firstPicture && !output.behind) {
-        return;
+    if (output.backdrop) {
+        wl_surface_attach(output.surface, output.backdrop->buffer(), 0, 0);
+        wl_surface_damage_buffer(output.surface, 0, 0, INT32_MAX, INT32_MAX);
     }
-    ShmBuffer* target = nullptr;
-    for (auto& buffer : output.buffers) {
-        if (!buffer) {
-            buffer =
-                ShmBuffer::create(m_shm, output.width, output.height, [this] { bufferReleased(); });
-            if (!buffer)
-                return;
-            // A new buffer has none of what was shown before it.
-            buffer->stale().push_back({0, 0, static_cast<std::uint32_t>(output.width),
-                                       static_cast<std::uint32_t>(output.height)});
-        }
-        if (!buffer->held()) {
-            target = buffer.get();
-            break;
-        }
-    }
-    if (target == nullptr) {
-        // The compositor holds every buffer: draw once it gives one back.
-        for (auto& buffer : output.buffers) {
-            buffer->stale().insert(buffer->stale().end(), local.begin(), local.end());
-        }
-        output.behind = true;
-        m_redrawWhenReleased = true;
-        return;
-    }
-    output.behind = false;
-    std::vector<Rect> toDraw = target->stale();
-    toDraw.insert(toDraw.end(), local.begin(), local.end());
-    target->stale().clear();
-    for (const Rect& rect : toDraw) {
-        // Only what was ever drawn on needs clearing: the rest is still as it was made.
-        target->inked().within(rect, m_inkedParts);
-        for (const Rect& part : m_inkedParts) {
-            for (int row = 0; row < static_cast<int>(part.height); ++row) {
-                std::uint32_t* line = target->pixels() +
-                                      static_cast<std::size_t>(part.y + row) * output.width +
-                                      part.x;
-                std::fill(line, line + part.width, 0u);
-            }
-        }
-        if (m_visible && m_painter) {
-            const Rect drawn = m_painter(OverlayPixels{target->pixels(), target->stride(), area,
-                                                       shifted(rect, area.x, area.y)});
-            target->inked().mark(shifted(drawn, -area.x, -area.y));
-        }
-        wl_surface_damage_buffer(output.surface, rect.x, rect.y,
-                                 static_cast<std::int32_t>(rect.width),
-                                 static_cast<std::int32_t>(rect.height));
-    }
-    for (auto& buffer : output.buffers) {
-        if (buffer && buffer.get() != target)
-            buffer->stale().insert(buffer->stale().end(), local.begin(), local.end());
-    }
-    wl_surface_attach(output.surface, target->buffer(), 0, 0);
-    target->hand();
     wl_surface_commit(output.surface);
 }
 
-// What waited for a buffer is drawn now: the pets, or nothing when they were hidden
-// while the compositor held every buffer.
+// Shows on one output the parts of what there is to see that lie on it, each on a piece
+// of its own, placed together by the surface's commit.
+void LayerShellOverlay::draw(Output& output) {
+    const Rect area = areaOf(output);
+    std::vector<Rect> boxes;
+    if (m_visible && m_painter) {
+        for (const Rect& rect : m_shown) {
+            if (const auto part = intersection(rect, area))
+                boxes.push_back(*part);
+        }
+    }
+    if (output.pieces.size() > boxes.size())
+        output.pieces.resize(boxes.size());
+    while (output.pieces.size() < boxes.size()) {
+        auto piece = SurfacePiece::create(m_compositor, m_subcompositor, m_shm, output.surface,
+                                          [this] { bufferReleased(); });
+        if (!piece)
+            break;
+        output.pieces.push_back(std::move(piece));
+    }
+    for (std::size_t index = 0; index < output.pieces.size(); ++index) {
+        if (!output.pieces[index]->show(boxes[index], area, m_painter))
+            m_redrawWhenReleased = true;
+    }
+    wl_surface_commit(output.surface);
+}
+
+// What waited for a buffer is drawn now.
 void LayerShellOverlay::bufferReleased() {
     if (!m_redrawWhenReleased) {
         return;
     }
     m_redrawWhenReleased = false;
-    drawOnEveryOutput({});
+    drawOnEveryOutput();
 }
 
 void LayerShellOverlay::setInputRegion(const std::optional<std::vector<Rect>>& region) {

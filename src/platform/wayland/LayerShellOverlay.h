@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "platform/OverlaySurface.h"
 #include "platform/wayland/ShmBuffer.h"
+#include "platform/wayland/SurfacePiece.h"
 #include "result/Result.h"
 
 struct wl_compositor;
@@ -21,7 +21,10 @@ struct wl_pointer;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
+struct wl_subcompositor;
 struct wl_surface;
+struct wp_viewport;
+struct wp_viewporter;
 struct zwlr_layer_shell_v1;
 struct zwlr_layer_surface_v1;
 struct zxdg_output_manager_v1;
@@ -35,7 +38,8 @@ namespace pomi::platform::wayland {
 
 // The overlay on a Wayland compositor with the layer shell (wlroots compositors, KWin):
 // one surface per output on the overlay layer, anchored to the output's edges where the
-// panels leave room, never taking the keyboard. Its areas are laid out as the compositor
+// panels leave room, never taking the keyboard. It shows nothing itself: what is to be
+// seen is drawn on a piece over it for each box. Its areas are laid out as the compositor
 // lays out the outputs, shifted so that the first output's corner is (0, 0).
 class LayerShellOverlay final : public OverlaySurface {
 public:
@@ -54,7 +58,7 @@ public:
     std::vector<Rect> areas() const override;
     void setVisible(bool visible) override;
     void setPainter(Painter painter) override;
-    void present(const std::vector<Rect>& changed) override;
+    void present(const std::vector<Rect>& shown) override;
     void setInputRegion(const std::optional<std::vector<Rect>>& region) override;
     void setPointerListener(std::function<void(const OverlayPointerEvent&)> listener) override;
     void setAreasListener(std::function<void()> listener) override;
@@ -102,8 +106,9 @@ private:
     void startOutput(Output& output);
     void watchIdleness();
     void applyInputRegion(Output& output);
-    void drawOnEveryOutput(const std::vector<Rect>& changed);
-    void draw(Output& output, const std::vector<Rect>& changed);
+    void showBackdrop(Output& output);
+    void drawOnEveryOutput();
+    void draw(Output& output);
     Point origin() const;
     Rect areaOf(const Output& output) const;
     Output* outputOf(wl_surface* surface);
@@ -115,6 +120,8 @@ private:
     wl_registry* m_registry = nullptr;
     wl_compositor* m_compositor = nullptr;
     wl_shm* m_shm = nullptr;
+    wl_subcompositor* m_subcompositor = nullptr;
+    wp_viewporter* m_viewporter = nullptr;
     wl_seat* m_seat = nullptr;
     std::uint32_t m_seatName = 0;
     wl_pointer* m_pointer = nullptr;
@@ -133,8 +140,8 @@ private:
     bool m_visible = false;
     bool m_takesAllInput = false;
     std::optional<std::vector<Rect>> m_inputRegion;
+    std::vector<Rect> m_shown;  // what there is to see, a box for each piece
     bool m_redrawWhenReleased = false;
-    std::vector<Rect> m_inkedParts;  // what draw() clears of a rectangle
     Output* m_pointerOutput = nullptr;
     double m_pointerX = 0;
     double m_pointerY = 0;
@@ -162,10 +169,11 @@ struct LayerShellOverlay::Output {
     zwlr_layer_surface_v1* layerSurface = nullptr;
     int width = 0;  // as the compositor configured the surface; 0 until then
     int height = 0;
-    // Each the size of the whole output. Two suffice: the compositor gives the one shown
-    // back once the next is, and a change that comes while it holds both waits for that.
-    std::array<std::unique_ptr<ShmBuffer>, 2> buffers;
-    bool behind = false;  // a change waits for the compositor to give a buffer back
+    // The surface's own picture, transparent: a single pixel stretched over the output
+    // where the compositor can, else the output's size of memory never drawn on.
+    std::unique_ptr<ShmBuffer> backdrop;
+    wp_viewport* viewport = nullptr;
+    std::vector<std::unique_ptr<SurfacePiece>> pieces;
 };
 
 }  // namespace pomi::platform::wayland

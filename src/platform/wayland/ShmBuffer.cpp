@@ -46,12 +46,7 @@ std::unique_ptr<ShmBuffer> ShmBuffer::create(wl_shm* shm, int width, int height,
 }
 
 ShmBuffer::ShmBuffer(wl_buffer* buffer, void* memory, std::size_t bytes, int width, int height)
-    : m_buffer(buffer),
-      m_memory(memory),
-      m_bytes(bytes),
-      m_width(width),
-      m_height(height),
-      m_inked(width, height) {
+    : m_buffer(buffer), m_memory(memory), m_bytes(bytes), m_width(width), m_height(height) {
     // Fresh memory is zero: fully transparent, which is what an empty overlay shows.
 }
 

@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/Desktop.h"
-#include "platform/wayland/InkedTiles.h"
 
 struct wl_buffer;
 struct wl_shm;
@@ -35,9 +33,9 @@ public:
     bool held() const { return m_held; }
     void hand() { m_held = true; }  // attached and committed: the compositor holds it now
 
-    // Rectangles, in the buffer's pixels, whose content is older than what was last shown.
-    std::vector<Rect>& stale() { return m_stale; }
-    InkedTiles& inked() { return m_inked; }
+    // What was last drawn on it, in its own pixels: all there is to clear.
+    const Rect& inked() const { return m_inked; }
+    void setInked(const Rect& inked) { m_inked = inked; }
 
 private:
     ShmBuffer(wl_buffer* buffer, void* memory, std::size_t bytes, int width, int height);
@@ -50,8 +48,7 @@ private:
     int m_height;
     bool m_held = false;
     std::function<void()> m_released;
-    std::vector<Rect> m_stale;
-    InkedTiles m_inked;
+    Rect m_inked;
 };
 
 }  // namespace pomi::platform::wayland
