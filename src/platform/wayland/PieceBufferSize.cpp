@@ -8,8 +8,8 @@ namespace pomi::platform::wayland {
 namespace {
 
 int wholeTiles(std::uint32_t length) {
-    const auto tiles = (static_cast<std::int64_t>(length) + PieceBufferSize::kTile - 1) /
-                       PieceBufferSize::kTile;
+    const auto tiles =
+        (static_cast<std::int64_t>(length) + PieceBufferSize::kTile - 1) / PieceBufferSize::kTile;
     return static_cast<int>(std::max<std::int64_t>(tiles, 1) * PieceBufferSize::kTile);
 }
 

@@ -26,17 +26,15 @@ TEST_P(PieceBufferSuitsTest, ABufferIsKeptWhileTheBoxFitsAndFillsEnoughOfIt) {
     EXPECT_EQ((PieceBufferSize{c.width, c.height}.suits(c.box)), c.suits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PieceBufferSuitsTest,
-                         testing::Values(
-                             // a picture a little smaller or larger within the same tiles
-                             Suiting{128, 128, {40, 40, 100, 90}, true},
-                             Suiting{128, 128, {40, 40, 128, 128}, true},
-                             // outgrown, in either direction
-                             Suiting{128, 128, {0, 0, 129, 50}, false},
-                             Suiting{128, 128, {0, 0, 50, 129}, false},
-                             // a quarter of it still needed, then less
-                             Suiting{256, 256, {0, 0, 128, 128}, true},
-                             Suiting{256, 256, {0, 0, 64, 128}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PieceBufferSuitsTest,
+    testing::Values(
+        // a picture a little smaller or larger within the same tiles
+        Suiting{128, 128, {40, 40, 100, 90}, true}, Suiting{128, 128, {40, 40, 128, 128}, true},
+        // outgrown, in either direction
+        Suiting{128, 128, {0, 0, 129, 50}, false}, Suiting{128, 128, {0, 0, 50, 129}, false},
+        // a quarter of it still needed, then less
+        Suiting{256, 256, {0, 0, 128, 128}, true}, Suiting{256, 256, {0, 0, 64, 128}, false}));
 
 }  // namespace
 }  // namespace pomi::platform::wayland
