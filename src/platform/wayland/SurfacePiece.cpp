@@ -59,14 +59,24 @@ bool SurfacePiece::show(const Rect& box, const Rect& area, const OverlaySurface:
             target.pixels() + static_cast<std::size_t>(inked.y + row) * target.width() + inked.x;
         std::fill(line, line + inked.width, 0u);
     }
-    const Rect covered{box.x, box.y, static_cast<std::uint32_t>(target.width()),
+    // The buffer is larger than the box: it is placed where it stays on the parent, since
+    // a piece reaching past its edge makes the compositor draw all of the output again.
+    const auto placed = [](std::int32_t boxStart, std::int32_t areaStart, std::uint32_t areaLength,
+                           int length) {
+        const std::int64_t last = std::int64_t{areaStart} + areaLength - length;
+        return static_cast<std::int32_t>(
+            std::max<std::int64_t>(areaStart, std::min<std::int64_t>(boxStart, last)));
+    };
+    const Rect covered{placed(box.x, area.x, area.width, target.width()),
+                       placed(box.y, area.y, area.height, target.height()),
+                       static_cast<std::uint32_t>(target.width()),
                        static_cast<std::uint32_t>(target.height())};
     const Rect drawn = painter(OverlayPixels{target.pixels(), target.stride(), covered, box});
     const Rect own{0, 0, covered.width, covered.height};
     target.setInked(
-        intersection(Rect{drawn.x - box.x, drawn.y - box.y, drawn.width, drawn.height}, own)
+        intersection(Rect{drawn.x - covered.x, drawn.y - covered.y, drawn.width, drawn.height}, own)
             .value_or(Rect{}));
-    wl_subsurface_set_position(m_subsurface, box.x - area.x, box.y - area.y);
+    wl_subsurface_set_position(m_subsurface, covered.x - area.x, covered.y - area.y);
     wl_surface_attach(m_surface, target.buffer(), 0, 0);
     wl_surface_damage_buffer(m_surface, 0, 0, target.width(), target.height());
     target.hand();
