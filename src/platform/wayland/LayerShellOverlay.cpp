@@ -511,8 +511,8 @@ void LayerShellOverlay::draw(Output& output) {
     if (output.pieces.size() > boxes.size())
         output.pieces.resize(boxes.size());
     while (output.pieces.size() < boxes.size()) {
-        auto piece = SurfacePiece::create(m_compositor, m_subcompositor, m_shm, output.surface,
-                                          [this] { bufferReleased(); });
+        auto piece = SurfacePiece::create({m_compositor, m_subcompositor, m_shm, m_viewporter},
+                                          output.surface, [this] { bufferReleased(); });
         if (!piece)
             break;
         output.pieces.push_back(std::move(piece));

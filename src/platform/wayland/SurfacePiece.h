@@ -12,6 +12,8 @@ struct wl_shm;
 struct wl_subcompositor;
 struct wl_subsurface;
 struct wl_surface;
+struct wp_viewport;
+struct wp_viewporter;
 
 namespace pomi::platform::wayland {
 
@@ -21,11 +23,18 @@ namespace pomi::platform::wayland {
 // The pointer passes through it to the output's surface, whose input region decides.
 class SurfacePiece {
 public:
+    // What a piece is made with; the viewporter may be missing.
+    struct Globals {
+        wl_compositor* compositor = nullptr;
+        wl_subcompositor* subcompositor = nullptr;
+        wl_shm* shm = nullptr;
+        wp_viewporter* viewporter = nullptr;
+    };
+
     // nullptr when the compositor's objects cannot be had. `released` is called when the
     // compositor gives a buffer back.
-    static std::unique_ptr<SurfacePiece> create(wl_compositor* compositor,
-                                                wl_subcompositor* subcompositor, wl_shm* shm,
-                                                wl_surface* parent, std::function<void()> released);
+    static std::unique_ptr<SurfacePiece> create(const Globals& globals, wl_surface* parent,
+                                                std::function<void()> released);
     ~SurfacePiece();
     SurfacePiece(const SurfacePiece&) = delete;
     SurfacePiece& operator=(const SurfacePiece&) = delete;
@@ -37,11 +46,14 @@ public:
     bool show(const Rect& box, const Rect& area, const OverlaySurface::Painter& painter);
 
 private:
-    SurfacePiece(wl_surface* surface, wl_subsurface* subsurface, wl_shm* shm,
+    SurfacePiece(wl_surface* surface, wl_subsurface* subsurface, wp_viewport* viewport, wl_shm* shm,
                  std::function<void()> released);
 
     wl_surface* m_surface;
     wl_subsurface* m_subsurface;
+    // Crops the buffer to the box, where the compositor can: what it draws again when the
+    // piece moves is then the box, not the whole buffer.
+    wp_viewport* m_viewport;
     wl_shm* m_shm;
     std::function<void()> m_released;
     // Two suffice: the compositor gives the one shown back once the next is.
