@@ -59,7 +59,7 @@ OverlaySurfacePresenter::OverlaySurfacePresenter(QWidget& window, platform::Over
       m_surface(surface),
       m_capture(new PaintCapture(window, [this](const QRegion& /*changed*/) { present(); })) {
     // Shaped to its pets, it shows nothing until they come (no shape would be all of it, and
-    // drawing all of it brings the whole of the surface's buffers into memory).
+    // showing all of it takes memory the size of every output).
     m_capture->setShape(QRegion(-1, -1, 1, 1));
     m_window.installEventFilter(this);
     m_surface.setPainter([this](const platform::OverlayPixels& pixels) { return paint(pixels); });
