@@ -89,10 +89,10 @@ void OverlaySurfacePresenter::present() {
     // No shape at all is the whole window.
     const QRegion windowShape = m_capture->shape();
     const QRegion shape = windowShape.isEmpty() ? QRegion(m_window.rect()) : windowShape;
-    std::vector<platform::Rect> rects;
+    m_shownBoxes.clear();
     for (const QRect& box : clusters(shape))
-        rects.push_back(toRect(box.translated(origin())));
-    m_surface.present(rects);
+        m_shownBoxes.push_back(toRect(box.translated(origin())));
+    m_surface.present(m_shownBoxes);
     followInputShape();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRegion>
 #include <QWidget>
+#include <vector>
 
 #include "app/utils/PaintCapture.h"
 #include "platform/OverlaySurface.h"
@@ -34,6 +35,7 @@ private:
     QWidget& m_window;
     platform::OverlaySurface& m_surface;
     PaintCapture* m_capture;
+    std::vector<platform::Rect> m_shownBoxes;  // kept from one present to the next
     // What the surface's input region was last made from.
     bool m_inputFollowed = false;
     bool m_inputEverywhere = false;

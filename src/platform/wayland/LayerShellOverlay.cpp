@@ -501,7 +501,8 @@ void LayerShellOverlay::showBackdrop(Output& output) {
 // of its own, placed together by the surface's commit.
 void LayerShellOverlay::draw(Output& output) {
     const Rect area = areaOf(output);
-    std::vector<Rect> boxes;
+    std::vector<Rect>& boxes = m_outputBoxes;
+    boxes.clear();
     if (m_visible && m_painter) {
         for (const Rect& rect : m_shown) {
             if (const auto part = intersection(rect, area))

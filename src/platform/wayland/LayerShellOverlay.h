@@ -140,7 +140,8 @@ private:
     bool m_visible = false;
     bool m_takesAllInput = false;
     std::optional<std::vector<Rect>> m_inputRegion;
-    std::vector<Rect> m_shown;  // what there is to see, a box for each piece
+    std::vector<Rect> m_shown;        // what there is to see, a box for each piece
+    std::vector<Rect> m_outputBoxes;  // draw()'s share of them on one output, kept for reuse
     bool m_redrawWhenReleased = false;
     Output* m_pointerOutput = nullptr;
     double m_pointerX = 0;
