@@ -14,6 +14,15 @@ bool ServerPictures::pixmapsOf(const std::vector<WindowStamp>& stamps,
         forgetAll();
         m_depth = depth;
     }
+    if (!m_stagingAsked) {
+        m_stagingAsked = true;
+        m_staging = ShmStaging::attach(m_connection);
+    }
+    if (m_staging && m_staging->failed()) {
+        // What went through it may be wrong: everything is sent again by the socket.
+        m_staging.reset();
+        forgetAll();
+    }
     ++m_draws;
     pixmaps.clear();
     for (const WindowStamp& stamp : stamps) {
@@ -52,10 +61,14 @@ xcb_pixmap_t ServerPictures::pixmapOf(const WindowStamp& stamp, xcb_drawable_t s
     const xcb_void_cookie_t made = xcb_create_pixmap_checked(
         m_connection, m_depth, pixmap, screenDrawable, static_cast<std::uint16_t>(stamp.rect.width),
         static_cast<std::uint16_t>(stamp.rect.height));
-    m_pixels.resize(bytes / 4);  // every pixel is written
-    stamp.unpack(m_pixels.data(), stamp.rect.width);
-    putPixels(m_connection, pixmap, context, m_depth, {0, 0, stamp.rect.width, stamp.rect.height},
-              m_pixels.data(), static_cast<int>(stamp.rect.width * 4), m_scratch);
+    const auto width = static_cast<std::uint16_t>(stamp.rect.width);
+    const auto height = static_cast<std::uint16_t>(stamp.rect.height);
+    if (!m_staging || !m_staging->put(pixmap, context, m_depth, width, height, stamp.unpack)) {
+        m_pixels.resize(bytes / 4);  // every pixel is written
+        stamp.unpack(m_pixels.data(), stamp.rect.width);
+        putPixels(m_connection, pixmap, context, m_depth, {0, 0, width, height}, m_pixels.data(),
+                  width * 4, m_scratch);
+    }
     m_kept.push_back({stamp.key, pixmap, bytes, m_draws, made, true});
     m_keptBytes += bytes;
     return pixmap;

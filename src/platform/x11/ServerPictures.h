@@ -4,14 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Desktop.h"
+#include "platform/x11/ShmStaging.h"
 
 namespace pomi::platform::x11 {
 
 // Pictures kept on the X server as pixmaps, so that a picture shown again is only copied
-// there: its pixels cross to the server once, not at every frame. The least recently
+// there: its pixels cross to the server once, not at every frame, through shared memory
+// where the server can share it. The least recently
 // drawn go when more than kKeptBytes are kept. Once the server refuses to make one (out of
 // memory), none is made again.
 class ServerPictures {
@@ -49,7 +52,9 @@ private:
     std::size_t m_keptBytes = 0;
     std::uint64_t m_draws = 0;  // counts the draws: the pictures' lastDrawn
     bool m_refused = false;
-    std::vector<std::uint32_t> m_pixels;  // the picture being sent
+    bool m_stagingAsked = false;  // whether the server was asked to share memory
+    std::unique_ptr<ShmStaging> m_staging;
+    std::vector<std::uint32_t> m_pixels;  // the picture being sent by the socket
     std::vector<std::uint8_t> m_scratch;
 };
 

@@ -322,6 +322,48 @@ TEST_F(X11DesktopSingleTest, theLeastRecentlyDrawnStampsGoWhenTooManyAreKept) {
     EXPECT_EQ(coloursOf(id, {0, 0, 1, 1}), std::vector<std::uint32_t>{2});
 }
 
+// Pictures reach the server through memory it shares, laid one after the other and laid
+// from the start again once it is full: each stays whole, those in one draw among them.
+TEST_F(X11DesktopSingleTest, picturesStayWholeWhenTheSharedMemoryIsFilledAgain) {
+    // 400 kB each, a colour of its own in every row; three fill more than one megabyte.
+    static constexpr std::uint32_t side = 320;
+    const auto window = createTestWindow();
+    window->setGeometry(0, 0, 3 * side, side);
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+    const auto stampOf = [&](std::uint64_t key, std::int32_t left) {
+        return WindowStamp{
+            key, {left, 0, side, side}, [key](std::uint32_t* pixels, std::size_t stride) {
+                for (std::size_t y = 0; y < side; ++y)
+                    for (std::size_t x = 0; x < side; ++x)
+                        pixels[y * stride + x] =
+                            0xff000000 | static_cast<std::uint32_t>(key << 16 | y);
+            }};
+    };
+    const auto expectColumn = [&](std::int32_t left, std::uint64_t key, const char* when) {
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t y = 0; y < side; ++y)
+            expected.push_back(static_cast<std::uint32_t>(key << 16 | y));
+        EXPECT_EQ(coloursOf(id, {static_cast<std::int16_t>(left + 7), 0, 1, side}), expected)
+            << "picture " << key << ", " << when;
+    };
+
+    ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, 3 * side, side},
+                                       {stampOf(1, 0), stampOf(2, side), stampOf(3, 2 * side)}));
+    for (const std::uint64_t key : {1, 2, 3})
+        expectColumn(static_cast<std::int32_t>((key - 1) * side), key, "made in one draw");
+    for (const std::uint64_t key : {4, 5, 6})
+        ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, side, side}, {stampOf(key, 0)}));
+    expectColumn(0, 6, "made alone");
+    // Drawn again, by their keys only.
+    ASSERT_TRUE(desktop->stampOnWindow(id, {0, 0, 3 * side, side},
+                                       {stampOf(3, 0), stampOf(1, side), stampOf(5, 2 * side)}));
+    expectColumn(0, 3, "drawn again");
+    expectColumn(side, 1, "drawn again");
+    expectColumn(2 * side, 5, "drawn again");
+}
+
 // Drawing reads the connection the pointer is watched on: motion read there still counts.
 TEST_F(X11DesktopSingleTest, motionReadWhileDrawingReachesTheWatch) {
     const auto window = createTestWindow();

@@ -1,0 +1,95 @@
+#include "platform/x11/ShmStaging.h"
+
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/x11/XcbReply.h"
+
+namespace pomi::platform::x11 {
+
+namespace {
+
+// Descriptors cross only a local socket: xcb shuts a connection that fails to pass one.
+bool isLocal(xcb_connection_t* connection) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getsockname(xcb_get_file_descriptor(connection), reinterpret_cast<sockaddr*>(&address),
+                       &length) == 0 &&
+           address.ss_family == AF_UNIX;
+}
+
+}  // namespace
+
+std::unique_ptr<ShmStaging> ShmStaging::attach(xcb_connection_t* connection) {
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection, &xcb_shm_id);
+    if (shm == nullptr || shm->present == 0 || !isLocal(connection))
+        return nullptr;
+    // 1.2 takes the segment as a descriptor: nothing is left behind should Pomi crash.
+    const XcbReply<xcb_shm_query_version_reply_t> version(
+        xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
+    if (!version || (version->major_version == 1 && version->minor_version < 2))
+        return nullptr;
+    const int descriptor = memfd_create("pomi-pictures", MFD_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    void* memory = MAP_FAILED;
+    if (ftruncate(descriptor, kBytes) == 0)
+        memory = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    if (memory == MAP_FAILED) {
+        close(descriptor);
+        return nullptr;
+    }
+    const xcb_shm_seg_t segment = xcb_generate_id(connection);
+    // xcb closes the descriptor once sent.
+    const xcb_void_cookie_t attached =
+        xcb_shm_attach_fd_checked(connection, segment, descriptor, 1);
+    if (xcb_generic_error_t* error = xcb_request_check(connection, attached)) {
+        std::free(error);
+        munmap(memory, kBytes);
+        return nullptr;
+    }
+    return std::unique_ptr<ShmStaging>(new ShmStaging(connection, segment, memory));
+}
+
+ShmStaging::~ShmStaging() {
+    munmap(m_memory, kBytes);
+}
+
+bool ShmStaging::put(xcb_drawable_t drawable, xcb_gcontext_t context, std::uint8_t depth,
+                     std::uint16_t width, std::uint16_t height,
+                     const std::function<void(std::uint32_t* pixels, std::size_t stride)>& fill) {
+    // Each picture starts on a cache line of its own.
+    const std::size_t bytes = (std::size_t{width} * height * 4 + 63) & ~std::size_t{63};
+    if (m_failed || bytes > kBytes)
+        return false;
+    if (m_used + bytes > kBytes) {
+        if (!serverCopiedAll())
+            return false;
+        m_used = 0;
+    }
+    fill(reinterpret_cast<std::uint32_t*>(m_memory + m_used), width);
+    m_uncopied.push_back(xcb_shm_put_image_checked(
+        m_connection, drawable, context, width, height, 0, 0, width, height, 0, 0, depth,
+        XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, static_cast<std::uint32_t>(m_used)));
+    m_used += bytes;
+    return true;
+}
+
+// Only the first check may wait for the server: its answer tells of all the others.
+bool ShmStaging::serverCopiedAll() {
+    for (const xcb_void_cookie_t put : m_uncopied) {
+        if (xcb_generic_error_t* error = xcb_request_check(m_connection, put)) {
+            std::free(error);
+            m_failed = true;
+        }
+    }
+    m_uncopied.clear();
+    if (m_failed)
+        xcb_shm_detach(m_connection, m_segment);
+    return !m_failed;
+}
+
+}  // namespace pomi::platform::x11
