@@ -14,9 +14,8 @@ namespace pomi::platform::x11 {
 
 // Pictures kept on the X server as pixmaps, so that a picture shown again is only copied
 // there: its pixels cross to the server once, not at every frame, through shared memory
-// where the server can share it. The least recently
-// drawn go when more than kKeptBytes are kept. Once the server refuses to make one (out of
-// memory), none is made again.
+// where the server can share it. The least recently drawn go when more than kKeptBytes
+// are kept. Once the server refuses to make one (out of memory), none is made again.
 class ServerPictures {
 public:
     static constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
