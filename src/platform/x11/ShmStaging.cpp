@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcbext.h>
 
 #include <cstdlib>
 
@@ -61,6 +62,7 @@ ShmStaging::~ShmStaging() {
 bool ShmStaging::put(xcb_drawable_t drawable, xcb_gcontext_t context, std::uint8_t depth,
                      std::uint16_t width, std::uint16_t height,
                      const std::function<void(std::uint32_t* pixels, std::size_t stride)>& fill) {
+    takeAnswers();
     // Each picture starts on a cache line of its own.
     const std::size_t bytes = (std::size_t{width} * height * 4 + 63) & ~std::size_t{63};
     if (m_failed || bytes > kBytes)
@@ -78,18 +80,37 @@ bool ShmStaging::put(xcb_drawable_t drawable, xcb_gcontext_t context, std::uint8
     return true;
 }
 
+// The server answers nothing for a picture it copied: that it did is known once anything it
+// sent later has been read. A failure heard of here gives the segment up before it fills.
+void ShmStaging::takeAnswers() {
+    std::size_t answered = 0;
+    for (; answered < m_uncopied.size(); ++answered) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(m_connection, m_uncopied[answered].sequence, &reply, &error) == 0)
+            break;
+        std::free(reply);
+        note(error);
+    }
+    m_uncopied.erase(m_uncopied.begin(),
+                     m_uncopied.begin() + static_cast<std::ptrdiff_t>(answered));
+}
+
 // Only the first check may wait for the server: its answer tells of all the others.
 bool ShmStaging::serverCopiedAll() {
-    for (const xcb_void_cookie_t put : m_uncopied) {
-        if (xcb_generic_error_t* error = xcb_request_check(m_connection, put)) {
-            std::free(error);
-            m_failed = true;
-        }
-    }
+    for (const xcb_void_cookie_t put : m_uncopied)
+        note(xcb_request_check(m_connection, put));
     m_uncopied.clear();
-    if (m_failed)
-        xcb_shm_detach(m_connection, m_segment);
     return !m_failed;
+}
+
+void ShmStaging::note(xcb_generic_error_t* error) {
+    if (error == nullptr)
+        return;
+    std::free(error);
+    if (!m_failed)
+        xcb_shm_detach(m_connection, m_segment);
+    m_failed = true;
 }
 
 }  // namespace pomi::platform::x11

@@ -41,7 +41,10 @@ public:
 private:
     ShmStaging(xcb_connection_t* connection, xcb_shm_seg_t segment, void* memory)
         : m_connection(connection), m_segment(segment), m_memory(static_cast<std::byte*>(memory)) {}
+    void takeAnswers();
     bool serverCopiedAll();
+    // A failed picture's error: the segment is given up.
+    void note(xcb_generic_error_t* error);
 
     xcb_connection_t* m_connection;
     xcb_shm_seg_t m_segment;
