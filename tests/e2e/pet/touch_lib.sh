@@ -87,11 +87,18 @@ open_pet_menu() {
   for attempt in 1 2 3; do
     point_at_pet
     xdotool click 3
-    menu_x=$pet_cx menu_y=$((pet_cy - menu_height))
+    menu_x=$(menu_left_at "$pet_cx") menu_y=$((pet_cy - menu_height))
     wait_for 3 menu_shows && return 0
     xdotool key Escape
   done
   fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet, the last at ($pet_cx,$pet_cy)"
+}
+# The menu opens at the pointer, moved left where it would come closer than 130 px to the
+# overlay's right edge (the desktop's).
+menu_left_at() {
+  local width
+  read -r width _ <<<"$(xdotool getdisplaygeometry)"
+  echo $(($1 < width - 130 ? $1 : width - 130))
 }
 # The menu's dark background fills its top-left corner, just inside the border.
 pixel_at() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'; }

@@ -212,6 +212,13 @@ aim_at_pet() {
 # --- the pet's own menu: a small dark box 128 px above the pointer, 24 px per item ---
 menu_shows() { [[ $(pixel_at $((menu_x + 8)) $((menu_y + 4))) == 1A1B1E ]]; }
 menu_gone() { ! menu_shows; }
+# The menu opens at the pointer, moved left where it would come closer than 130 px to the
+# overlay's right edge (the desktop's).
+menu_left_at() {
+  local right
+  right=$(wl_outputs | awk '{ if ($2 + $4 > right) right = $2 + $4 } END { print right }')
+  echo $(($1 < right - 130 ? $1 : right - 130))
+}
 # Right-clicks Pomi; sets $menu_x and $menu_y to where the menu shows. A walking Pomi can
 # turn between the looks and the click: up to three tries.
 open_pet_menu() {
@@ -219,7 +226,7 @@ open_pet_menu() {
   for attempt in 1 2 3; do
     aim_at_pet || fail "no pet on the screen"
     wl_pointer_do move "$pet_cx" "$pet_cy" click right
-    menu_x=$pet_cx menu_y=$((pet_cy - 128))
+    menu_x=$(menu_left_at "$pet_cx") menu_y=$((pet_cy - 128))
     wait_for 3 menu_shows && return 0
   done
   fail "no menu at ($menu_x,$menu_y) after three right clicks on the pet"
