@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Desktop.h"
+#include "platform/kernel/SharedMemory.h"
 
 struct wl_buffer;
 struct wl_shm;
@@ -25,7 +26,7 @@ public:
     ShmBuffer& operator=(const ShmBuffer&) = delete;
 
     wl_buffer* buffer() const { return m_buffer; }
-    std::uint32_t* pixels() const { return static_cast<std::uint32_t*>(m_memory); }
+    std::uint32_t* pixels() const { return static_cast<std::uint32_t*>(m_memory.data()); }
     int stride() const { return m_width * 4; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -38,12 +39,11 @@ public:
     void setInked(const Rect& inked) { m_inked = inked; }
 
 private:
-    ShmBuffer(wl_buffer* buffer, void* memory, std::size_t bytes, int width, int height);
+    ShmBuffer(wl_buffer* buffer, kernel::SharedMemory memory, int width, int height);
     static void onRelease(void* data, wl_buffer* buffer);
 
     wl_buffer* m_buffer;
-    void* m_memory;
-    std::size_t m_bytes;
+    kernel::SharedMemory m_memory;
     int m_width;
     int m_height;
     bool m_held = false;

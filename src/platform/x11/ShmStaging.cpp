@@ -1,11 +1,10 @@
 #include "platform/x11/ShmStaging.h"
 
-#include <sys/mman.h>
 #include <sys/socket.h>
-#include <unistd.h>
 #include <xcb/xcbext.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/x11/XcbReply.h"
 
@@ -33,30 +32,18 @@ std::unique_ptr<ShmStaging> ShmStaging::attach(xcb_connection_t* connection) {
         xcb_shm_query_version_reply(connection, xcb_shm_query_version(connection), nullptr));
     if (!version || (version->major_version == 1 && version->minor_version < 2))
         return nullptr;
-    const int descriptor = memfd_create("pomi-pictures", MFD_CLOEXEC);
-    if (descriptor < 0)
+    auto memory = kernel::SharedMemory::create("pomi-pictures", kBytes);
+    if (!memory)
         return nullptr;
-    void* memory = MAP_FAILED;
-    if (ftruncate(descriptor, kBytes) == 0)
-        memory = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
-    if (memory == MAP_FAILED) {
-        close(descriptor);
-        return nullptr;
-    }
     const xcb_shm_seg_t segment = xcb_generate_id(connection);
     // xcb closes the descriptor once sent.
     const xcb_void_cookie_t attached =
-        xcb_shm_attach_fd_checked(connection, segment, descriptor, 1);
+        xcb_shm_attach_fd_checked(connection, segment, memory->giveDescriptor(), 1);
     if (xcb_generic_error_t* error = xcb_request_check(connection, attached)) {
         std::free(error);
-        munmap(memory, kBytes);
         return nullptr;
     }
-    return std::unique_ptr<ShmStaging>(new ShmStaging(connection, segment, memory));
-}
-
-ShmStaging::~ShmStaging() {
-    munmap(m_memory, kBytes);
+    return std::unique_ptr<ShmStaging>(new ShmStaging(connection, segment, std::move(*memory)));
 }
 
 bool ShmStaging::put(xcb_drawable_t drawable, xcb_gcontext_t context, std::uint8_t depth,
@@ -72,7 +59,8 @@ bool ShmStaging::put(xcb_drawable_t drawable, xcb_gcontext_t context, std::uint8
             return false;
         m_used = 0;
     }
-    fill(reinterpret_cast<std::uint32_t*>(m_memory + m_used), width);
+    fill(reinterpret_cast<std::uint32_t*>(static_cast<std::byte*>(m_memory.data()) + m_used),
+         width);
     m_uncopied.push_back(xcb_shm_put_image_checked(
         m_connection, drawable, context, width, height, 0, 0, width, height, 0, 0, depth,
         XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, static_cast<std::uint32_t>(m_used)));

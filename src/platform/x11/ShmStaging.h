@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/kernel/SharedMemory.h"
 
 namespace pomi::platform::x11 {
 
@@ -22,8 +25,6 @@ public:
     // nullptr where the server cannot share memory with Pomi: no MIT-SHM 1.2, a server
     // reached over the network, or one that refuses the segment.
     static std::unique_ptr<ShmStaging> attach(xcb_connection_t* connection);
-    // The segment goes with the connection, as the pixmaps do: only Pomi's side is unmapped.
-    ~ShmStaging();
     ShmStaging(const ShmStaging&) = delete;
     ShmStaging& operator=(const ShmStaging&) = delete;
 
@@ -39,8 +40,8 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    ShmStaging(xcb_connection_t* connection, xcb_shm_seg_t segment, void* memory)
-        : m_connection(connection), m_segment(segment), m_memory(static_cast<std::byte*>(memory)) {}
+    ShmStaging(xcb_connection_t* connection, xcb_shm_seg_t segment, kernel::SharedMemory memory)
+        : m_connection(connection), m_segment(segment), m_memory(std::move(memory)) {}
     void takeAnswers();
     bool serverCopiedAll();
     // A failed picture's error: the segment is given up.
@@ -48,7 +49,9 @@ private:
 
     xcb_connection_t* m_connection;
     xcb_shm_seg_t m_segment;
-    std::byte* m_memory;
+    // Only Pomi's side is unmapped when it goes: the segment goes with the connection, as
+    // the pixmaps do.
+    kernel::SharedMemory m_memory;
     std::size_t m_used = 0;
     std::vector<xcb_void_cookie_t> m_uncopied;  // the puts since the segment was last emptied
     bool m_failed = false;
