@@ -87,7 +87,10 @@ bool SurfacePiece::show(const Rect& box, const Rect& area, const OverlaySurface:
     target.setInked(
         intersection(Rect{drawn.x - covered.x, drawn.y - covered.y, drawn.width, drawn.height}, own)
             .value_or(Rect{}));
-    if (cropped) {
+    // The crop lasts from commit to commit: it is sent again only when the box's size changes.
+    if (cropped && (box.width != m_croppedWidth || box.height != m_croppedHeight)) {
+        m_croppedWidth = box.width;
+        m_croppedHeight = box.height;
         const auto width = static_cast<int>(box.width);
         const auto height = static_cast<int>(box.height);
         wp_viewport_set_source(m_viewport, 0, 0, wl_fixed_from_int(width),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,8 @@ private:
     // Crops the buffer to the box, where the compositor can: what it draws again when the
     // piece moves is then the box, not the whole buffer.
     wp_viewport* m_viewport;
+    std::uint32_t m_croppedWidth = 0;  // the size the viewport was last cut to
+    std::uint32_t m_croppedHeight = 0;
     wl_shm* m_shm;
     std::function<void()> m_released;
     // Two suffice: the compositor gives the one shown back once the next is.
