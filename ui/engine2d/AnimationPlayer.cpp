@@ -1,6 +1,14 @@
 #include "engine2d/AnimationPlayer.h"
 
 namespace pomi::engine2d {
+namespace {
+
+// Frame times are sums of rounded intervals: a picture due within this much of the frame
+// is shown in it. Otherwise the overlay, which wakes for the frame the picture is foretold
+// for, could find nothing changed and have to wake again a frame later.
+constexpr double kDueSlackMs = 1e-6;
+
+}  // namespace
 
 bool AnimationPlayer::play(const Animation& animation, const PlayOptions& options) {
     if (options.ignoreIfPlaying && m_playing && m_animation == &animation)
@@ -57,7 +65,7 @@ bool AnimationPlayer::update(double deltaMs) {
         return false;
     m_elapsedMs += deltaMs * m_timeScale;
     const int count = static_cast<int>(m_animation->frames().size());
-    while (m_elapsedMs >= frameMs) {
+    while (m_elapsedMs >= frameMs - kDueSlackMs) {
         m_elapsedMs -= frameMs;
         if (m_index + 1 < count) {
             ++m_index;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "TestPictures.h"
 #include "engine2d/AnimationStore.h"
 #include "engine2d/FrameBuilder.h"
+#include "engine2d/FrameTimer.h"
 #include "engine2d/Sprite.h"
 #include "engine2d/TextureStore.h"
 
@@ -138,6 +140,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureChangeCase{"OnePictureForever", {0, 0, 0}, -1, 1, 50, std::nullopt},
                       PictureChangeCase{"FasterTime", {0, 1}, -1, 2, 20, 30.0}),
     [](const ::testing::TestParamInfo<PictureChangeCase>& info) { return info.param.name; });
+
+// The overlay sleeps until the first 60 Hz frame at or after the foretold change. Frame
+// times are sums of rounded intervals, more so the longer Pomi runs, and every fifth frame a
+// 24 fps picture falls due on the frame itself: it must change in that frame, not the next,
+// or the wake was for nothing.
+TEST_F(AnimationTest, ChangesInTheSixtyHertzFrameItIsForetoldFor) {
+    ASSERT_TRUE(m_animations.create({"walk", {{"sheet", 0}, {"sheet", 1}, {"sheet", 2}}, 24, -1}));
+    const double frameMs = 1000.0 / 60;
+    for (const double startMs : {0.0, 81234.5678, 3.6e6, 8.64e7}) {
+        SCOPED_TRACE(startMs);
+        m_sprite->play(*m_animations.find("walk"), {std::nullopt, false});
+        FrameTimer timer;
+        long frame = 0;
+        const auto runFrame = [&] {
+            m_sprite->updateAnimation(timer.tick(startMs + static_cast<double>(frame) * frameMs));
+            ++frame;
+        };
+        runFrame();
+        for (int change = 0; change < 240; ++change) {
+            const double foretoldMs = m_sprite->animation().msUntilPictureChanges().value();
+            const auto framesAhead = static_cast<long>(std::ceil(foretoldMs / frameMs - 1e-6));
+            const int shown = m_sprite->frameIndex();
+            for (long i = 1; i < framesAhead; ++i) {
+                runFrame();
+                ASSERT_EQ(m_sprite->frameIndex(), shown) << "picture " << change << " came early";
+            }
+            runFrame();
+            ASSERT_NE(m_sprite->frameIndex(), shown)
+                << "picture " << change << " came after frame " << frame - 1 << ", foretold for it";
+        }
+    }
+}
 
 TEST_F(AnimationTest, SpeedFactorAndPause) {
     m_sprite->play(make("a", 0));
