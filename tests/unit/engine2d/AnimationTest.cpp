@@ -160,7 +160,7 @@ TEST_F(AnimationTest, ChangesInTheSixtyHertzFrameItIsForetoldFor) {
         runFrame();
         for (int change = 0; change < 240; ++change) {
             const double foretoldMs = m_sprite->animation().msUntilPictureChanges().value();
-            const auto framesAhead = static_cast<long>(std::ceil(foretoldMs / frameMs - 1e-6));
+            const auto framesAhead = static_cast<long>(std::ceil(foretoldMs / frameMs - 1e-9));
             const int shown = m_sprite->frameIndex();
             for (long i = 1; i < framesAhead; ++i) {
                 runFrame();
