@@ -3,6 +3,7 @@
 #include <xcb/xinput.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/x11/XcbReply.h"
 
@@ -18,16 +19,22 @@ struct RawMotionMask {
 
 }  // namespace
 
-std::unique_ptr<PointerWatch> PointerWatch::start(xcb_connection_t* connection, xcb_window_t root) {
-    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
-    if (input == nullptr || input->present == 0) {
+std::unique_ptr<PointerWatch> PointerWatch::start(xcb_window_t root) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
         return nullptr;
     }
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
     // Before 2.1 raw motion reached the root only while nobody grabbed the pointer.
-    const XcbReply<xcb_input_xi_query_version_reply_t> version(xcb_input_xi_query_version_reply(
-        connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
+    const XcbReply<xcb_input_xi_query_version_reply_t> version(
+        input != nullptr && input->present != 0
+            ? xcb_input_xi_query_version_reply(
+                  connection, xcb_input_xi_query_version(connection, 2, 2), nullptr)
+            : nullptr);
     if (!version || version->major_version < 2 ||
         (version->major_version == 2 && version->minor_version < 1)) {
+        xcb_disconnect(connection);
         return nullptr;
     }
     return std::unique_ptr<PointerWatch>(new PointerWatch(connection, root, input->major_opcode));
@@ -36,6 +43,10 @@ std::unique_ptr<PointerWatch> PointerWatch::start(xcb_connection_t* connection, 
 PointerWatch::PointerWatch(xcb_connection_t* connection, xcb_window_t root,
                            std::uint8_t inputOpcode)
     : m_connection(connection), m_root(root), m_inputOpcode(inputOpcode) {}
+
+PointerWatch::~PointerWatch() {
+    xcb_disconnect(m_connection);
+}
 
 std::optional<Point> PointerWatch::position(Asker& asker) {
     const std::lock_guard lock(m_mutex);
@@ -101,6 +112,14 @@ std::chrono::milliseconds PointerWatch::unchangedFor() {
                     std::chrono::duration_cast<std::chrono::milliseconds>(left));
 }
 
+int PointerWatch::descriptor() const {
+    return xcb_get_file_descriptor(m_connection);
+}
+
+bool PointerWatch::connectionLost() const {
+    return xcb_connection_has_error(m_connection) != 0;
+}
+
 bool PointerWatch::readEvents() {
     const std::lock_guard lock(m_mutex);
     takeEvents(true);
@@ -130,8 +149,13 @@ void PointerWatch::watch(bool on) {
     mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
     mask.head.mask_len = 1;
     mask.bits = on ? XCB_INPUT_XI_EVENT_MASK_RAW_MOTION : 0;
-    xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
-    if (!on) {
+    if (on) {
+        // The pointer is asked for on another connection next: the server must hear of the
+        // watch first, or motion between the two would go unseen.
+        std::free(xcb_request_check(
+            m_connection, xcb_input_xi_select_events_checked(m_connection, m_root, 1, &mask.head)));
+    } else {
+        xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
         xcb_flush(m_connection);
     }
     m_watching = on;

@@ -19,6 +19,8 @@ namespace pomi::platform::x11 {
 // program moving the pointer) makes no raw motion: the server is asked again every
 // kAskAgainAfter all the same. While the window is being drawn on, that question goes out
 // with the next drawing and its answer is taken at the next poll: no round trip of its own.
+// The motion comes on a connection of the watch's own, so that the descriptor a caller
+// waits on is not woken by the answers to those questions either.
 class PointerWatch {
 public:
     // Asks the server where the pointer is.
@@ -39,17 +41,24 @@ public:
 
     static constexpr std::chrono::milliseconds kAskAgainAfter{200};
 
-    // nullptr where the server has no XInput 2.1; the pointer is then asked for every time.
-    static std::unique_ptr<PointerWatch> start(xcb_connection_t* connection, xcb_window_t root);
+    // nullptr where the server has no XInput 2.1 or takes no second connection; the pointer
+    // is then asked for every time.
+    static std::unique_ptr<PointerWatch> start(xcb_window_t root);
+    ~PointerWatch();
+    PointerWatch(const PointerWatch&) = delete;
+    PointerWatch& operator=(const PointerWatch&) = delete;
 
     // The last answer while it holds, else the server's. Motion still waiting on the
     // connection counts once readEvents has taken it. Safe from any thread.
     std::optional<Point> position(Asker& asker);
     // How long position() is sure to give its last answer, unless readEvents hears of motion.
     std::chrono::milliseconds unchangedFor();
-    // Takes what the server sent; call when the connection can be read. True when the
-    // pointer moved and the last answer no longer holds.
+    // Can be read when the server has sent the watch something; then call readEvents.
+    int descriptor() const;
+    // Takes what the server sent. True when the pointer moved and the last answer no longer
+    // holds.
     bool readEvents();
+    bool connectionLost() const;
 
 private:
     PointerWatch(xcb_connection_t* connection, xcb_window_t root, std::uint8_t inputOpcode);
@@ -58,7 +67,7 @@ private:
     void takeEvents(bool fromSocket);
     void watch(bool on);
 
-    xcb_connection_t* m_connection;
+    xcb_connection_t* m_connection;  // the watch's own, for the motion alone
     xcb_window_t m_root;
     std::uint8_t m_inputOpcode;
     std::mutex m_mutex;

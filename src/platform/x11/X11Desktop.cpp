@@ -104,7 +104,7 @@ X11Desktop::X11Desktop(xcb_connection_t* connection, xcb_window_t root, EwmhAtom
       m_root(root),
       m_atoms(atoms),
       m_compositorSelection(compositorSelection),
-      m_pointerWatch(PointerWatch::start(connection, root)) {}
+      m_pointerWatch(PointerWatch::start(root)) {}
 
 X11Desktop::~X11Desktop() {
     if (m_pen.context != XCB_NONE)
@@ -309,7 +309,7 @@ std::optional<Point> X11Desktop::cursorPosition() {
 }
 
 int X11Desktop::eventDescriptor() {
-    return m_pointerWatch ? xcb_get_file_descriptor(m_connection) : -1;
+    return m_pointerWatch ? m_pointerWatch->descriptor() : -1;
 }
 
 std::chrono::milliseconds X11Desktop::cursorUnchangedFor() {
@@ -319,7 +319,8 @@ std::chrono::milliseconds X11Desktop::cursorUnchangedFor() {
 DesktopNews X11Desktop::readEvents() {
     DesktopNews news;
     news.cursorMoved = m_pointerWatch && m_pointerWatch->readEvents();
-    news.connectionLost = xcb_connection_has_error(m_connection) != 0;
+    news.connectionLost = xcb_connection_has_error(m_connection) != 0 ||
+                          (m_pointerWatch && m_pointerWatch->connectionLost());
     return news;
 }
 
@@ -617,12 +618,9 @@ bool X11Desktop::stampOnWindow(NativeWindow nativeWindow, Rect area,
 void X11Desktop::finishDrawing() {
     xcb_flush(m_connection);
     m_drawnAt = std::chrono::steady_clock::now().time_since_epoch().count();
-    // Where the pointer is watched, what the server sends is read by whoever watches the
-    // connection's descriptor, the pointer's motion among it. Elsewhere nothing reads it,
-    // and errors of a window that has just gone would pile up.
-    if (m_pointerWatch)
-        return;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+    // Nobody waits on this connection's descriptor: the errors of a window that has just gone
+    // come in with the answers read from it, and are dropped here so that they do not pile up.
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection))
         std::free(event);
 }
 

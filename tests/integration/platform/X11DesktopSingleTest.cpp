@@ -147,6 +147,32 @@ TEST_F(X11DesktopSingleTest, aWatchedPointerFollowsWarpsAndMotionWhileAWindowIsD
     EXPECT_TRUE(followsWithin(pointerAsXdotoolSees(), std::chrono::seconds(3)));
 }
 
+// A walking pet's overlay draws and polls while the pointer rests: the answers to the
+// questions that ride with the drawing are taken at the polls, and never wake whoever waits
+// on the descriptor for motion.
+TEST_F(X11DesktopSingleTest, answersToQuestionsAskedWithTheDrawingLeaveTheDescriptorQuiet) {
+    const int descriptor = desktop->eventDescriptor();
+    ASSERT_GE(descriptor, 0);
+    const auto window = createTestWindow();
+    const NativeWindow id = window->winId();
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
+    commandOutput("xdotool mousemove 300 200");
+    const std::uint32_t pixel = 0xff408020;
+    int wakes = 0;
+    // Five questions' worth of frames, 25 ms apart.
+    const auto restEnds = std::chrono::steady_clock::now() + 5 * x11::PointerWatch::kAskAgainAfter;
+    while (std::chrono::steady_clock::now() < restEnds) {
+        desktop->drawOnWindow(id, {0, 0, 1, 1}, &pixel, 4);
+        ASSERT_EQ(desktop->cursorPosition(), (Point{300, 200}));
+        if (readableWithin(descriptor, std::chrono::milliseconds(25))) {
+            ++wakes;
+            desktop->readEvents();
+        }
+    }
+    EXPECT_EQ(wakes, 0);
+}
+
 // Nobody may ask again for a long time (a hidden pet): the first motion ends the watch,
 // and later motion sends nothing that would pile up unread.
 TEST_F(X11DesktopSingleTest, aWatchedPointerSendsOneEventAndNoMore) {
@@ -364,7 +390,7 @@ TEST_F(X11DesktopSingleTest, picturesStayWholeWhenTheSharedMemoryIsFilledAgain) 
     expectColumn(2 * side, 5, "drawn again");
 }
 
-// Drawing reads the connection the pointer is watched on: motion read there still counts.
+// Motion that comes while a window is drawn on still reaches the watch.
 TEST_F(X11DesktopSingleTest, motionReadWhileDrawingReachesTheWatch) {
     const auto window = createTestWindow();
     const NativeWindow id = window->winId();
