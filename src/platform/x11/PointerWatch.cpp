@@ -54,26 +54,23 @@ std::optional<Point> PointerWatch::position(Asker& asker) {
     // motion first: reading the socket here too would cost a system call at every poll.
     takeEvents(false);
     const auto now = std::chrono::steady_clock::now();
-    if (m_watching && !m_moved && m_answer) {
-        if (m_askedAhead) {
-            std::optional<Point> ahead;
-            if (!asker.answered(ahead)) {
-                return m_answer;
-            }
-            m_askedAhead = false;
-            takeEvents(false);
-            if (!m_moved && ahead == m_answer) {
-                m_askedAt = m_askedAheadAt;
-                return m_answer;
-            }
-            // Warped, or moved meanwhile: asked again below.
-        } else if (now - m_askedAt < kAskAgainAfter) {
-            return m_answer;
-        } else if (asker.askAhead()) {
-            m_askedAhead = true;
-            m_askedAheadAt = now;
+    if (m_watching && !m_moved && m_askedAhead) {
+        // The question out since m_askedAt is answered by the time the next is due, and only
+        // then read: until then the last answer holds, as unchangedFor() says.
+        if (now - m_askedAt < kAskAgainAfter) {
             return m_answer;
         }
+        std::optional<Point> ahead;
+        if (!asker.answered(ahead)) {
+            return m_answer;
+        }
+        m_askedAhead = false;
+        takeEvents(false);
+        if (!m_moved && ahead == m_answer) {
+            askAhead(asker, now);
+            return m_answer;
+        }
+        // Warped, or moved meanwhile: asked again below.
     }
     if (m_askedAhead) {
         asker.forget();
@@ -97,7 +94,16 @@ std::optional<Point> PointerWatch::position(Asker& asker) {
     m_moved = false;
     m_answer = answer;
     m_askedAt = now;
+    if (m_watching) {
+        askAhead(asker, now);
+    }
     return answer;
+}
+
+void PointerWatch::askAhead(Asker& asker, std::chrono::steady_clock::time_point now) {
+    asker.askAhead();
+    m_askedAhead = true;
+    m_askedAt = now;
 }
 
 std::chrono::milliseconds PointerWatch::unchangedFor() {

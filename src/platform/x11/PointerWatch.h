@@ -17,10 +17,10 @@ namespace pomi::platform::x11 {
 // While the pointer rests the server sends raw motion (XInput 2), and the first motion
 // ends the watch, so no stream of events builds up however long nobody asks. A warp (a
 // program moving the pointer) makes no raw motion: the server is asked again every
-// kAskAgainAfter all the same. While the window is being drawn on, that question goes out
-// with the next drawing and its answer is taken at the next poll: no round trip of its own.
-// The motion comes on a connection of the watch's own, so that the descriptor a caller
-// waits on is not woken by the answers to those questions either.
+// kAskAgainAfter all the same. Nobody waits for that question: it goes out with the next
+// drawing, or at once when nothing is being drawn, and its answer is read when the next
+// question is due. The motion comes on a connection of the watch's own, so that the
+// descriptor a caller waits on is not woken by those answers either.
 class PointerWatch {
 public:
     // Asks the server where the pointer is.
@@ -29,9 +29,9 @@ public:
         virtual ~Asker() = default;
         // Waits for the answer.
         virtual std::optional<Point> ask() = 0;
-        // Sends the question to go out with what is drawn next, without waiting; false when
-        // nothing is being drawn, and nothing was sent.
-        virtual bool askAhead() = 0;
+        // Sends the question without waiting: with what is drawn next while drawing goes on,
+        // else at once.
+        virtual void askAhead() = 0;
         // The answer to what askAhead() sent once it has come, into `answer`; false while it
         // has not, and what was sent goes out now.
         virtual bool answered(std::optional<Point>& answer) = 0;
@@ -66,6 +66,7 @@ private:
     // Takes the events already read (fromSocket: and those waiting on the connection).
     void takeEvents(bool fromSocket);
     void watch(bool on);
+    void askAhead(Asker& asker, std::chrono::steady_clock::time_point now);
 
     xcb_connection_t* m_connection;  // the watch's own, for the motion alone
     xcb_window_t m_root;
@@ -75,8 +76,8 @@ private:
     bool m_moved = false;       // raw motion came since the last answer
     bool m_askedAhead = false;  // a question is on its way, its answer not yet taken
     std::optional<Point> m_answer;
-    std::chrono::steady_clock::time_point m_askedAt;  // when the server last gave m_answer
-    std::chrono::steady_clock::time_point m_askedAheadAt;
+    // When the question on its way was sent; else when the server last gave m_answer.
+    std::chrono::steady_clock::time_point m_askedAt;
 };
 
 }  // namespace pomi::platform::x11

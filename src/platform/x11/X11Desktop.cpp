@@ -346,16 +346,15 @@ std::optional<Point> X11Desktop::cursorOf(const xcb_query_pointer_reply_t* point
     return toDesktop(Point{pointer->root_x, pointer->root_y}, layoutOrigin(*layout));
 }
 
-bool X11Desktop::CursorAsker::askAhead() {
+void X11Desktop::CursorAsker::askAhead() {
+    m_ahead = m_desktop.askCursor();
     // A few frames: a pet that walks draws every other frame at the least.
     constexpr auto kDrawingGoesOnFor = std::chrono::milliseconds(100);
     const std::chrono::steady_clock::time_point drawnAt{
         std::chrono::steady_clock::duration{m_desktop.m_drawnAt.load()}};
     if (std::chrono::steady_clock::now() - drawnAt > kDrawingGoesOnFor) {
-        return false;
+        xcb_flush(m_desktop.m_connection);
     }
-    m_ahead = m_desktop.askCursor();
-    return true;
 }
 
 bool X11Desktop::CursorAsker::answered(std::optional<Point>& answer) {

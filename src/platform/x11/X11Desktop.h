@@ -82,7 +82,7 @@ private:
     public:
         explicit CursorAsker(X11Desktop& desktop) : m_desktop(desktop) {}
         std::optional<Point> ask() override { return m_desktop.askCursorPosition(); }
-        bool askAhead() override;
+        void askAhead() override;
         bool answered(std::optional<Point>& answer) override;
         void forget() override;
 

@@ -173,6 +173,68 @@ TEST_F(X11DesktopSingleTest, answersToQuestionsAskedWithTheDrawingLeaveTheDescri
     EXPECT_EQ(wakes, 0);
 }
 
+// Answers at once from where it says the pointer is; counts the questions waited for.
+class StubAsker final : public x11::PointerWatch::Asker {
+public:
+    Point at{300, 200};
+    int waitedFor = 0;
+
+    std::optional<Point> ask() override {
+        ++waitedFor;
+        return at;
+    }
+    void askAhead() override { m_ahead = at; }
+    bool answered(std::optional<Point>& answer) override {
+        if (!m_ahead)
+            return false;
+        answer = m_ahead;
+        m_ahead.reset();
+        return true;
+    }
+    void forget() override { m_ahead.reset(); }
+
+private:
+    std::optional<Point> m_ahead;
+};
+
+xcb_window_t rootWindow() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_disconnect(connection);
+    return root;
+}
+
+// A resting pointer is asked for again every kAskAgainAfter without waiting for the answer,
+// which is read when the next question is due: a page that polls only once the last answer
+// may no longer hold polls once for each question, and still sees a warp.
+TEST_F(X11DesktopSingleTest, aRestingPointerIsAskedAgainWithoutWaitingOrPollingBetween) {
+    const auto watch = x11::PointerWatch::start(rootWindow());
+    ASSERT_TRUE(watch);
+    StubAsker asker;
+    ASSERT_EQ(watch->position(asker), asker.at);
+    ASSERT_EQ(watch->position(asker), asker.at);
+    const int waitedForAtRest = asker.waitedFor;
+    const auto nextPoll = [&] {
+        std::this_thread::sleep_for(watch->unchangedFor() + std::chrono::milliseconds(1));
+        return watch->position(asker);
+    };
+
+    int polls = 0;
+    const auto restEnds = std::chrono::steady_clock::now() + 10 * x11::PointerWatch::kAskAgainAfter;
+    while (std::chrono::steady_clock::now() < restEnds) {
+        ASSERT_EQ(nextPoll(), asker.at);
+        ++polls;
+    }
+    EXPECT_EQ(asker.waitedFor, waitedForAtRest);
+    EXPECT_LE(polls, 12);
+
+    asker.at = {500, 400};
+    polls = 0;
+    while (nextPoll() != asker.at && polls < 10)
+        ++polls;
+    EXPECT_LE(polls, 2);
+}
+
 // Nobody may ask again for a long time (a hidden pet): the first motion ends the watch,
 // and later motion sends nothing that would pile up unread.
 TEST_F(X11DesktopSingleTest, aWatchedPointerSendsOneEventAndNoMore) {
