@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -28,7 +29,19 @@ using pomi::test::pumpUntil;
 using pomi::test::waitUntil;
 
 // One 1920x1080 monitor with a 40 px panel at the bottom.
-class X11DesktopSingleTest : public pomi::platform::testing::X11DesktopFixture {};
+class X11DesktopSingleTest : public pomi::platform::testing::X11DesktopFixture {
+protected:
+    // A window to draw on, shown and mapped; null, and the test failed, if it never maps.
+    static std::unique_ptr<QWindow> shownWindow() {
+        auto window = createTestWindow();
+        window->show();
+        if (!pumpUntil([&] { return isViewable(window->winId()); }, std::chrono::seconds(20))) {
+            ADD_FAILURE() << "the window was never mapped";
+            return nullptr;
+        }
+        return window;
+    }
+};
 
 TEST_F(X11DesktopSingleTest, theScreenIsOnePrimaryMonitorWithThePanelOutsideItsWorkArea) {
     EXPECT_EQ(desktop->monitors(), (std::vector<DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1.0}}));
@@ -111,10 +124,9 @@ TEST_F(X11DesktopSingleTest, cursorOfAWatchedPointerFollowsMotionAndWarps) {
 TEST_F(X11DesktopSingleTest, aWatchedPointerFollowsWarpsAndMotionWhileAWindowIsDrawnOn) {
     const int descriptor = desktop->eventDescriptor();
     ASSERT_GE(descriptor, 0);
-    const auto window = createTestWindow();
+    const auto window = shownWindow();
+    ASSERT_TRUE(window);
     const NativeWindow id = window->winId();
-    window->show();
-    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
     const std::uint32_t pixel = 0xff204080;
     // One frame: a picture drawn, what the connection brought read, the pointer polled.
     const auto frame = [&] {
@@ -153,10 +165,9 @@ TEST_F(X11DesktopSingleTest, aWatchedPointerFollowsWarpsAndMotionWhileAWindowIsD
 TEST_F(X11DesktopSingleTest, answersToQuestionsAskedWithTheDrawingLeaveTheDescriptorQuiet) {
     const int descriptor = desktop->eventDescriptor();
     ASSERT_GE(descriptor, 0);
-    const auto window = createTestWindow();
+    const auto window = shownWindow();
+    ASSERT_TRUE(window);
     const NativeWindow id = window->winId();
-    window->show();
-    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
     commandOutput("xdotool mousemove 300 200");
     const std::uint32_t pixel = 0xff408020;
     int wakes = 0;
@@ -313,10 +324,9 @@ std::vector<std::uint32_t> coloursOf(NativeWindow window, xcb_rectangle_t area) 
 
 TEST_F(X11DesktopSingleTest, pixelsDrawnOnAWindowReplaceWhatWasThere) {
     EXPECT_TRUE(desktop->drawsOnWindows());
-    const auto window = createTestWindow();
+    const auto window = shownWindow();
+    ASSERT_TRUE(window);
     const NativeWindow id = window->winId();
-    window->show();
-    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
 
     // 40 x 30 pixels in rows of 48, a different colour in each row and column.
     constexpr int width = 40;
@@ -342,10 +352,9 @@ TEST_F(X11DesktopSingleTest, pixelsDrawnOnAWindowReplaceWhatWasThere) {
 
 // A stamp's picture crosses to the server once: drawn again, anywhere, only its key goes.
 TEST_F(X11DesktopSingleTest, stampedPicturesAreKeptOnTheServerAndDrawnAgainByTheirKey) {
-    const auto window = createTestWindow();
+    const auto window = shownWindow();
+    ASSERT_TRUE(window);
     const NativeWindow id = window->winId();
-    window->show();
-    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
     const std::vector<std::uint32_t> grey(40 * 30, 0xff808080);
     desktop->drawOnWindow(id, {0, 0, 40, 30}, grey.data(), 40 * 4);
 
@@ -390,10 +399,9 @@ TEST_F(X11DesktopSingleTest, stampedPicturesAreKeptOnTheServerAndDrawnAgainByThe
 
 // The server keeps 8 MB of pictures: beyond that, the least recently drawn go.
 TEST_F(X11DesktopSingleTest, theLeastRecentlyDrawnStampsGoWhenTooManyAreKept) {
-    const auto window = createTestWindow();
+    const auto window = shownWindow();
+    ASSERT_TRUE(window);
     const NativeWindow id = window->winId();
-    window->show();
-    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
     std::vector<std::uint64_t> unpacked;
     // Four megabytes each.
     const auto stamp = [&](std::uint64_t key) {
@@ -454,10 +462,9 @@ TEST_F(X11DesktopSingleTest, picturesStayWholeWhenTheSharedMemoryIsFilledAgain) 
 
 // Motion that comes while a window is drawn on still reaches the watch.
 TEST_F(X11DesktopSingleTest, motionReadWhileDrawingReachesTheWatch) {
-    const auto window = createTestWindow();
+    const auto window = shownWindow();
+    ASSERT_TRUE(window);
     const NativeWindow id = window->winId();
-    window->show();
-    ASSERT_TRUE(pumpUntil([&] { return isViewable(id); }, std::chrono::seconds(20)));
     const int descriptor = desktop->eventDescriptor();
     ASSERT_GE(descriptor, 0);
     commandOutput("xdotool mousemove 640 480");
