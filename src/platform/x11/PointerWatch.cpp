@@ -26,12 +26,13 @@ std::unique_ptr<PointerWatch> PointerWatch::start(xcb_window_t root) {
         return nullptr;
     }
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+    if (input == nullptr || input->present == 0) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
     // Before 2.1 raw motion reached the root only while nobody grabbed the pointer.
-    const XcbReply<xcb_input_xi_query_version_reply_t> version(
-        input != nullptr && input->present != 0
-            ? xcb_input_xi_query_version_reply(
-                  connection, xcb_input_xi_query_version(connection, 2, 2), nullptr)
-            : nullptr);
+    const XcbReply<xcb_input_xi_query_version_reply_t> version(xcb_input_xi_query_version_reply(
+        connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
     if (!version || version->major_version < 2 ||
         (version->major_version == 2 && version->minor_version < 1)) {
         xcb_disconnect(connection);

@@ -334,6 +334,7 @@ std::optional<Point> X11Desktop::cursorAnswer(CursorQuestion question) const {
         xcb_query_pointer_reply(m_connection, question.pointer, nullptr));
     const XcbReply<xcb_randr_get_monitors_reply_t> monitors(
         xcb_randr_get_monitors_reply(m_connection, question.monitors, nullptr));
+    dropReadEvents();
     return cursorOf(pointer.get(), monitors.get());
 }
 
@@ -371,6 +372,7 @@ bool X11Desktop::CursorAsker::answered(std::optional<Point>& answer) {
         static_cast<xcb_randr_get_monitors_reply_t*>(monitors));
     const XcbReply<xcb_query_pointer_reply_t> pointer(
         xcb_query_pointer_reply(connection, m_ahead.pointer, nullptr));
+    m_desktop.dropReadEvents();
     answer = cursorOf(pointer.get(), monitorsReply.get());
     return true;
 }
@@ -617,8 +619,11 @@ bool X11Desktop::stampOnWindow(NativeWindow nativeWindow, Rect area,
 void X11Desktop::finishDrawing() {
     xcb_flush(m_connection);
     m_drawnAt = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+void X11Desktop::dropReadEvents() const {
     // Nobody waits on this connection's descriptor: the errors of a window that has just gone
-    // come in with the answers read from it, and are dropped here so that they do not pile up.
+    // come in with the answers read from it, and would pile up.
     while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_connection))
         std::free(event);
 }

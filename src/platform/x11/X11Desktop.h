@@ -93,6 +93,8 @@ private:
     // Makes m_pen the window's; false when the window is gone. Called with m_penMutex held.
     bool usePen(xcb_window_t window);
     void finishDrawing();
+    // Drops the events read with the pointer's answers: only errors come here.
+    void dropReadEvents() const;
     std::optional<std::vector<XMonitor>> readMonitors() const;
     static std::optional<std::vector<XMonitor>> monitorsOf(
         const xcb_randr_get_monitors_reply_t* reply);
