@@ -40,6 +40,7 @@
 #include "app/tray/TrayHandler.h"
 #include "app/tray/TrayIcon.h"
 #include "app/update/SystemInstaller.h"
+#include "engine/host/AppEvent.h"
 #include "app/update/UpdateCheck.h"
 #include "app/utils/OverlayPlacement.h"
 #include "app/utils/QtMessageBox.h"
@@ -201,7 +202,8 @@ struct Host {
                                              placed.error());
                             return;
                         }
-                        events.emitToAll("pet-reload", Json::object());
+                        events.emitToAll(engine::appEventText(engine::AppEvent::PetReload),
+                                         Json::object());
                     });
             });
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "InteractionRig.h"
+#include "engine/host/DispatchType.h"
 
 namespace pomi::engine {
 namespace {
@@ -199,7 +200,9 @@ TEST_F(DragGestureTest, SwitchingInteractionOffWhileCarryingStopsPollingAndTheRe
     at.y -= 200;
     rig->pointer().move(at);
     rig->scene->applySettingsEvent(
-        Json{{"message", ""}, {"dispatchType", "Switch allow pet interaction"}, {"value", false}});
+        Json{{"message", ""},
+             {"dispatchType", dispatchTypeValue(DispatchType::SwitchAllowPetInteraction)},
+             {"value", false}});
     EXPECT_FALSE(rig->scene->isDragging());
     EXPECT_EQ(rig->clickThroughSwitches().back(), true);
     rig->frames(150);

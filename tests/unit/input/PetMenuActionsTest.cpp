@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InteractionRig.h"
+#include "engine/host/DispatchType.h"
 
 namespace pomi::engine {
 namespace {
@@ -101,7 +102,9 @@ TEST_F(PetMenuActionsTest,
     // Interaction switched off while the menu shows: nothing polls any more, so closing
     // the menu lets input through at once.
     rig.scene->applySettingsEvent(
-        Json{{"message", ""}, {"dispatchType", "Switch allow pet interaction"}, {"value", false}});
+        Json{{"message", ""},
+             {"dispatchType", dispatchTypeValue(DispatchType::SwitchAllowPetInteraction)},
+             {"value", false}});
     rig.menu->startOutsideClickWatch();
     rig.menu->onOutsideClick();
     EXPECT_FALSE(rig.input->isContextMenuOpen());

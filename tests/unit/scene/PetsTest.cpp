@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "SceneRig.h"
+#include "engine/host/AppEvent.h"
+#include "engine/host/DispatchType.h"
 #include "engine/scene/SceneConstants.h"
 
 namespace pomi::engine {
@@ -13,6 +15,7 @@ using testing::monitor;
 using testing::SceneRig;
 using testing::testPet;
 
+const std::string kSettingsEvent = appEventText(AppEvent::SettingWindowToPetOverlay);
 const VirtualDesktop kOneMonitor = desktopOf({monitor("main", 0, 0, 1920, 1080, 40, 1, true)});
 
 class PetsTest : public ::testing::Test {
@@ -31,10 +34,13 @@ protected:
             rig.frames(1);
         } while (rig.scene->msSinceBehaviourTick() != 0);
     }
-    Json change(const std::string& type, Json value) {
-        return Json{{"message", "Hey, re-render pets! :)"},
-                    {"dispatchType", type},
-                    {"value", std::move(value)}};
+    void sendText(const std::string& type, Json value) {
+        rig.host.send(kSettingsEvent, Json{{"message", "Hey, re-render pets! :)"},
+                                           {"dispatchType", type},
+                                           {"value", std::move(value)}});
+    }
+    void sendChange(DispatchType type, Json value) {
+        sendText(std::string(dispatchTypeValue(type)), std::move(value));
     }
 
     SceneRig rig;
@@ -103,10 +109,9 @@ TEST_F(PetsTest, AddPetReplacesThePetOnScreenWithOneDroppingInFromTheTop) {
     const engine2d::Sprite* old = &rig.pet().sprite;
     PetDefinition other = testPet("Other");
     rig.addPicturesOf(other);
-    rig.host.send("settingWindowToPetOverlay",
-                  change("Add pet", Json::parse(R"({"name":"Other","id":"Other",
+    sendChange(DispatchType::AddPet, Json::parse(R"({"name":"Other","id":"Other",
         "useIndividualFrames":true,"states":{"fall":{"frames":["/Other/fall/0.png"]},
-        "stand":{"frames":["/Other/stand/0.png"]}}})")));
+        "stand":{"frames":["/Other/stand/0.png"]}}})"));
     ASSERT_EQ(rig.scene->pets().size(), 1u);
     EXPECT_NE(&rig.pet().sprite, old);
     EXPECT_EQ(rig.pet().id, "Other");
@@ -119,9 +124,9 @@ TEST_F(PetsTest, AddPetReplacesThePetOnScreenWithOneDroppingInFromTheTop) {
 
 TEST_F(PetsTest, RemovePetDropsThePetsWithThatId) {
     start();
-    rig.host.send("settingWindowToPetOverlay", change("RemovePet", "Nobody"));
+    sendChange(DispatchType::RemovePet, "Nobody");
     EXPECT_EQ(rig.scene->pets().size(), 1u);
-    rig.host.send("settingWindowToPetOverlay", change("RemovePet", "Testy"));
+    sendChange(DispatchType::RemovePet, "Testy");
     EXPECT_TRUE(rig.scene->pets().empty());
     EXPECT_TRUE(rig.input.pets.empty());
     rig.seconds(0.2);
@@ -133,12 +138,12 @@ TEST_F(PetsTest, PetScaleChangesShowOnlyWhileOverridingIsOn) {
     rig.frames(3);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 0.6);
 
-    rig.host.send("settingWindowToPetOverlay", change("Change pet scale", 1.5));
+    sendChange(DispatchType::ChangePetScale, 1.5);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 0.6) << "stored, not shown";
-    rig.host.send("settingWindowToPetOverlay", change("Override pet scale", true));
+    sendChange(DispatchType::OverridePetScale, true);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 1.5);
     EXPECT_DOUBLE_EQ(rig.fsm().context().baseScale, 1.5);
-    rig.host.send("settingWindowToPetOverlay", change("Change pet scale", 2.0));
+    sendChange(DispatchType::ChangePetScale, 2.0);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, 2.0);
 }
 
@@ -146,12 +151,19 @@ TEST_F(PetsTest, ASettingsEventOfTheWrongShapeChangesNothingAndSaysWhy) {
     start();
     const double scale = rig.pet().sprite.scale().y;
     for (const Json& value : {Json("big"), Json(0), Json(-1), Json(1e9)}) {
-        rig.host.send("settingWindowToPetOverlay", change("Change pet scale", value));
+        SCOPED_TRACE("scale " + value.dump());
+        const std::size_t linesBefore = rig.host.consoleLines.lines.size();
+        sendChange(DispatchType::ChangePetScale, value);
+        EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, scale);
+        EXPECT_EQ(rig.host.consoleLines.lines.size(), linesBefore + 1) << "one line says why";
     }
-    rig.host.send("settingWindowToPetOverlay", change("Change app theme", "light"));
-    rig.host.send("settingWindowToPetOverlay", Json("not an object"));
+    const std::size_t linesBefore = rig.host.consoleLines.lines.size();
+    sendChange(DispatchType::ChangeAppTheme, "light");
+    rig.host.send(kSettingsEvent, Json("not an object"));
+    sendText("Change nothing", true);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.scale().y, scale);
-    EXPECT_EQ(rig.host.consoleLines.lines.size(), 4u);
+    EXPECT_EQ(rig.host.consoleLines.lines.size(), linesBefore)
+        << "another window's change, a payload that is no object and an unknown type pass quietly";
 }
 
 TEST_F(PetsTest, SwitchingClimbingOffSendsThePetToIdleWhereItIs) {
@@ -159,7 +171,7 @@ TEST_F(PetsTest, SwitchingClimbingOffSendsThePetToIdleWhereItIs) {
     land();
     EXPECT_TRUE(rig.fsm().context().allowClimbing);
     const engine2d::Vec2 where = rig.pet().sprite.position();
-    rig.host.send("settingWindowToPetOverlay", change("Switch allow pet climbing", false));
+    sendChange(DispatchType::SwitchAllowPetClimbing, false);
     EXPECT_FALSE(rig.fsm().context().allowClimbing);
     EXPECT_EQ(rig.state(), "idle");
     EXPECT_EQ(rig.pet().sprite.position(), where);
@@ -168,14 +180,14 @@ TEST_F(PetsTest, SwitchingClimbingOffSendsThePetToIdleWhereItIs) {
 TEST_F(PetsTest, StandingAboveTheTaskbarMovesTheFloorToTheMonitorsBottom) {
     start();
     land();
-    rig.host.send("settingWindowToPetOverlay", change("Switch pet above taskbar", true));
+    sendChange(DispatchType::SwitchPetAboveTaskbar, true);
     EXPECT_DOUBLE_EQ(rig.scene->floors().getMonitorFloor(rig.scene->floors().desktop().monitors[0]),
                      1080);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040)
         << "it keeps its height until it next falls";
 
     rig.pet().sprite.setPosition({rig.pet().sprite.position().x, 1075});
-    rig.host.send("settingWindowToPetOverlay", change("Switch pet above taskbar", false));
+    sendChange(DispatchType::SwitchPetAboveTaskbar, false);
     EXPECT_EQ(rig.state(), "idle");
     rig.frames(1);
     EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 1040)
@@ -215,7 +227,7 @@ TEST_F(PetsTest, APetLandingAcrossASeamStandsOnTheFloorOfTheMonitorUnderItsFeet)
 TEST_F(PetsTest, InteractionOffSwitchesClickThroughOn) {
     start();
     const int before = rig.input.clickThroughOn;
-    rig.host.send("settingWindowToPetOverlay", change("Switch allow pet interaction", false));
+    sendChange(DispatchType::SwitchAllowPetInteraction, false);
     EXPECT_FALSE(rig.scene->settings().allowPetInteraction);
     EXPECT_EQ(rig.input.clickThroughOn, before + 1);
     const int polls = rig.input.polls;
@@ -276,8 +288,8 @@ TEST_F(PetsTest, WalkSpeedMultipliersAreLaidOverThePetsOwn) {
     }));
     EXPECT_EQ(rig.fsm().context().behavior.monitorWalkSpeedMultipliers.at("main"), 2);
     rig.fsm().context().behavior.monitorWalkSpeedMultipliers["other"] = 3;
-    rig.host.send("settingWindowToPetOverlay", change("Change monitor walk speed multipliers",
-                                                      Json{{"main", 0.5}, {"overlay_0", 1.5}}));
+    sendChange(DispatchType::ChangeMonitorWalkSpeedMultipliers,
+               Json{{"main", 0.5}, {"overlay_0", 1.5}});
     const auto& multipliers = rig.fsm().context().behavior.monitorWalkSpeedMultipliers;
     EXPECT_EQ(multipliers.at("main"), 0.5);
     EXPECT_EQ(multipliers.at("overlay_0"), 1.5);
@@ -286,9 +298,9 @@ TEST_F(PetsTest, WalkSpeedMultipliersAreLaidOverThePetsOwn) {
 
 TEST_F(PetsTest, TearingTheSceneDownStopsListeningToSettings) {
     start();
-    EXPECT_EQ(rig.host.listenerCount("settingWindowToPetOverlay"), 1u);
+    EXPECT_EQ(rig.host.listenerCount(kSettingsEvent), 1u);
     rig.scene.reset();
-    EXPECT_EQ(rig.host.listenerCount("settingWindowToPetOverlay"), 0u);
+    EXPECT_EQ(rig.host.listenerCount(kSettingsEvent), 0u);
 }
 
 }  // namespace

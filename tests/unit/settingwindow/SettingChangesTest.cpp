@@ -8,13 +8,15 @@
 #include "MemoryLocalStorage.h"
 #include "SettingsFileHost.h"
 #include "engine/BuiltInPets.h"
-#include "settings/change/AppEvent.h"
+#include "engine/host/DispatchType.h"
 #include "settings/change/ChangePayload.h"
 #include "settings/change/SettingChanges.h"
 #include "settings/state/PetLoads.h"
 
 namespace pomi::settings::testing {
 namespace {
+
+using engine::DispatchType;
 
 constexpr const char* kFile =
     R"({"app":{"theme":"dark","language":"en","allowPetAboveTaskbar":false,"allowPetInteraction":true,)"
@@ -154,41 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Change monitor walk speed multipliers", std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
-struct TypeTextCase {
-    const char* name;
-    DispatchType type;
-    const char* text;  // as the log line and the overlay's message carry it
-};
-
-class DispatchTypeTextTest : public ::testing::TestWithParam<TypeTextCase> {};
-
-TEST_P(DispatchTypeTextTest, EachTypeIsWrittenWithItsOwnText) {
-    EXPECT_EQ(dispatchTypeValue(GetParam().type), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryType, DispatchTypeTextTest,
-    ::testing::Values(
-        TypeTextCase{"ChangeAppLanguage", DispatchType::ChangeAppLanguage, "Change app language"},
-        TypeTextCase{"ChangeAppTheme", DispatchType::ChangeAppTheme, "Change app theme"},
-        TypeTextCase{"SwitchAutoWindowStartUp", DispatchType::SwitchAutoWindowStartUp,
-                     "Switch auto window start up"},
-        TypeTextCase{"SwitchPetAboveTaskbar", DispatchType::SwitchPetAboveTaskbar,
-                     "Switch pet above taskbar"},
-        TypeTextCase{"SwitchAllowPetInteraction", DispatchType::SwitchAllowPetInteraction,
-                     "Switch allow pet interaction"},
-        TypeTextCase{"SwitchAllowPetClimbing", DispatchType::SwitchAllowPetClimbing,
-                     "Switch allow pet climbing"},
-        TypeTextCase{"AddPet", DispatchType::AddPet, "Add pet"},
-        TypeTextCase{"RemovePet", DispatchType::RemovePet, "RemovePet"},
-        TypeTextCase{"OverridePetScale", DispatchType::OverridePetScale, "Override pet scale"},
-        TypeTextCase{"ChangePetScale", DispatchType::ChangePetScale, "Change pet scale"},
-        TypeTextCase{"ChangeSelectedPet", DispatchType::ChangeSelectedPet, "Change selected pet"},
-        TypeTextCase{"ChangeMonitorWalkSpeedMultipliers",
-                     DispatchType::ChangeMonitorWalkSpeedMultipliers,
-                     "Change monitor walk speed multipliers"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(ChangeProcedure, SelectedPetIsWrittenAndSentOnAsTheWholePetToAdd) {
     SettingsPage page;
     page.state.setSelectedPetName("Nobody");
@@ -291,10 +258,7 @@ TEST(ChangeProcedure, ASlowDragSendsOneChangePerStepInOrderAndTheFileEndsWithThe
     EXPECT_EQ(page.app().at("petScale"), 1.0);
 }
 
-TEST(EventNamesTest, ExactTexts) {
-    EXPECT_EQ(appEventName(AppEvent::SettingWindowToPetOverlay), "settingWindowToPetOverlay");
-    EXPECT_EQ(appEventName(AppEvent::PetReload), "pet-reload");
-    EXPECT_EQ(dispatchTypeValue(DispatchType::RemovePet), "RemovePet");
+TEST(ChangePayloadTest, MembersGoOutInTheirOrder) {
     EXPECT_EQ(
         changePayload(DispatchType::RemovePet, "x").dump(),
         R"json({"message":"Hey, re-render pets! :)","dispatchType":"RemovePet","value":"x"})json");

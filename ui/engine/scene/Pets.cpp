@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/host/AppEvent.h"
 #include "engine/pet/StateNames.h"
 #include "engine/scene/SceneConstants.h"
 
@@ -71,8 +72,9 @@ void Pets::create(engine2d::Engine& engine) {
     if (!m_spriteConfig.empty())
         addPet(m_spriteConfig.front());
     handOverPets();
-    m_settingsListener = m_host.listen(
-        "settingWindowToPetOverlay", [this](const Json& payload) { applySettingsEvent(payload); });
+    m_settingsListener =
+        m_host.listen(appEventText(AppEvent::SettingWindowToPetOverlay),
+                      [this](const Json& payload) { applySettingsEvent(payload); });
     m_host.hostLog().info("Pets scene loaded");
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/host/DispatchType.h"
 #include "engine/pet/StateNames.h"
 #include "engine/scene/Pets.h"
 #include "engine/scene/SceneConstants.h"
@@ -21,73 +22,93 @@ void Pets::applySettingsEvent(const Json& payload) {
     if (!payload.is_object() || !payload.contains("dispatchType") ||
         !payload["dispatchType"].is_string())
         return;
-    const std::string type = payload["dispatchType"].get<std::string>();
+    const std::string text = payload["dispatchType"].get<std::string>();
+    const std::optional<DispatchType> type = dispatchTypeFromValue(text);
+    if (!type)
+        return;
     const Json value = payload.contains("value") ? payload["value"] : Json();
     const auto wrongValue = [&] {
-        m_host.console().error("[settings] ignored \"" + type + "\" with the value " +
+        m_host.console().error("[settings] ignored \"" + text + "\" with the value " +
                                describe(value));
     };
 
-    if (type == "Switch allow pet interaction") {
-        if (!value.is_boolean())
-            return wrongValue();
-        m_settings.allowPetInteraction = value.get<bool>();
-        if (!m_settings.allowPetInteraction) {
-            m_isDragging = false;
-            m_input.turnOnIgnoreCursorEvents();
-        }
-    } else if (type == "Switch pet above taskbar") {
-        if (!value.is_boolean())
-            return wrongValue();
-        m_settings.allowPetAboveTaskbar = value.get<bool>();
-        m_floors.setAllowPetAboveTaskbar(m_settings.allowPetAboveTaskbar);
-        rebuildMonitorFloors();
-        if (!m_settings.allowPetAboveTaskbar)
-            everyPetToIdle();
-    } else if (type == "Add pet") {
-        if (!value.is_object())
-            return wrongValue();
-        PetDefinition definition = PetDefinition::fromJson(value);
-        if (definition.id.empty())
-            definition.id = definition.name;
-        replacePet(std::move(definition));
-        handOverPets();
-    } else if (type == "RemovePet") {
-        if (!value.is_string())
-            return wrongValue();
-        removePet(value.get<std::string>());
-        handOverPets();
-    } else if (type == "Override pet scale") {
-        if (!value.is_boolean())
-            return wrongValue();
-        m_settings.allowOverridePetScale = value.get<bool>();
-        rescaleForSettings();
-    } else if (type == "Switch allow pet climbing") {
-        if (!value.is_boolean())
-            return wrongValue();
-        m_settings.allowPetClimbing = value.get<bool>();
-        for (ScenePet& scenePet : m_pets)
-            scenePet.fsm->setAllowClimbing(m_settings.allowPetClimbing);
-        if (!m_settings.allowPetClimbing)
-            everyPetToIdle();
-    } else if (type == "Change pet scale") {
-        if (!value.is_number() || !isUsablePetScale(value.get<double>()))
-            return wrongValue();
-        m_settings.petScale = value.get<double>();
-        if (m_settings.allowOverridePetScale)
-            rescaleForSettings();
-    } else if (type == "Change monitor walk speed multipliers") {
-        if (!value.is_object())
-            return wrongValue();
-        std::map<std::string, double> multipliers;
-        for (const auto& [label, factor] : value.items()) {
-            if (factor.is_number() && std::isfinite(factor.get<double>())) {
-                multipliers[label] = factor.get<double>();
+    switch (*type) {
+        case DispatchType::SwitchAllowPetInteraction:
+            if (!value.is_boolean())
+                return wrongValue();
+            m_settings.allowPetInteraction = value.get<bool>();
+            if (!m_settings.allowPetInteraction) {
+                m_isDragging = false;
+                m_input.turnOnIgnoreCursorEvents();
             }
+            break;
+        case DispatchType::SwitchPetAboveTaskbar:
+            if (!value.is_boolean())
+                return wrongValue();
+            m_settings.allowPetAboveTaskbar = value.get<bool>();
+            m_floors.setAllowPetAboveTaskbar(m_settings.allowPetAboveTaskbar);
+            rebuildMonitorFloors();
+            if (!m_settings.allowPetAboveTaskbar)
+                everyPetToIdle();
+            break;
+        case DispatchType::AddPet: {
+            if (!value.is_object())
+                return wrongValue();
+            PetDefinition definition = PetDefinition::fromJson(value);
+            if (definition.id.empty())
+                definition.id = definition.name;
+            replacePet(std::move(definition));
+            handOverPets();
+            break;
         }
-        m_settings.monitorWalkSpeedMultipliers = std::move(multipliers);
-        for (ScenePet& scenePet : m_pets)
-            overlayWalkSpeedMultipliers(*scenePet.fsm);
+        case DispatchType::RemovePet:
+            if (!value.is_string())
+                return wrongValue();
+            removePet(value.get<std::string>());
+            handOverPets();
+            break;
+        case DispatchType::OverridePetScale:
+            if (!value.is_boolean())
+                return wrongValue();
+            m_settings.allowOverridePetScale = value.get<bool>();
+            rescaleForSettings();
+            break;
+        case DispatchType::SwitchAllowPetClimbing:
+            if (!value.is_boolean())
+                return wrongValue();
+            m_settings.allowPetClimbing = value.get<bool>();
+            for (ScenePet& scenePet : m_pets)
+                scenePet.fsm->setAllowClimbing(m_settings.allowPetClimbing);
+            if (!m_settings.allowPetClimbing)
+                everyPetToIdle();
+            break;
+        case DispatchType::ChangePetScale:
+            if (!value.is_number() || !isUsablePetScale(value.get<double>()))
+                return wrongValue();
+            m_settings.petScale = value.get<double>();
+            if (m_settings.allowOverridePetScale)
+                rescaleForSettings();
+            break;
+        case DispatchType::ChangeMonitorWalkSpeedMultipliers: {
+            if (!value.is_object())
+                return wrongValue();
+            std::map<std::string, double> multipliers;
+            for (const auto& [label, factor] : value.items()) {
+                if (factor.is_number() && std::isfinite(factor.get<double>())) {
+                    multipliers[label] = factor.get<double>();
+                }
+            }
+            m_settings.monitorWalkSpeedMultipliers = std::move(multipliers);
+            for (ScenePet& scenePet : m_pets)
+                overlayWalkSpeedMultipliers(*scenePet.fsm);
+            break;
+        }
+        // The settings window's own matters; the selected pet reaches the overlay as "Add pet".
+        case DispatchType::ChangeAppLanguage:
+        case DispatchType::ChangeAppTheme:
+        case DispatchType::SwitchAutoWindowStartUp:
+        case DispatchType::ChangeSelectedPet:
+            break;
     }
 }
 

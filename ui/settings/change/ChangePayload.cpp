@@ -4,7 +4,7 @@
 
 namespace pomi::settings {
 
-nlohmann::ordered_json changePayload(DispatchType type, nlohmann::ordered_json value) {
+nlohmann::ordered_json changePayload(engine::DispatchType type, nlohmann::ordered_json value) {
     nlohmann::ordered_json payload = nlohmann::ordered_json::object();
     payload["message"] = kChangeMessage;
     payload["dispatchType"] = std::string(dispatchTypeValue(type));

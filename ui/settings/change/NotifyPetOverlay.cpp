@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "settings/change/AppEvent.h"
+#include "engine/host/AppEvent.h"
 #include "settings/change/ChangePayload.h"
 
 namespace pomi::settings {
 
 // The reply may come after the page is gone; the host drops replies of a page it no
 // longer serves, so holding the host here is safe.
-void notifyPetOverlay(engine::PageHost& host, DispatchType dispatchType, engine::Json newValue) {
+void notifyPetOverlay(engine::PageHost& host, engine::DispatchType dispatchType,
+                      engine::Json newValue) {
     engine::PageHost* page = &host;
     host.invoke(
         "window:exists", engine::Json{{"label", kPetOverlayLabel}},
@@ -22,7 +23,7 @@ void notifyPetOverlay(engine::PageHost& host, DispatchType dispatchType, engine:
             }
             if (reply.value() == engine::Json(true)) {
                 page->emitTo(kPetOverlayLabel,
-                             std::string(appEventName(AppEvent::SettingWindowToPetOverlay)),
+                             engine::appEventText(engine::AppEvent::SettingWindowToPetOverlay),
                              payload);
             }
         });

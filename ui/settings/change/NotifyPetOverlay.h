@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/host/DispatchType.h"
 #include "engine/host/PageHost.h"
-#include "settings/change/DispatchType.h"
 
 namespace pomi::settings {
 
@@ -9,6 +9,7 @@ inline constexpr const char* kPetOverlayLabel = "main";
 
 // Sends "settingWindowToPetOverlay" with the change payload to the window "main", if such
 // a window exists (the host is asked first); otherwise sends nothing. Returns at once.
-void notifyPetOverlay(engine::PageHost& host, DispatchType dispatchType, engine::Json newValue);
+void notifyPetOverlay(engine::PageHost& host, engine::DispatchType dispatchType,
+                      engine::Json newValue);
 
 }  // namespace pomi::settings

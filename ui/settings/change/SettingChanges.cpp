@@ -11,6 +11,8 @@
 
 namespace pomi::settings {
 
+using engine::DispatchType;
+
 namespace {
 
 using engine::Json;

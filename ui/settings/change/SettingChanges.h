@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/host/DispatchType.h"
 #include "engine/host/PageHost.h"
-#include "settings/change/DispatchType.h"
 #include "settings/state/LocalStorage.h"
 #include "settings/state/SettingsState.h"
 #include "settings/state/SettingsWriter.h"
@@ -19,7 +19,7 @@ public:
     // kinds that concern the pets, forwards the change to the overlay. Returns once the
     // state is updated; the write and the event go on in the background.
     // A value of the wrong kind for the type changes nothing and is reported on the console.
-    void applySettingChange(DispatchType type, const engine::Json& value);
+    void applySettingChange(engine::DispatchType type, const engine::Json& value);
 
 private:
     void changeSelectedPet(const std::string& name);

@@ -1,5 +1,6 @@
 #include "settings/frontend/AppRoot.h"
 
+#include "engine/host/AppEvent.h"
 #include "settings/frontend/FillParent.h"
 #include "settings/frontend/PetOverlaySlot.h"
 #include "settings/frontend/SettingsPageSlot.h"
@@ -15,15 +16,15 @@ AppRoot::AppRoot(PageContext& page, const FrontEndViews& views,
     new FillParent(*this);
     page.settingsLoad.start();
     loadDefaultPets(page.host, page.settings, [] {});
-    m_reloadListener =
-        page.host.listen(kPetReloadEvent, m_lifetime.bind([this](const engine::Json&) {
-            ++m_reloadCount;
-            // The pet list file may have been edited since: read it again.
-            loadDefaultPets(m_page.host, m_page.settings, [] {});
-            if (m_overlay) {
-                m_overlay->rebuild();
-            }
-        }));
+    const std::string reloadEvent = engine::appEventText(engine::AppEvent::PetReload);
+    m_reloadListener = page.host.listen(reloadEvent, m_lifetime.bind([this](const engine::Json&) {
+        ++m_reloadCount;
+        // The pet list file may have been edited since: read it again.
+        loadDefaultPets(m_page.host, m_page.settings, [] {});
+        if (m_overlay) {
+            m_overlay->rebuild();
+        }
+    }));
     if (page.route == kOverlayRoute) {
         m_overlay =
             new PetOverlaySlot(page, views.overlayView, errorsFor("AppRoot > overlay view"), this);

@@ -36,6 +36,5 @@ private:
 
 inline constexpr const char* kOverlayRoute = "/";
 inline constexpr const char* kSettingsRoute = "/setting";
-inline constexpr const char* kPetReloadEvent = "pet-reload";
 
 }  // namespace pomi::settings

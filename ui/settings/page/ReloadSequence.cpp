@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/change/AppEvent.h"
+#include "engine/host/AppEvent.h"
 
 namespace pomi::settings {
 
@@ -24,7 +24,7 @@ void ReloadSequence::run() {
 // reload goes on, as a refresh that has finished, failed or not, is all it waits for.
 void ReloadSequence::refreshLayout() {
     m_monitorLayout.refresh(m_host, m_lifetime.bind([this] {
-        m_host.emitToAll(std::string(appEventName(AppEvent::PetReload)), engine::Json::object());
+        m_host.emitToAll(engine::appEventText(engine::AppEvent::PetReload), engine::Json::object());
     }));
 }
 

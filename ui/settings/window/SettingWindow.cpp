@@ -20,6 +20,8 @@
 
 namespace pomi::settings {
 
+using engine::DispatchType;
+
 namespace {
 
 PetCell::Kind cellKind(PetCellModel::Kind kind) {
