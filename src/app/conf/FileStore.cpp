@@ -2,15 +2,14 @@
 
 #include <system_error>
 
-#include "app/conf/AtomicFile.h"
 #include "app/conf/PathText.h"
 #include "app/conf/TextFile.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::app::conf {
 
-FileStore::FileStore(std::filesystem::path path, Json defaults)
-    : m_path(std::move(path)), m_defaults(std::move(defaults)) {}
+FileStore::FileStore(std::filesystem::path path, Json defaults, SaveStepsFactory saveSteps)
+    : m_path(std::move(path)), m_defaults(std::move(defaults)), m_saveSteps(std::move(saveSteps)) {}
 
 Status FileStore::loadLocked() {
     std::error_code error;
@@ -151,7 +150,8 @@ Status FileStore::save() {
     }
     // Written under the lock, so saves land in the order they were asked for and the
     // file ends with the latest content.
-    return writeFileAtomically(m_path, bytes);
+    const std::unique_ptr<files::SaveSteps> steps = m_saveSteps();
+    return files::saveFileSafely(m_path, bytes, *steps);
 }
 
 }  // namespace pomi::app::conf

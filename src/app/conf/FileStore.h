@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -10,13 +12,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "files/SafeSave.h"
 #include "result/Result.h"
 
 namespace pomi::app::conf {
 
 // A JSON object kept in memory for one file. The file is read on first use (a missing
-// file is an empty object); only save writes it, compactly and atomically. Every call
-// is safe from any thread.
+// file is an empty object); only save writes it, compactly and safely: a save that fails
+// leaves the file as it was and keeps the changes, so the next save writes them. Every
+// call is safe from any thread.
 //
 // A file that exists but cannot be read or parsed is never replaced behind the user's
 // back: until it loads, reads, set and save fail with the reason. clear and reset discard
@@ -26,8 +30,11 @@ public:
     using Json = nlohmann::ordered_json;
     using Entry = std::pair<std::string, Json>;
 
+    using SaveStepsFactory = std::function<std::unique_ptr<files::SaveSteps>()>;
+
     // `defaults` is what reset restores (and must be an object).
-    explicit FileStore(std::filesystem::path path, Json defaults = Json::object());
+    explicit FileStore(std::filesystem::path path, Json defaults = Json::object(),
+                       SaveStepsFactory saveSteps = files::systemSaveSteps);
 
     const std::filesystem::path& path() const { return m_path; }
 
@@ -61,6 +68,7 @@ private:
 
     const std::filesystem::path m_path;
     const Json m_defaults;
+    const SaveStepsFactory m_saveSteps;
     std::mutex m_mutex;
     std::optional<Json> m_contents;  // nullopt until the file has loaded
 };

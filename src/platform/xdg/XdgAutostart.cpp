@@ -1,64 +1,12 @@
 #include "platform/xdg/XdgAutostart.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "files/SafeSave.h"
 #include "platform/xdg/DesktopEntryExec.h"
 
 namespace pomi::platform::xdg {
-
-namespace {
-
-std::string systemError(int error) {
-    return std::strerror(error);
-}
-
-// Writes all of `text` to a new file beside `target` and renames it over `target`, so a
-// reader sees the old entry or the new one, never half of it.
-Status writeAtomically(const std::filesystem::path& target, const std::string& text) {
-    std::string temporary = target.string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return Status::failure("Cannot create a temporary file beside '" + target.string() +
-                               "': " + systemError(errno));
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return Status::failure("Cannot write '" + temporary + "': " + systemError(error));
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes the file private; an autostart entry is an ordinary user file.
-    ::fchmod(fd, 0644);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Status::failure("Cannot write '" + temporary + "': " + systemError(error));
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Status::failure("Cannot replace '" + target.string() + "': " + systemError(error));
-    }
-    return Status::success();
-}
-
-}  // namespace
 
 XdgAutostart::XdgAutostart(std::filesystem::path configHome)
     : m_configHome(std::move(configHome)) {}
@@ -91,7 +39,7 @@ Status XdgAutostart::enable(const std::string& appName, const std::filesystem::p
     if (error) {
         resolved = executable;
     }
-    return writeAtomically(path, entryText(appName, resolved, args));
+    return files::saveFileSafely(path, entryText(appName, resolved, args));
 }
 
 Status XdgAutostart::disable(const std::string& appName) const {

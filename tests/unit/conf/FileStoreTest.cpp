@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "FailingSaveSteps.h"
 #include "ScratchFolder.h"
 #include "app/conf/FileStore.h"
 #include "app/conf/FileStoreRegistry.h"
@@ -212,6 +213,25 @@ TEST(FileStoreRegistryTest, OneStorePerFile) {
 
     ASSERT_TRUE(store->set("a", 1));
     EXPECT_EQ(registry.storeFor(scratch.path() / "settings.json")->get("a").value(), Json(1));
+}
+
+TEST_F(FileStoreTest, ASaveWhoseFlushFailsLeavesTheFileAndTheNextSaveWritesTheChanges) {
+    const std::string before = R"({"app":{"petScale":0.6}})";
+    writeBytes(m_file, before);
+    FileStore store(m_file, Json::object(), failingSaves(SaveStep::Flush, 2));
+    ASSERT_TRUE(store.set("app", Json{{"petScale", 0.7}}));
+
+    const Status first = store.save();
+    ASSERT_FALSE(first);
+    EXPECT_EQ(first.error(), "cannot write " + m_file.string() + ": No space left on device");
+    EXPECT_EQ(readBytes(m_file), before);
+
+    ASSERT_TRUE(store.set("theme", "light"));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(readBytes(m_file), before);
+
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(readBytes(m_file), R"({"app":{"petScale":0.7},"theme":"light"})");
 }
 
 }  // namespace

@@ -100,19 +100,40 @@ INSTANTIATE_TEST_SUITE_P(
             R"(error: settings not saved (petScale): settings.json has no "app" object)"}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return info.param.name; });
 
-TEST(SettingsWriter, AFailedSaveIsReportedAndTheNextChangesStillGetTheirRound) {
+// A full disk: the store's save fails until room is made. The file is left alone, the
+// failure is logged once, and the changes of the failed rounds are saved with the next one.
+TEST(SettingsWriter, AFailedSaveIsLoggedOnceAndItsChangesAreSavedWithTheNextChange) {
     SettingsFileHost files(std::string{kFile});
-    files.host.refuse("plugin:store|save", "disk full");
+    int failuresLeft = 3;
+    files.host.answer("plugin:store|save", [&](const Json&) {
+        if (failuresLeft-- > 0) {
+            return CommandReply::failure("cannot write settings.json: No space left on device");
+        }
+        files.file = Json{{"app", files.stored}}.dump();
+        return CommandReply::success(nullptr);
+    });
     SettingsWriter writer(files.host);
+    writer.writeSetting("theme", "light");
+    files.host.deliver();
     writer.writeSetting("petScale", 2);
     files.host.deliver();
-    EXPECT_EQ(
-        files.host.consoleLines.lines,
-        std::vector<std::string>{"error: settings not saved (petScale): store save: disk full"});
     writer.writeSetting("petScale", 2.5);
     files.host.deliver();
-    EXPECT_EQ(files.host.callsOf("plugin:store|save").size(), 2U);
+
+    EXPECT_EQ(*files.file, kFile) << "nothing reached the file";
+    EXPECT_EQ(files.host.log.errors,
+              std::vector<std::string>{"settings not saved (theme): cannot write settings.json: "
+                                       "No space left on device"});
+    EXPECT_TRUE(files.host.consoleLines.lines.empty());
+
+    writer.writeSetting("allowPetClimbing", true);
+    files.host.deliver();
     EXPECT_TRUE(writer.idle());
+    const Json saved = Json::parse(*files.file)["app"];
+    EXPECT_EQ(saved["theme"], "light");
+    EXPECT_EQ(saved["petScale"], 2.5);
+    EXPECT_EQ(saved["allowPetClimbing"], true);
+    EXPECT_EQ(files.host.log.errors.size(), 1U);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "settings/state/FileLocalStorage.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "files/ReadWholeFile.h"
+#include "files/SafeSave.h"
 #include "files/SizeLimits.h"
 #include "json/JsonNesting.h"
 
@@ -86,28 +86,10 @@ bool FileLocalStorage::setItem(const std::string& key, const std::string& value,
                                std::string& error) {
     Json items = readItems();
     items[key] = value;
-    std::error_code code;
-    std::filesystem::create_directories(m_file.parent_path(), code);
-    if (code) {
-        error = "cannot create " + m_file.parent_path().string() + ": " + code.message();
-        return false;
-    }
-    std::filesystem::path temporary = m_file;
-    temporary += ".tmp";
-    // Whatever sits at the temporary name (a FIFO would block the write) goes first.
-    std::filesystem::remove(temporary, code);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << items.dump(-1, ' ', false, Json::error_handler_t::replace);
-        if (!out.flush()) {
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, m_file, code);
-    if (code) {
-        error = "cannot replace " + m_file.string() + ": " + code.message();
-        std::filesystem::remove(temporary, code);
+    const Status saved =
+        files::saveFileSafely(m_file, items.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (!saved) {
+        error = saved.error();
         return false;
     }
     return true;

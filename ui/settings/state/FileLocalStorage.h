@@ -28,8 +28,8 @@ public:
     static std::filesystem::path defaultFile();
 
     std::optional<std::string> item(const std::string& key) const override;
-    // Writes the whole file anew (temporary file, then rename). A damaged file is
-    // replaced: it holds nothing but these two items.
+    // Writes the whole file anew, safely: a failed write leaves the old file. A damaged
+    // file is replaced: it holds nothing but these two items.
     bool setItem(const std::string& key, const std::string& value, std::string& error) override;
 
 private:

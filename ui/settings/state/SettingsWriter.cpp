@@ -28,7 +28,11 @@ void SettingsWriter::writeSetting(const std::string& setKey, Json newValue) {
 
 void SettingsWriter::startRound() {
     m_writing = true;
-    Json changes = std::exchange(m_pending, Json::object());
+    Json changes = std::exchange(m_retry, Json::object());
+    for (auto& [key, value] : m_pending.items()) {
+        changes[key] = std::move(value);
+    }
+    m_pending = Json::object();
     readSettingsRecord(
         m_host, m_configName, m_key, m_lifetime.bind([this, changes](const RecordRead& read) {
             const std::string what = "settings not saved (" + keyList(changes) + "): ";
@@ -57,7 +61,8 @@ void SettingsWriter::save(Json record, const Json& changes) {
     };
     m_host.invoke(
         "combine_config_path", Json{{"config_name", m_configName}},
-        m_lifetime.bind([this, record = std::move(record), fail](const engine::CommandReply& path) {
+        m_lifetime.bind([this, record = std::move(record), fail,
+                         changes](const engine::CommandReply& path) {
             if (!path.ok() || !path.value().is_string()) {
                 fail("combine_config_path", path.ok() ? path.value().dump() : path.error());
                 return;
@@ -65,21 +70,37 @@ void SettingsWriter::save(Json record, const Json& changes) {
             const Json file = path.value();
             m_host.invoke(
                 "plugin:store|set", Json{{"path", file}, {"key", m_key}, {"value", record}},
-                m_lifetime.bind([this, file, fail](const engine::CommandReply& set) {
+                m_lifetime.bind([this, file, fail, changes](const engine::CommandReply& set) {
                     if (!set.ok()) {
                         fail("store set", set.error());
                         return;
                     }
                     m_host.invoke("plugin:store|save", Json{{"path", file}},
-                                  m_lifetime.bind([this, fail](const engine::CommandReply& saved) {
+                                  m_lifetime.bind([this, changes](const engine::CommandReply& saved) {
                                       if (!saved.ok()) {
-                                          fail("store save", saved.error());
+                                          saveFailed(changes, saved.error());
                                           return;
                                       }
+                                      m_lastSaveError.clear();
                                       endRound();
                                   }));
                 }));
         }));
+}
+
+void SettingsWriter::saveFailed(const Json& changes, const std::string& error) {
+    // The file still holds what it held; these changes wait for the next change and are
+    // saved with it. A full disk fails every save the same way: one line until it works.
+    if (error != m_lastSaveError) {
+        m_host.hostLog().error("settings not saved (" + keyList(changes) + "): " + error);
+        m_lastSaveError = error;
+    }
+    for (const auto& [key, value] : changes.items()) {
+        if (!m_pending.contains(key)) {
+            m_retry[key] = value;
+        }
+    }
+    endRound();
 }
 
 void SettingsWriter::endRound() {

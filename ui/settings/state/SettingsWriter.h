@@ -13,7 +13,8 @@ namespace pomi::settings {
 // wait, merged by key, for the next round. So after any burst the file holds the last value
 // of every key. Nothing is written when the file is missing (the message box says so),
 // cannot be read or parsed, or has no object under the member: the changes of that round
-// are dropped, with a console line.
+// are dropped, with a console line. A save that fails (a full disk) leaves the file as it
+// was; it is logged once per reason, and its changes are saved with the next change.
 class SettingsWriter {
 public:
     explicit SettingsWriter(engine::PageHost& host, std::string configName = "settings.json",
@@ -27,12 +28,15 @@ public:
 private:
     void startRound();
     void save(Json record, const Json& changes);
+    void saveFailed(const Json& changes, const std::string& error);
     void endRound();
 
     engine::PageHost& m_host;
     const std::string m_configName;
     const std::string m_key;
     Json m_pending = Json::object();  // setKey -> last value, in first-change order
+    Json m_retry = Json::object();    // changes whose save failed, for the next round
+    std::string m_lastSaveError;      // logged already; empty after a save that worked
     bool m_writing = false;
     Lifetime m_lifetime;  // last: pending replies stop here first
 };
