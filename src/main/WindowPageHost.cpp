@@ -4,6 +4,7 @@
 
 #include "app/cmd/CursorIdle.h"
 #include "app/utils/ClickThrough.h"
+#include "engine/host/HostCommands.h"
 
 namespace pomi::app {
 
@@ -77,15 +78,13 @@ void WindowPageHost::PageLog::info(std::string_view message) {
 }
 
 void WindowPageHost::PageLog::write(int level, std::string_view message) {
-    m_host.invoke("plugin:log|log",
-                  Json{{"level", level},
-                       {"message", std::string(message)},
-                       {"location", "Pomi::ui::" + m_host.m_label}},
-                  [this](const engine::CommandReply& reply) {
-                      if (!reply.ok()) {
-                          m_host.m_console.error("cannot write to the log: " + reply.error());
-                      }
-                  });
+    engine::commands::log(
+        m_host, level, std::string(message), "Pomi::ui::" + m_host.m_label,
+        [this](const engine::CommandReply& reply) {
+            if (!reply.ok()) {
+                m_host.m_console.error("cannot write to the log: " + reply.error());
+            }
+        });
 }
 
 }  // namespace pomi::app

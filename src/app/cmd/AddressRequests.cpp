@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "engine/host/CommandNames.h"
+
 namespace pomi::app {
 
 bool isOpenableAddress(const std::string& address) {
@@ -11,7 +13,7 @@ bool isOpenableAddress(const std::string& address) {
 
 void registerAddressRequests(CommandSurface& surface, platform::Desktop& desktop) {
     surface.add(
-        "shell:open",
+        engine::command::kShellOpen,
         CommandSpec{
             {{"address", ArgType::String}}, RunsOn::UiThread, [&desktop](const CommandCall& call) {
                 const auto address = call.args.at("address").get<std::string>();

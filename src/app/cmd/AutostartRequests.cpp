@@ -2,26 +2,28 @@
 
 #include <memory>
 
+#include "engine/host/CommandNames.h"
+
 namespace pomi::app {
 
 void registerAutostartRequests(CommandSurface& surface, platform::Desktop& desktop,
                                AutostartEntry entry) {
     auto shared = std::make_shared<AutostartEntry>(std::move(entry));
-    surface.add("plugin:autostart|is_enabled",
+    surface.add(engine::command::kAutostartIsEnabled,
                 CommandSpec{{}, RunsOn::UiThread, [&desktop, shared](const CommandCall&) {
                                 const Result<bool> enabled =
                                     desktop.isAutostartEnabled(shared->name);
                                 return enabled ? CommandResult(Json(enabled.value()))
                                                : CommandResult::failure(enabled.error());
                             }});
-    surface.add("plugin:autostart|enable",
+    surface.add(engine::command::kAutostartEnable,
                 CommandSpec{{}, RunsOn::UiThread, [&desktop, shared](const CommandCall&) {
                                 const Status status = desktop.enableAutostart(
                                     shared->name, shared->executable, shared->args);
                                 return status ? CommandResult(Json(nullptr))
                                               : CommandResult::failure(status.error());
                             }});
-    surface.add("plugin:autostart|disable",
+    surface.add(engine::command::kAutostartDisable,
                 CommandSpec{{}, RunsOn::UiThread, [&desktop, shared](const CommandCall&) {
                                 const Status status = desktop.disableAutostart(shared->name);
                                 return status ? CommandResult(Json(nullptr))

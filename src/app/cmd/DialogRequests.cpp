@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/host/CommandNames.h"
+
 namespace pomi::app {
 
 namespace {
@@ -31,7 +33,7 @@ std::string answerText(MessageAnswer answer) {
 
 void registerDialogRequests(CommandSurface& surface, MessageBox& messageBox) {
     surface.add(
-        "dialog:message",
+        engine::command::kDialogMessage,
         CommandSpec{
             {{"title", ArgType::String},
              {"message", ArgType::String},

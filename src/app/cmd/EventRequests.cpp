@@ -1,9 +1,11 @@
 #include "app/cmd/EventRequests.h"
 
+#include "engine/host/CommandNames.h"
+
 namespace pomi::app {
 
 void registerEventRequests(CommandSurface& surface, EventBus& bus) {
-    surface.add("event:emit",
+    surface.add(engine::command::kEventEmit,
                 CommandSpec{{{"event", ArgType::String}, {"payload", ArgType::Any}},
                             RunsOn::UiThread,
                             [&bus](const CommandCall& call) {

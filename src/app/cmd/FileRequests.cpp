@@ -4,12 +4,13 @@
 
 #include "app/conf/PathText.h"
 #include "app/conf/TextFile.h"
+#include "engine/host/CommandNames.h"
 
 namespace pomi::app {
 
 void registerFileRequests(CommandSurface& surface) {
     const ArgSpec path{"path", ArgType::String};
-    surface.add("fs:exists",
+    surface.add(engine::command::kFsExists,
                 CommandSpec{{path}, RunsOn::WorkerPool, [](const CommandCall& call) {
                                 std::error_code error;
                                 const bool exists = std::filesystem::exists(
@@ -17,7 +18,7 @@ void registerFileRequests(CommandSurface& surface) {
                                     error);
                                 return CommandResult(Json(exists && !error));
                             }});
-    surface.add("fs:read_text",
+    surface.add(engine::command::kFsReadText,
                 CommandSpec{{path}, RunsOn::WorkerPool, [](const CommandCall& call) {
                                 const Result<std::string> text = conf::readTextFile(
                                     conf::pathFromText(call.args.at("path").get<std::string>()));

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "engine/host/CommandNames.h"
+
 namespace pomi::app {
 
 void registerLogRequest(CommandSurface& surface, log::Logger& logger) {
     surface.add(
-        "plugin:log|log",
+        engine::command::kLog,
         CommandSpec{{{"level", ArgType::Number},
                      {"message", ArgType::String},
                      {"location", ArgType::String}},

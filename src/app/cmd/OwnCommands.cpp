@@ -6,6 +6,7 @@
 #include "app/cmd/PathCommands.h"
 #include "app/cmd/WindowSize.h"
 #include "app/log/Targets.h"
+#include "engine/host/CommandNames.h"
 
 namespace pomi::app {
 
@@ -33,28 +34,28 @@ CommandSpec onPool(std::function<CommandResult(const CommandCall&)> handler) {
 void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
     auto s = std::make_shared<OwnCommandServices>(std::move(services));
 
-    surface.add("show_pet_window", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kShowPetWindow, onUi([s](const CommandCall&) {
                     return fromBool(s->windowControl.showPetWindow());
                 }));
-    surface.add("hide_pet_window", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kHidePetWindow, onUi([s](const CommandCall&) {
                     return fromBool(s->windowControl.hidePetWindow());
                 }));
-    surface.add("toggle_pet_window_visibility", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kTogglePetWindowVisibility, onUi([s](const CommandCall&) {
                     return fromBool(s->windowControl.togglePetWindowVisibility());
                 }));
-    surface.add("quit_app", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kQuitApp, onUi([s](const CommandCall&) {
                     s->exitApplication();
                     return CommandResult(Json(nullptr));
                 }));
 
-    surface.add("get_monitor_layout", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kGetMonitorLayout, onUi([s](const CommandCall&) {
                     Json records = Json::array();
                     for (const MonitorRecord& record : buildMonitorLayout(s->desktop, s->logger)) {
                         records.push_back(toJson(record));
                     }
                     return CommandResult(std::move(records));
                 }));
-    surface.add("get_window_logical_size", onUi([s](const CommandCall& call) {
+    surface.add(engine::command::kGetWindowLogicalSize, onUi([s](const CommandCall& call) {
                     const Result<WindowSize> size =
                         readWindowSize(s->windows.find(call.callerLabel));
                     if (!size) {
@@ -64,40 +65,41 @@ void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
                     }
                     return CommandResult(toJson(size.value()));
                 }));
-    surface.add("reposition_main_window", onPool([s](const CommandCall&) {
+    surface.add(engine::command::kRepositionMainWindow, onPool([s](const CommandCall&) {
                     return fromStatus(s->overlayPlacement.reposition());
                 }));
-    surface.add("reopen_main_window", onPool([s](const CommandCall&) {
+    surface.add(engine::command::kReopenMainWindow, onPool([s](const CommandCall&) {
                     return fromStatus(s->overlayPlacement.reopen());
                 }));
 
-    surface.add("get_mouse_position", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kGetMousePosition, onUi([s](const CommandCall&) {
                     return CommandResult(mousePosition(s->desktop, s->logger));
                 }));
-    surface.add("get_user_idle_ms", onUi([s](const CommandCall&) {
+    surface.add(engine::command::kGetUserIdleMs, onUi([s](const CommandCall&) {
                     return CommandResult(Json(s->cursorIdle.idleMs()));
                 }));
 
-    surface.add("convert_path", onUi(
-                                    [](const CommandCall& call) {
-                                        return CommandResult(Json(convertPath(
-                                            call.args.at("path_str").get<std::string>())));
-                                    },
-                                    {{"path_str", ArgType::String}}));
-    surface.add("combine_config_path",
+    surface.add(engine::command::kConvertPath,
+                onUi(
+                    [](const CommandCall& call) {
+                        return CommandResult(
+                            Json(convertPath(call.args.at("path_str").get<std::string>())));
+                    },
+                    {{"path_str", ArgType::String}}));
+    surface.add(engine::command::kCombineConfigPath,
                 onUi(
                     [s](const CommandCall& call) {
                         const auto name = call.args.at("config_name").get<std::string>();
                         return CommandResult(Json(convertPath(s->configFolder.fileText(name))));
                     },
                     {{"config_name", ArgType::String}}));
-    surface.add("open_folder", onUi(
-                                   [s](const CommandCall& call) {
-                                       openFolder(s->desktop, s->logger,
-                                                  call.args.at("path").get<std::string>());
-                                       return CommandResult(Json(nullptr));
-                                   },
-                                   {{"path", ArgType::String}}));
+    surface.add(engine::command::kOpenFolder,
+                onUi(
+                    [s](const CommandCall& call) {
+                        openFolder(s->desktop, s->logger, call.args.at("path").get<std::string>());
+                        return CommandResult(Json(nullptr));
+                    },
+                    {{"path", ArgType::String}}));
 }
 
 }  // namespace pomi::app

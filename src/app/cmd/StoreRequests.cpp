@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/conf/PathText.h"
+#include "engine/host/CommandNames.h"
 
 namespace pomi::app {
 
@@ -23,40 +24,44 @@ CommandResult reply(const Status& status) {
 
 void registerStoreRequests(CommandSurface& surface, conf::FileStoreRegistry& stores) {
     // Saves touch the disk, so every store request runs on the pool; the store locks itself.
-    const auto add = [&](const std::string& op, std::vector<ArgSpec> extra, auto body) {
+    const auto add = [&](const char* name, std::vector<ArgSpec> extra, auto body) {
         std::vector<ArgSpec> args{{"path", ArgType::String}};
         args.insert(args.end(), extra.begin(), extra.end());
-        surface.add("plugin:store|" + op,
-                    CommandSpec{std::move(args), RunsOn::WorkerPool,
-                                [&stores, body](const CommandCall& call) {
-                                    const auto path =
-                                        conf::pathFromText(call.args.at("path").get<std::string>());
-                                    return body(*stores.storeFor(path), call.args);
-                                }});
+        surface.add(name, CommandSpec{std::move(args), RunsOn::WorkerPool,
+                                      [&stores, body](const CommandCall& call) {
+                                          const auto path = conf::pathFromText(
+                                              call.args.at("path").get<std::string>());
+                                          return body(*stores.storeFor(path), call.args);
+                                      }});
     };
     const ArgSpec key{"key", ArgType::String};
 
-    add("set", {key, {"value", ArgType::Any}}, [](Store& store, const Json& args) {
-        return reply(store.set(args.at("key").get<std::string>(), args.at("value")));
-    });
-    add("get", {key}, [](Store& store, const Json& args) {
+    add(engine::command::kStoreSet, {key, {"value", ArgType::Any}},
+        [](Store& store, const Json& args) {
+            return reply(store.set(args.at("key").get<std::string>(), args.at("value")));
+        });
+    add(engine::command::kStoreGet, {key}, [](Store& store, const Json& args) {
         const auto value = store.get(args.at("key").get<std::string>());
         if (!value) {
             return CommandResult::failure(value.error());
         }
         return CommandResult(value.value().value_or(Json(nullptr)));
     });
-    add("has", {key}, [](Store& store, const Json& args) {
+    add(engine::command::kStoreHas, {key}, [](Store& store, const Json& args) {
         return reply(store.has(args.at("key").get<std::string>()));
     });
-    add("delete", {key}, [](Store& store, const Json& args) {
+    add(engine::command::kStoreDelete, {key}, [](Store& store, const Json& args) {
         return reply(store.remove(args.at("key").get<std::string>()));
     });
-    add("clear", {}, [](Store& store, const Json&) { return reply(store.clear()); });
-    add("reset", {}, [](Store& store, const Json&) { return reply(store.reset()); });
-    add("keys", {}, [](Store& store, const Json&) { return reply(store.keys()); });
-    add("values", {}, [](Store& store, const Json&) { return reply(store.values()); });
-    add("entries", {}, [](Store& store, const Json&) {
+    add(engine::command::kStoreClear, {},
+        [](Store& store, const Json&) { return reply(store.clear()); });
+    add(engine::command::kStoreReset, {},
+        [](Store& store, const Json&) { return reply(store.reset()); });
+    add(engine::command::kStoreKeys, {},
+        [](Store& store, const Json&) { return reply(store.keys()); });
+    add(engine::command::kStoreValues, {},
+        [](Store& store, const Json&) { return reply(store.values()); });
+    add(engine::command::kStoreEntries, {}, [](Store& store, const Json&) {
         const auto entries = store.entries();
         if (!entries) {
             return CommandResult::failure(entries.error());
@@ -67,9 +72,12 @@ void registerStoreRequests(CommandSurface& surface, conf::FileStoreRegistry& sto
         }
         return CommandResult(std::move(list));
     });
-    add("length", {}, [](Store& store, const Json&) { return reply(store.length()); });
-    add("load", {}, [](Store& store, const Json&) { return reply(store.load()); });
-    add("save", {}, [](Store& store, const Json&) { return reply(store.save()); });
+    add(engine::command::kStoreLength, {},
+        [](Store& store, const Json&) { return reply(store.length()); });
+    add(engine::command::kStoreLoad, {},
+        [](Store& store, const Json&) { return reply(store.load()); });
+    add(engine::command::kStoreSave, {},
+        [](Store& store, const Json&) { return reply(store.save()); });
 }
 
 }  // namespace pomi::app

@@ -4,6 +4,7 @@
 
 #include "app/utils/BringToFront.h"
 #include "app/utils/ClickThrough.h"
+#include "engine/host/CommandNames.h"
 
 namespace pomi::app {
 
@@ -23,31 +24,31 @@ void registerWindowRequests(CommandSurface& surface, WindowRegistry& windows,
         };
 
     surface.add(
-        "window:exists",
+        engine::command::kWindowExists,
         CommandSpec{{label}, RunsOn::UiThread, [&windows](const CommandCall& call) {
                         return CommandResult(Json(
                             windows.find(call.args.at("label").get<std::string>()) != nullptr));
                     }});
-    surface.add("window:is_visible",
+    surface.add(engine::command::kWindowIsVisible,
                 CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
                                 return CommandResult(Json(w.isVisible()));
                             })});
-    surface.add("window:show",
+    surface.add(engine::command::kWindowShow,
                 CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
                                 w.show();
                                 return CommandResult(Json(nullptr));
                             })});
-    surface.add("window:hide",
+    surface.add(engine::command::kWindowHide,
                 CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
                                 w.hide();
                                 return CommandResult(Json(nullptr));
                             })});
-    surface.add("window:focus",
+    surface.add(engine::command::kWindowFocus,
                 CommandSpec{{label}, RunsOn::UiThread, withWindow([](QWidget& w, const Json&) {
                                 focusWindow(w);
                                 return CommandResult(Json(nullptr));
                             })});
-    surface.add("window:set_click_through",
+    surface.add(engine::command::kWindowSetClickThrough,
                 CommandSpec{{label, {"on", ArgType::Boolean}},
                             RunsOn::UiThread,
                             withWindow([&desktop](QWidget& w, const Json& args) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/HostCommands.h"
 #include "engine/pet/StateNames.h"
 
 namespace pomi::engine {
@@ -34,17 +35,16 @@ void PetActions::perform(const std::string& petId, const std::string& action) {
     } else if (action == "sit") {
         fsm->transition(hasState(**found, StateName::Sit) ? StateName::Sit : StateName::Idle);
     } else if (action == "hide") {
-        m_host.invoke("hide_pet_window", Json::object(), ignoreReply);
+        commands::hidePetWindow(m_host, ignoreReply);
     } else if (action == "settings") {
         // Only a settings window that exists is shown and focused: it is not created here.
         PageHost& host = m_host;
-        host.invoke(
-            "window:show", Json{{"label", kSettingsWindow}}, [&host](const CommandReply& reply) {
-                if (reply.ok())
-                    host.invoke("window:focus", Json{{"label", kSettingsWindow}}, ignoreReply);
-            });
+        commands::windowShow(host, kSettingsWindow, [&host](const CommandReply& reply) {
+            if (reply.ok())
+                commands::windowFocus(host, kSettingsWindow, ignoreReply);
+        });
     } else if (action == "quit") {
-        m_host.invoke("quit_app", Json::object(), ignoreReply);
+        commands::quitApp(m_host, ignoreReply);
     }
 }
 

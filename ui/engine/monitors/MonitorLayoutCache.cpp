@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/host/HostCommands.h"
+
 namespace pomi::engine {
 
 namespace {
@@ -191,10 +193,10 @@ void MonitorLayoutCache::refresh(PageHost& host, std::function<void()> done) {
     round->cache = m_self;
     round->host = &host;
     round->done = std::move(done);
-    host.invoke("get_monitor_layout", Json::object(),
-                [round](const CommandReply& reply) { round->take(round->layout, reply); });
-    host.invoke("get_window_logical_size", Json::object(),
-                [round](const CommandReply& reply) { round->take(round->windowSize, reply); });
+    commands::getMonitorLayout(
+        host, [round](const CommandReply& reply) { round->take(round->layout, reply); });
+    commands::getWindowLogicalSize(
+        host, [round](const CommandReply& reply) { round->take(round->windowSize, reply); });
 }
 
 void MonitorLayoutCache::apply(const Round& round, Console& console) {

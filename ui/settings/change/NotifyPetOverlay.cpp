@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/host/AppEvent.h"
+#include "engine/host/HostCommands.h"
 #include "settings/change/ChangePayload.h"
 
 namespace pomi::settings {
@@ -12,8 +13,8 @@ namespace pomi::settings {
 void notifyPetOverlay(engine::PageHost& host, engine::DispatchType dispatchType,
                       engine::Json newValue) {
     engine::PageHost* page = &host;
-    host.invoke(
-        "window:exists", engine::Json{{"label", kPetOverlayLabel}},
+    engine::commands::windowExists(
+        host, kPetOverlayLabel,
         [page, payload = changePayload(dispatchType, std::move(newValue))](
             const engine::CommandReply& reply) {
             if (!reply.ok()) {

@@ -1,5 +1,6 @@
 #include "settings/frontend/FrontEnd.h"
 
+#include "engine/host/HostCommands.h"
 #include "settings/frontend/AppRoot.h"
 #include "settings/frontend/ContextMenuBlocker.h"
 #include "settings/frontend/ErrorBoundary.h"
@@ -57,9 +58,8 @@ void FrontEnd::showErrorScreen(bool shown) {
     if (m_page.route != kOverlayRoute) {
         return;
     }
-    m_services.host.invoke(
-        "window:set_click_through",
-        engine::Json{{"label", m_services.host.windowLabel()}, {"on", !shown}},
+    engine::commands::windowSetClickThrough(
+        m_services.host, m_services.host.windowLabel(), !shown,
         [this, shown](const engine::CommandReply& reply) {
             if (!reply.ok()) {
                 m_services.host.console().error(std::string("cannot switch click-through ") +

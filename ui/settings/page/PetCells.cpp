@@ -1,5 +1,6 @@
 #include "settings/page/PetCells.h"
 
+#include "engine/host/HostCommands.h"
 #include "settings/page/SelectedPet.h"
 #include "settings/state/PetListFile.h"
 
@@ -23,23 +24,21 @@ std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pet
 
 void openPetsFolder(engine::PageHost& host) {
     engine::PageHost* page = &host;
-    host.invoke("combine_config_path", engine::Json{{"config_name", kPetsFileName}},
-                [page](const engine::CommandReply& reply) {
-                    if (!reply.ok() || !reply.value().is_string()) {
-                        page->console().error("[settings] cannot find the pets folder: " +
-                                              (reply.ok() ? reply.value().dump() : reply.error()));
-                        return;
-                    }
-                    const std::string folder = folderOf(reply.value().get<std::string>());
-                    page->invoke(
-                        "open_folder", engine::Json{{"path", folder}},
-                        [page](const engine::CommandReply& opened) {
-                            if (!opened.ok()) {
-                                page->console().error("[settings] cannot open the pets folder: " +
-                                                      opened.error());
-                            }
-                        });
-                });
+    engine::commands::combineConfigPath(
+        host, kPetsFileName, [page](const engine::CommandReply& reply) {
+            if (!reply.ok() || !reply.value().is_string()) {
+                page->console().error("[settings] cannot find the pets folder: " +
+                                      (reply.ok() ? reply.value().dump() : reply.error()));
+                return;
+            }
+            const std::string folder = folderOf(reply.value().get<std::string>());
+            engine::commands::openFolder(*page, folder, [page](const engine::CommandReply& opened) {
+                if (!opened.ok()) {
+                    page->console().error("[settings] cannot open the pets folder: " +
+                                          opened.error());
+                }
+            });
+        });
 }
 
 }  // namespace pomi::settings

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/host/HostCommands.h"
+
 namespace pomi::settings {
 
 PetEnabledSwitch::PetEnabledSwitch(engine::PageHost& host, SettingsState& state)
@@ -13,22 +15,23 @@ void PetEnabledSwitch::followOverlay() {
             payload.at("visible").is_boolean())
             m_state.setPetVisible(payload.at("visible").get<bool>());
     });
-    m_host.invoke("window:is_visible", engine::Json{{"label", "main"}},
-                  m_lifetime.bind([this](const engine::CommandReply& reply) {
-                      if (reply.ok() && reply.value().is_boolean()) {
-                          m_state.setPetVisible(reply.value().get<bool>());
-                          return;
-                      }
-                      m_host.console().error("[settings] cannot tell whether the pet is shown: " +
-                                             (reply.ok() ? reply.value().dump() : reply.error()));
-                  }));
+    engine::commands::windowIsVisible(
+        m_host, "main", m_lifetime.bind([this](const engine::CommandReply& reply) {
+            if (reply.ok() && reply.value().is_boolean()) {
+                m_state.setPetVisible(reply.value().get<bool>());
+                return;
+            }
+            m_host.console().error("[settings] cannot tell whether the pet is shown: " +
+                                   (reply.ok() ? reply.value().dump() : reply.error()));
+        }));
 }
 
 void PetEnabledSwitch::request(bool requested) {
     m_state.setPetVisible(requested);
-    const std::string command = requested ? "show_pet_window" : "hide_pet_window";
-    m_host.invoke(
-        command, engine::Json::object(),
+    const std::string command =
+        requested ? engine::command::kShowPetWindow : engine::command::kHidePetWindow;
+    engine::commands::setPetWindowShown(
+        m_host, requested,
         m_lifetime.bind([this, requested, command](const engine::CommandReply& reply) {
             if (reply.ok() && reply.value().is_boolean()) {
                 m_state.setPetVisible(reply.value().get<bool>());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/host/AppEvent.h"
+#include "engine/host/HostCommands.h"
 
 namespace pomi::settings {
 
@@ -10,14 +11,14 @@ ReloadSequence::ReloadSequence(engine::PageHost& host, engine::MonitorLayoutCach
     : m_host(host), m_monitorLayout(monitorLayout) {}
 
 void ReloadSequence::run() {
-    m_host.invoke("reposition_main_window", engine::Json::object(),
-                  m_lifetime.bind([this](const engine::CommandReply& reply) {
-                      if (!reply.ok()) {
-                          m_host.console().error("[settings] reload failed: " + reply.error());
-                          return;
-                      }
-                      refreshLayout();
-                  }));
+    engine::commands::repositionMainWindow(
+        m_host, m_lifetime.bind([this](const engine::CommandReply& reply) {
+            if (!reply.ok()) {
+                m_host.console().error("[settings] reload failed: " + reply.error());
+                return;
+            }
+            refreshLayout();
+        }));
 }
 
 // The cache keeps its old layout when the refresh fails and says so on the console; the

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/host/HostCommands.h"
+
 namespace pomi::settings {
 
 namespace {
@@ -19,22 +21,21 @@ void reportFailure(engine::PageHost& host, const std::string& what, const Comman
 
 void setAutoStart(engine::PageHost& host, bool enabled) {
     engine::PageHost* page = &host;
-    host.invoke("plugin:autostart|is_enabled", Json::object(),
-                [page, enabled](const CommandReply& reply) {
-                    if (!reply.ok()) {
-                        reportFailure(*page, "query", reply);
-                        return;
-                    }
-                    const bool registered = reply.value() == Json(true);
-                    if (enabled == registered) {
-                        return;
-                    }
-                    const std::string request = enabled ? "enable" : "disable";
-                    page->invoke("plugin:autostart|" + request, Json::object(),
-                                 [page, request](const CommandReply& changed) {
-                                     reportFailure(*page, request, changed);
-                                 });
-                });
+    engine::commands::autostartIsEnabled(host, [page, enabled](const CommandReply& reply) {
+        if (!reply.ok()) {
+            reportFailure(*page, "query", reply);
+            return;
+        }
+        const bool registered = reply.value() == Json(true);
+        if (enabled == registered) {
+            return;
+        }
+        const std::string request = enabled ? "enable" : "disable";
+        engine::commands::setAutostart(*page, enabled,
+                                       [page, request](const CommandReply& changed) {
+                                           reportFailure(*page, request, changed);
+                                       });
+    });
 }
 
 }  // namespace pomi::settings

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/host/HostCommands.h"
 #include "settings/state/ReadSettingsRecord.h"
 #include "settings/state/RecordReading.h"
 
@@ -52,20 +53,18 @@ void loadSettings(engine::PageHost& host, SettingsState& state,
                 return;
             }
             // Without a value in the file, the start-up registration tells, else false.
-            page->invoke(
-                "plugin:autostart|is_enabled", Json::object(),
-                [page, &state, record = reading.record, done](const engine::CommandReply& reply) {
-                    if (!reply.ok()) {
-                        page->console().error("cannot ask whether Pomi starts with the system: " +
-                                              reply.error());
-                        done(false);
-                        return;
-                    }
-                    state.setAllowAutoStartUp(reply.value().is_boolean() &&
-                                              reply.value().get<bool>());
-                    setTheRest(state, record);
-                    done(true);
-                });
+            engine::commands::autostartIsEnabled(*page, [page, &state, record = reading.record,
+                                                         done](const engine::CommandReply& reply) {
+                if (!reply.ok()) {
+                    page->console().error("cannot ask whether Pomi starts with the system: " +
+                                          reply.error());
+                    done(false);
+                    return;
+                }
+                state.setAllowAutoStartUp(reply.value().is_boolean() && reply.value().get<bool>());
+                setTheRest(state, record);
+                done(true);
+            });
         });
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/host/HostCommands.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::settings {
@@ -48,21 +49,20 @@ void lookForPictures(engine::PageHost& host, std::vector<PetCandidate> candidate
         return;
     }
     for (const std::string& picture : pictures) {
-        host.invoke("fs:exists", Json{{"path", picture}},
-                    [search, picture, settle](const CommandReply& reply) {
-                        search->found[picture] = reply.ok() && reply.value() == Json(true);
-                        if (--search->waiting == 0)
-                            settle();
-                    });
+        engine::commands::fsExists(
+            host, picture, [search, picture, settle](const CommandReply& reply) {
+                search->found[picture] = reply.ok() && reply.value() == Json(true);
+                if (--search->waiting == 0)
+                    settle();
+            });
     }
 }
 
 void readList(engine::PageHost& host, const std::string& path,
               std::vector<engine::PetDefinition> builtIns, const PetsRead& done) {
     engine::PageHost* page = &host;
-    host.invoke(
-        "fs:read_text", Json{{"path", path}},
-        [page, path, builtIns = std::move(builtIns), done](const CommandReply& reply) {
+    engine::commands::fsReadText(
+        host, path, [page, path, builtIns = std::move(builtIns), done](const CommandReply& reply) {
             if (!reply.ok()) {
                 fileUnusable(*page, "cannot be read: " + reply.error(), done);
                 return;
@@ -99,8 +99,8 @@ std::string folderOf(const std::string& path) {
 void readCustomPets(engine::PageHost& host, std::vector<engine::PetDefinition> builtIns,
                     std::function<void(CustomPets pets)> done) {
     engine::PageHost* page = &host;
-    host.invoke(
-        "combine_config_path", Json{{"config_name", kPetsFileName}},
+    engine::commands::combineConfigPath(
+        host, kPetsFileName,
         [page, builtIns = std::move(builtIns), done = std::move(done)](const CommandReply& reply) {
             if (!reply.ok() || !reply.value().is_string()) {
                 fileUnusable(
@@ -110,14 +110,14 @@ void readCustomPets(engine::PageHost& host, std::vector<engine::PetDefinition> b
                 return;
             }
             const std::string path = reply.value().get<std::string>();
-            page->invoke("fs:exists", Json{{"path", path}},
-                         [page, path, builtIns, done](const CommandReply& exists) {
-                             if (exists.ok() && exists.value() == Json(true)) {
-                                 readList(*page, path, builtIns, done);
-                             } else {
-                                 done(CustomPets{});
-                             }
-                         });
+            engine::commands::fsExists(*page, path,
+                                       [page, path, builtIns, done](const CommandReply& exists) {
+                                           if (exists.ok() && exists.value() == Json(true)) {
+                                               readList(*page, path, builtIns, done);
+                                           } else {
+                                               done(CustomPets{});
+                                           }
+                                       });
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/host/HostCommands.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::settings {
@@ -18,7 +19,7 @@ void answer(const RecordDone& done, RecordRead::Outcome outcome,
 
 void readText(engine::PageHost& host, const std::string& path, const std::string& key,
               const RecordDone& done) {
-    host.invoke("fs:read_text", Json{{"path", path}}, [path, key, done](const CommandReply& reply) {
+    engine::commands::fsReadText(host, path, [path, key, done](const CommandReply& reply) {
         if (!reply.ok()) {
             answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
                    "cannot read " + path + ": " + reply.error());
@@ -59,37 +60,33 @@ void readText(engine::PageHost& host, const std::string& path, const std::string
 void readSettingsRecord(engine::PageHost& host, const std::string& configName,
                         const std::string& key, std::function<void(const RecordRead& read)> done) {
     engine::PageHost* page = &host;
-    host.invoke("combine_config_path", Json{{"config_name", configName}},
-                [page, key, done = std::move(done)](const CommandReply& pathReply) {
-                    if (!pathReply.ok() || !pathReply.value().is_string()) {
-                        answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
-                               "cannot find the configuration file: " +
-                                   (pathReply.ok() ? pathReply.value().dump() : pathReply.error()));
+    engine::commands::combineConfigPath(
+        host, configName, [page, key, done = std::move(done)](const CommandReply& pathReply) {
+            if (!pathReply.ok() || !pathReply.value().is_string()) {
+                answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                       "cannot find the configuration file: " +
+                           (pathReply.ok() ? pathReply.value().dump() : pathReply.error()));
+                return;
+            }
+            const std::string path = pathReply.value().get<std::string>();
+            engine::commands::fsExists(
+                *page, path, [page, path, key, done](const CommandReply& exists) {
+                    if (exists.ok() && exists.value() == Json(true)) {
+                        readText(*page, path, key, done);
                         return;
                     }
-                    const std::string path = pathReply.value().get<std::string>();
-                    page->invoke("fs:exists", Json{{"path", path}},
-                                 [page, path, key, done](const CommandReply& exists) {
-                                     if (exists.ok() && exists.value() == Json(true)) {
-                                         readText(*page, path, key, done);
-                                         return;
-                                     }
-                                     if (!exists.ok()) {
-                                         answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
-                                                "cannot look for " + path + ": " + exists.error());
-                                         return;
-                                     }
-                                     page->invoke("dialog:message",
-                                                  Json{{"title", kDialogTitle},
-                                                       {"message", kMissingSettingsMessage},
-                                                       {"kind", "error"},
-                                                       {"buttons", "ok_cancel"}},
-                                                  [done](const CommandReply&) {
-                                                      answer(done,
-                                                             RecordRead::Outcome::FileMissing);
-                                                  });
-                                 });
+                    if (!exists.ok()) {
+                        answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
+                               "cannot look for " + path + ": " + exists.error());
+                        return;
+                    }
+                    engine::commands::dialogMessage(
+                        *page, kDialogTitle, kMissingSettingsMessage, "error", "ok_cancel",
+                        [done](const CommandReply&) {
+                            answer(done, RecordRead::Outcome::FileMissing);
+                        });
                 });
+        });
 }
 
 }  // namespace pomi::settings

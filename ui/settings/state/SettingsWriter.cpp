@@ -1,5 +1,6 @@
 #include "settings/state/SettingsWriter.h"
 
+#include "engine/host/HostCommands.h"
 #include "settings/state/ReadSettingsRecord.h"
 
 namespace pomi::settings {
@@ -59,33 +60,34 @@ void SettingsWriter::save(Json record, const Json& changes) {
                                error);
         endRound();
     };
-    m_host.invoke(
-        "combine_config_path", Json{{"config_name", m_configName}},
-        m_lifetime.bind([this, record = std::move(record), fail,
-                         changes](const engine::CommandReply& path) {
-            if (!path.ok() || !path.value().is_string()) {
-                fail("combine_config_path", path.ok() ? path.value().dump() : path.error());
-                return;
-            }
-            const Json file = path.value();
-            m_host.invoke(
-                "plugin:store|set", Json{{"path", file}, {"key", m_key}, {"value", record}},
-                m_lifetime.bind([this, file, fail, changes](const engine::CommandReply& set) {
-                    if (!set.ok()) {
-                        fail("store set", set.error());
-                        return;
-                    }
-                    m_host.invoke("plugin:store|save", Json{{"path", file}},
-                                  m_lifetime.bind([this, changes](const engine::CommandReply& saved) {
-                                      if (!saved.ok()) {
-                                          saveFailed(changes, saved.error());
-                                          return;
-                                      }
-                                      m_lastSaveError.clear();
-                                      endRound();
-                                  }));
-                }));
-        }));
+    engine::commands::combineConfigPath(
+        m_host, m_configName,
+        m_lifetime.bind(
+            [this, record = std::move(record), fail, changes](const engine::CommandReply& path) {
+                if (!path.ok() || !path.value().is_string()) {
+                    fail("combine_config_path", path.ok() ? path.value().dump() : path.error());
+                    return;
+                }
+                const std::string file = path.value().get<std::string>();
+                engine::commands::storeSet(
+                    m_host, file, m_key, record,
+                    m_lifetime.bind([this, file, fail, changes](const engine::CommandReply& set) {
+                        if (!set.ok()) {
+                            fail("store set", set.error());
+                            return;
+                        }
+                        engine::commands::storeSave(
+                            m_host, file,
+                            m_lifetime.bind([this, changes](const engine::CommandReply& saved) {
+                                if (!saved.ok()) {
+                                    saveFailed(changes, saved.error());
+                                    return;
+                                }
+                                m_lastSaveError.clear();
+                                endRound();
+                            }));
+                    }));
+            }));
 }
 
 void SettingsWriter::saveFailed(const Json& changes, const std::string& error) {
