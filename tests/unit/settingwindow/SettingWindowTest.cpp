@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "SettingWindowRig.h"
 #include "settings/widgets/Card.h"
@@ -187,6 +189,97 @@ TEST(SettingWindowView, LayoutMeasures) {
     EXPECT_EQ(cards[2]->y() - (cards[1]->y() + cards[1]->height()), 12);
 }
 
+SettingsState::PetList withMorePets(SettingsState::PetList pets, int more) {
+    const engine::PetDefinition model = pets.front();
+    for (int i = 0; i < more; ++i) {
+        engine::PetDefinition pet = model;
+        pet.name = "Extra " + std::to_string(i);
+        pet.id = pet.name;
+        pets.push_back(pet);
+    }
+    return pets;
+}
+
+bool inViewOfTheWindow(const QWidget& widget, const QWidget& window) {
+    const QRect onWindow(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    return window.rect().contains(onWindow) && widget.visibleRegion().boundingRect() ==
+                                                   widget.rect();
+}
+
+// However many pets the pets card lists, the pet's own controls are in view when the
+// window opens, and the cells scroll inside their card with a scroll bar in view.
+TEST(SettingWindowView, PetControlsAreInViewWhateverTheNumberOfPets) {
+    const struct {
+        const char* name;
+        int morePets;
+        bool cellsScroll;
+    } rows[] = {{"the built-in pets", 0, false},
+                {"six pets of one's own", 6, true},
+                {"forty pets", 40, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SettingWindowRig rig;
+        rig.state.setDefaultPet(withMorePets(rig.state.defaultPet(), row.morePets));
+        SettingWindow& page = rig.open();
+        PetPage& pet = page.petPage();
+        EXPECT_TRUE(inViewOfTheWindow(pet.petEnabled(), *rig.window));
+        EXPECT_TRUE(inViewOfTheWindow(pet.scale(), *rig.window));
+        auto* cells = pet.findChild<QScrollArea*>(QStringLiteral("petCells"));
+        ASSERT_NE(cells, nullptr);
+        EXPECT_EQ(cells->verticalScrollBar()->isVisible(), row.cellsScroll);
+    }
+}
+
+// The page's own scroll bar shows when its cards are taller than the page; the wheel over
+// the cells scrolls them first, and the page once they are at their end; and the page
+// opens at its top again after the window was hidden.
+TEST(SettingWindowView, ThePetPageScrollsInSightAndOpensAtItsTop) {
+    SettingWindowRig rig;
+    rig.state.setDefaultPet(withMorePets(rig.state.defaultPet(), 6));
+    SettingWindow& page = rig.open();
+    PetPage& pet = page.petPage();
+    QScrollBar& pageBar = *pet.verticalScrollBar();
+    ASSERT_GT(pageBar.maximum(), 0) << "the cards are taller than the page";
+    EXPECT_TRUE(pageBar.isVisible());
+    EXPECT_EQ(pageBar.value(), 0);
+
+    auto* cells = pet.findChild<QScrollArea*>(QStringLiteral("petCells"));
+    ASSERT_NE(cells, nullptr);
+    QScrollBar& cellBar = *cells->verticalScrollBar();
+    // Between the two columns of cells the card's own dark fill shows, not the toolkit's.
+    const std::vector<PetCell*>& petCells = pet.petCells();
+    const QPoint gap = petCells[0]->mapTo(rig.window.get(),
+                                          QPoint(petCells[0]->width() + 6, 20));
+    EXPECT_LT(rig.window->grab().toImage().pixelColor(gap).lightness(), 60);
+    // Marked as coming from the window system, as a real wheel's turn: only such a turn
+    // goes on to the parents.
+    const auto wheelDown = [&] {
+        const QPointF at = QPointF(cells->viewport()->rect().center());
+        QWheelEvent wheel(at, cells->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(cells->viewport(), &wheel);
+    };
+    wheelDown();
+    EXPECT_GT(cellBar.value(), 0) << "the cells scroll first";
+    EXPECT_EQ(pageBar.value(), 0);
+    for (int i = 0; i < 20 && cellBar.value() < cellBar.maximum(); ++i) {
+        wheelDown();
+    }
+    ASSERT_EQ(cellBar.value(), cellBar.maximum());
+    wheelDown();
+    EXPECT_GT(pageBar.value(), 0) << "then the page";
+
+    rig.window->hide();
+    rig.window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(pageBar.value(), 0);
+    pageBar.setValue(pageBar.maximum());
+    page.selectPage(SettingPageId::general);
+    page.selectPage(SettingPageId::pet);
+    EXPECT_EQ(pageBar.value(), 0);
+}
+
 TEST(SettingWindowView, NavigationSelectsPagesAndTheSelectionOutlivesHiding) {
     SettingWindowRig rig;
     SettingWindow& page = rig.open();
@@ -233,12 +326,12 @@ TEST(SettingWindowView, KeyboardMovesThroughThePagesAndWorksTheControls) {
     ASSERT_EQ(reached.size(), 6);
     const std::vector<PetCell*>& cells = page.petPage().petCells();
     EXPECT_EQ(reached[0], &page.petPage().reloadButton());
+    EXPECT_EQ(reached[1], &page.petPage().petEnabled());
+    EXPECT_EQ(reached[2], &page.petPage().scale());
     // Pomi is active and takes no stop; Mochi, Fern and "Add a pet" do.
-    EXPECT_EQ(reached[1], cells[1]);
-    EXPECT_EQ(reached[2], cells[2]);
-    EXPECT_EQ(reached[3], cells.back());
-    EXPECT_EQ(reached[4], &page.petPage().petEnabled());
-    EXPECT_EQ(reached[5], &page.petPage().scale());
+    EXPECT_EQ(reached[3], cells[1]);
+    EXPECT_EQ(reached[4], cells[2]);
+    EXPECT_EQ(reached[5], cells.back());
 
     rig.fake.answerValue("show_pet_window", Json(true));
     QTest::keyClick(&page.petPage().petEnabled(), Qt::Key_Space);

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "settings/widgets/KitStyle.h"
+#include "settings/widgets/SlimScrollBar.h"
 
 namespace pomi::settings {
 
@@ -11,7 +12,8 @@ PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent) {
     // The cards' controls take the focus; the area itself is no stop for Tab.
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    makeSlim(*verticalScrollBar());
     setWidgetResizable(true);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
@@ -24,6 +26,13 @@ PageScroller::PageScroller(QWidget* parent) : QScrollArea(parent) {
     setWidget(content);
     // setWidget fills the content with the toolkit's grey; the page's own colour shows.
     content->setAutoFillBackground(false);
+}
+
+// A page opens at its top, however far it was scrolled when the window was hidden or
+// another page was chosen.
+void PageScroller::showEvent(QShowEvent* event) {
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    QScrollArea::showEvent(event);
 }
 
 void PageScroller::addCard(QWidget* card) {

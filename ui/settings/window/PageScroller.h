@@ -5,8 +5,8 @@
 
 namespace pomi::settings {
 
-// One page's cards, 12 px apart, in an area that scrolls vertically with its scroll bar
-// hidden (the wheel, and keyboard focus moving to a control out of view, still scroll it).
+// One page's cards, 12 px apart, in an area that scrolls vertically, with its scroll bar
+// in view when the cards are taller than the area. It opens at its top each time it shows.
 class PageScroller : public QScrollArea {
     Q_OBJECT
 
@@ -15,6 +15,9 @@ public:
 
     // Adds a card below the others.
     void addCard(QWidget* card);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QVBoxLayout* m_cards;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "settings/widgets/PetCell.h"
 #include "settings/widgets/PetPreview.h"
 #include "settings/widgets/SliderRow.h"
+#include "settings/widgets/SlimScrollBar.h"
 #include "settings/widgets/SmallButton.h"
 #include "settings/widgets/ToggleRow.h"
 #include "settings/window/TextLabel.h"
@@ -28,16 +30,20 @@ constexpr int kPetTitlePixels = 13;
 const QString kNoPet = QStringLiteral("No pet selected");
 constexpr int kCellColumns = 2;
 constexpr int kCellSpacing = 12;
-constexpr int kVisibleCellRows = 3;
+constexpr int kVisibleCellRows = 2;
 const QString kNoPetAlternative = QStringLiteral("Pet");
 
 }  // namespace
 
 PetPage::PetPage(QWidget* parent) : PageScroller(parent) {
     setObjectName(QStringLiteral("petPage"));
+    // The controls come before the pets, so that however many pets there are, "Pet
+    // enabled" and "Scale" are in view when the window opens.
     addCard(buildPetCard());
-    addCard(buildPetsCard());
     addCard(buildControlsCard());
+    addCard(buildPetsCard());
+    setTabOrder(m_reload, m_petEnabled);
+    setTabOrder(m_petEnabled, m_scale);
     showPet({}, {});
 }
 
@@ -76,21 +82,25 @@ QWidget* PetPage::buildPetsCard() {
     card->content().addWidget(
         textLabel(QStringLiteral("Pets"), kPetTitlePixels, true, kit::white()));
     card->content().addSpacing(10);
-    // Past three rows the cells scroll inside the card; the wheel over them scrolls them.
+    // Past two rows the cells scroll inside the card, with their scroll bar in view; the
+    // wheel over them scrolls them, and the page once they are at their end.
     auto* scroller = new QScrollArea;
     m_cellScroller = scroller;
     scroller->setObjectName(QStringLiteral("petCells"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    makeSlim(*scroller->verticalScrollBar());
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
     m_cellArea = new QWidget;
-    m_cellArea->setAutoFillBackground(false);
     auto* grid = new QGridLayout(m_cellArea);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(kCellSpacing);
     scroller->setWidget(m_cellArea);
+    // setWidget fills the cells' area with the toolkit's colour; the card's own shows.
+    m_cellArea->setAutoFillBackground(false);
     card->content().addWidget(scroller);
     return card;
 }
@@ -127,15 +137,14 @@ void PetPage::showPetCells(const std::vector<PetCellView>& cells) {
             cell->setFocus(Qt::OtherFocusReason);
         }
     }
-    // Keyboard order follows the page: "Reload", the cells, then "Pet enabled".
-    QWidget* previous = m_reload;
+    // Keyboard order follows the page: "Reload", "Pet enabled", "Scale", then the cells.
+    QWidget* previous = m_scale;
     for (PetCell* cell : m_cells) {
         if (cell->focusPolicy() != Qt::NoFocus) {
             setTabOrder(previous, cell);
             previous = cell;
         }
     }
-    setTabOrder(previous, m_petEnabled);
     for (int column = 0; column < kCellColumns; ++column) {
         grid->setColumnStretch(column, 1);
     }

@@ -24,9 +24,9 @@ struct PetCellView {
     QString toolTip;
 };
 
-// The "pet" page: the pet card (preview, "Character", the pet's name, "Reload"), the pets
-// card (a cell per pet, two a row, scrolling when there are many) and the controls card
-// ("Pet enabled", "Scale").
+// The "pet" page: the pet card (preview, "Character", the pet's name, "Reload"), the
+// controls card ("Pet enabled", "Scale") and the pets card (a cell per pet, two a row,
+// scrolling inside the card past two rows).
 class PetPage final : public PageScroller {
     Q_OBJECT
 
