@@ -37,7 +37,10 @@ wait_for 20 shows_pet orange || fail "Pomi never appeared on the desktop"
 wait_for_log 'Pet "Kestrel" is not offered: picture'
 
 open_settings
-expect_words Pets Pomi Active Mochi Fern Pip Kestrel "Add a pet"
+scroll_to_pets_card
+expect_words Pomi Active Mochi Fern
+scroll_pet_cells
+expect_words Pip Kestrel "Add a pet"
 settings_shot pets-card
 if [[ -n ${POMI_SCREENSHOT_DIR:-} ]]; then cp "$e2e_work/pets-card.png" "$POMI_SCREENSHOT_DIR/"; fi
 

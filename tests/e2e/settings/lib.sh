@@ -46,15 +46,29 @@ open_settings() {
   wait_for 10 settings_pixel_is 4 440 1a1a1c || fail "the settings window was not drawn: $(settings_pixel 4 440) at (4,440)"
 }
 
-# The pet page's controls card lies below the pets card: the wheel over the page scrolls
-# down to it (again while the page is still being laid out; past its end is harmless).
-scrolled_to_pet_controls() {
-  xdotool mousemove "$((settings_x + 400))" "$((settings_y + 120))" click --repeat 6 5
-  shows_words "Pet enabled"
+# The pet page opens at its top with its controls card in view, whatever the number of
+# pets: no turn of the wheel is needed to reach "Pet enabled" and "Scale".
+expect_pet_controls() {
+  expect_words "Pet enabled" Scale
 }
-scroll_to_pet_controls() {
-  wait_for 20 scrolled_to_pet_controls ||
-    fail "the wheel never brought \"Pet enabled\" into the settings window; read: $(settings_text)"
+
+# The pets card lies below the controls: the wheel over the page scrolls down to it (again
+# while the page is still being laid out; past its end is harmless), then the wheel over
+# the cells scrolls them within their card.
+scrolled_to_pets_card() {
+  xdotool mousemove "$((settings_x + 400))" "$((settings_y + 120))" click --repeat 6 5
+  shows_words Pets Active
+}
+scroll_to_pets_card() {
+  wait_for 20 scrolled_to_pets_card ||
+    fail "the wheel never brought the pets card into the settings window; read: $(settings_text)"
+}
+scroll_pet_cells() {
+  local at x y
+  at=$(word_centre Active 150 650)
+  [[ -n $at ]] || fail "no pet cells to scroll on the settings window; read: $(settings_text)"
+  read -r x y <<<"$at"
+  xdotool mousemove "$((settings_x + x))" "$((settings_y + y))" click --repeat 4 5
 }
 
 # The colour of a pixel of the settings window as rrggbb.

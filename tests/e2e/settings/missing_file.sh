@@ -11,7 +11,7 @@ e2e_begin "$1" "$2" single
 start_pomi
 wait_for_overlay
 open_settings
-scroll_to_pet_controls
+expect_pet_controls
 expect_words Scale
 rm "$(config_dir)/settings.json"
 

@@ -24,22 +24,23 @@ keep_shot() {
 expect_words Pomi Pet Display General About
 wait_for 10 header_is Pet || fail "the window opens on the pet page; the header shows \"$(header_word)\""
 # "Character" is drawn in capitals.
-# The three sample pets of a new pets.json have no pictures: they are listed, greyed.
-expect_words CHARACTER Reload Pets Active Mochi Fern Kestrel Juniper Saffi
-# Past three rows the cells scroll within their card: the wheel over them finds the last.
-xdotool mousemove "$((settings_x + 200))" "$((settings_y + 300))" click --repeat 4 5
-expect_words "Add a pet"
+# The controls come first, in view as the window opens.
+expect_words CHARACTER Reload "Pet enabled" Scale 0.60x Pets
 keep_shot pet
-scroll_to_pet_controls
-expect_words Scale 0.60x
-keep_shot pet-controls
+# The three sample pets of a new pets.json have no pictures: they are listed, greyed.
+# Past two rows the cells scroll within their card: the wheel over them finds the last.
+scroll_to_pets_card
+expect_words Active Mochi Fern Kestrel
+scroll_pet_cells
+expect_words Juniper Saffi "Add a pet"
+keep_shot pet-cells
 
 choose_page Display
 expect_words main Primary "Walk speed" 1x
 keep_shot display
 
 choose_page General
-expect_words "Launch on startup"
+expect_words "Launch on startup" "Climb walls" "Let me touch the pet" "Walk in front of the panel"
 keep_shot general
 
 choose_page About

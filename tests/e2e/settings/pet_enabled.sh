@@ -12,7 +12,7 @@ e2e_begin "$1" "$2" single
 start_pomi
 wait_for_overlay
 open_settings
-scroll_to_pet_controls
+expect_pet_controls
 
 # A point of the switch's track that the knob never covers: the middle of its top strip.
 read -r _ row_y <<<"$(word_centre enabled 150 650)"

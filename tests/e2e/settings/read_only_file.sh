@@ -13,7 +13,7 @@ trap 'status=$?; chattr -i "$(config_dir)/settings.json" 2>/dev/null; (exit $sta
 start_pomi
 wait_for_overlay
 open_settings
-scroll_to_pet_controls
+expect_pet_controls
 expect_words Scale 0.60x
 settings_file="$(config_dir)/settings.json"
 before=$(cat "$settings_file")

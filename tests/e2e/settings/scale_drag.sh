@@ -12,7 +12,7 @@ write_settings '{"app":{"theme":"dark","language":"en","allowPetAboveTaskbar":fa
 start_pomi
 wait_for_overlay
 open_settings
-scroll_to_pet_controls
+expect_pet_controls
 expect_words Scale 0.60x
 others_before=$(settings_without petScale)
 

@@ -14,6 +14,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "SettingWindowRig.h"
+#include "settings/page/BehaviourSwitches.h"
 #include "settings/widgets/Card.h"
 #include "settings/widgets/ElidedLabel.h"
 #include "settings/widgets/NavigationButton.h"
@@ -533,6 +534,45 @@ TEST(SettingWindowView, LaunchOnStartupGoesThroughTheChangeProcedure) {
     rig.fake.deliver();
     EXPECT_EQ(rig.fake.callsOf("plugin:autostart|enable").size(), 1u);
     EXPECT_EQ(Json::parse(rig.file)["app"]["allowAutoStartUp"], true);
+}
+
+// Each switch for what the pet may do shows its setting, and a click changes it through
+// the change procedure: the file, the state and the overlay all learn of it.
+TEST(SettingWindowView, BehaviourSwitchesGoThroughTheChangeProcedure) {
+    const struct {
+        const char* label;
+        const char* key;
+        const char* dispatchType;
+        bool shownBefore;
+    } rows[] = {
+        {"Climb walls", "allowPetClimbing", "Switch allow pet climbing", false},
+        {"Let me touch the pet", "allowPetInteraction", "Switch allow pet interaction", true},
+        {"Walk in front of the panel", "allowPetAboveTaskbar", "Switch pet above taskbar", false},
+    };
+    ASSERT_EQ(std::size(rows), kBehaviourSwitches.size());
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
+        SCOPED_TRACE(row.label);
+        SettingWindowRig rig;
+        rig.state.setAllowPetClimbing(false);
+        rig.state.setAllowPetInteraction(true);
+        rig.state.setAllowPetAboveTaskbar(false);
+        SettingWindow& page = rig.open();
+        page.selectPage(SettingPageId::general);
+        ToggleRow& toggle = page.generalPage().behaviourSwitch(index);
+        EXPECT_EQ(toggle.text(), row.label);
+        EXPECT_EQ(toggle.isChecked(), row.shownBefore);
+        EXPECT_TRUE(inViewOfTheWindow(toggle, *rig.window));
+
+        QTest::mouseClick(&toggle, Qt::LeftButton);
+        EXPECT_EQ(toggle.isChecked(), !row.shownBefore);
+        rig.fake.deliver();
+        EXPECT_EQ(Json::parse(rig.file)["app"][row.key], !row.shownBefore);
+        ASSERT_EQ(rig.host.emitted.size(), 1u);
+        EXPECT_EQ(rig.host.emitted.front().label, "main");
+        EXPECT_EQ(rig.host.emitted.front().payload.at("dispatchType"), row.dispatchType);
+        EXPECT_EQ(rig.host.emitted.front().payload.at("value"), !row.shownBefore);
+    }
 }
 
 TEST(SettingWindowView, AboutShowsZeroUntilTheVersionArrives) {

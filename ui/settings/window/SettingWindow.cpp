@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include "settings/page/BehaviourSwitches.h"
 #include "settings/page/MonitorRows.h"
 #include "settings/page/PetCells.h"
 #include "settings/page/PreviewFrame.h"
@@ -156,6 +157,15 @@ void SettingWindow::connectActions() {
             m_generalPage->showLaunchOnStartup(m_services.settings.allowAutoStartUp());
         });
     });
+    connect(m_generalPage, &GeneralPage::behaviourSwitchClicked, this,
+            [this](std::size_t index, bool enabled) {
+                guarded([&] {
+                    const BehaviourSwitch& behaviour = kBehaviourSwitches.at(index);
+                    m_changes.applySettingChange(behaviour.change, enabled);
+                    m_generalPage->showBehaviourSwitch(
+                        index, isSwitchedOn(behaviour, m_services.settings));
+                });
+            });
 }
 
 void SettingWindow::watchSettings() {
@@ -177,6 +187,12 @@ void SettingWindow::watchSettings() {
     watch(SettingsField::monitorWalkSpeedMultipliers, [this] { showMonitors(); });
     watch(SettingsField::allowAutoStartUp,
           [this, &settings] { m_generalPage->showLaunchOnStartup(settings.allowAutoStartUp()); });
+    for (std::size_t index = 0; index < kBehaviourSwitches.size(); ++index) {
+        watch(kBehaviourSwitches[index].field, [this, index, &settings] {
+            m_generalPage->showBehaviourSwitch(index,
+                                               isSwitchedOn(kBehaviourSwitches[index], settings));
+        });
+    }
 }
 
 void SettingWindow::guarded(const std::function<void()>& work) {
