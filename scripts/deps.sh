@@ -11,6 +11,7 @@ run_packages=(
   qt6-base-dev nlohmann-json3-dev libsodium-dev
   qt6-base-private-dev  # what a widget painted by Pomi itself has left to paint
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-xinput-dev
+  libxcb-xfixes0-dev
   # opening folders and addresses with the desktop's handler
   xdg-utils
   # the headless desktop that scripts/run.sh starts when there is no display

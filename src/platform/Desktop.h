@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/OverlayWatch.h"
 #include "result/Result.h"
 
 namespace pomi::platform {
@@ -102,8 +104,12 @@ public:
     // Puts the overlay on top again without moving it. Safe from any thread.
     virtual void raiseOverlay(NativeWindow window) = 0;
     // Puts the overlay back on top if an ordinary window has come above it, and its marks
-    // back where they were dropped; nothing otherwise. Called now and then while it shows.
+    // back where they were dropped; nothing otherwise. Called while it shows, when its watch
+    // hears news, or now and then where there is no watch.
     virtual void keepOverlayAbove(NativeWindow window) = 0;
+    // Hears what may put the overlay wrong (see keepOverlayAbove and compositing) as it
+    // happens; nullptr where the desktop cannot tell, and the caller looks now and then.
+    virtual std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow /*window*/) { return nullptr; }
     // Lets every pointer event pass through the window to what lies beneath it (on), or
     // lets the window take them again (off). Touches nothing else of the window: its type,
     // states and shape stay as they are. Safe from any thread.

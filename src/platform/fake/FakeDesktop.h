@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,6 +56,8 @@ public:
     std::chrono::system_clock::time_point now{};
     bool compositorRunning = true;           // compositing() answers this
     OverlaySurface* drawnOverlay = nullptr;  // overlaySurface() answers this
+    // What watchOverlay() answers; nullptr without it.
+    std::function<std::unique_ptr<OverlayWatch>()> overlayWatch;
 
     Status openPathResult = Status::success();
     std::vector<std::string> openedPaths;      // every path asked for, opened or not
@@ -86,6 +90,9 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
+    std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow /*window*/) override {
+        return overlayWatch ? overlayWatch() : nullptr;
+    }
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     Status openPath(const std::string& path) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/x11/PropertyWords.h"
+#include "platform/x11/X11OverlayWatch.h"
 #include "platform/x11/XcbReply.h"
 
 namespace pomi::platform::x11 {
@@ -200,6 +201,10 @@ bool OverlayWindowControl::compositing() const {
     const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         m_connection, xcb_get_selection_owner(m_connection, m_compositorSelection), nullptr));
     return owner && owner->owner != XCB_NONE;
+}
+
+std::unique_ptr<OverlayWatch> OverlayWindowControl::watch(xcb_window_t window) const {
+    return X11OverlayWatch::start(m_root, window, m_atoms, m_compositorSelection);
 }
 
 }  // namespace pomi::platform::x11

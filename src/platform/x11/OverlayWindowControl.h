@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "platform/Desktop.h"
@@ -30,6 +31,8 @@ public:
     void keepAbove(xcb_window_t window) const;
     Status setInputPassThrough(xcb_window_t window, bool on) const;
     bool compositing() const;
+    // Hears what may put the overlay window wrong; nullptr where that cannot be heard.
+    std::unique_ptr<OverlayWatch> watch(xcb_window_t window) const;
 
 private:
     void sendToRoot(xcb_window_t window, xcb_atom_t type,

@@ -135,6 +135,10 @@ void X11Desktop::keepOverlayAbove(NativeWindow window) {
     m_overlayWindow.keepAbove(static_cast<xcb_window_t>(window));
 }
 
+std::unique_ptr<OverlayWatch> X11Desktop::watchOverlay(NativeWindow window) {
+    return m_overlayWindow.watch(static_cast<xcb_window_t>(window));
+}
+
 Status X11Desktop::setInputPassThrough(NativeWindow window, bool on) {
     return m_overlayWindow.setInputPassThrough(static_cast<xcb_window_t>(window), on);
 }

@@ -44,6 +44,7 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
+    std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow window) override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     bool drawsOnWindows() const override { return true; }

@@ -179,7 +179,7 @@ if [[ $desktop_compositor == none ]]; then
     pet_area="0 $((floor - 250)) $screen_w $((floor + 1))"
     wait_for 90 pet_asleep || fail "the pet did not fall asleep after \"Sleep\"; seen: $(pet_box)"
     pet_area=$pet_area_awake
-    # Pomi looks for the compositor once a second: until then the screen may show black.
+    # Until Pomi hears that the compositor went, the screen may show black.
     bash "$e2e_desktop_script" compositor "$e2e_work/desktop" stop
     wait_for 10 overlay_shaped ||
       fail "after picom ended the overlay was not shaped round the pet again: $(overlay_shape)"

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "QtTestWindow.h"
 #include "Wait.h"
 #include "X11DesktopFixture.h"
+#include "platform/OverlayWatch.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace pomi::platform::x11 {
@@ -652,6 +654,74 @@ TEST_F(X11DesktopSingleTest, anUnmanagedOverlayIsRaisedWhenAnOrdinaryWindowCover
     EXPECT_TRUE(pumpUntil([&] { return depthFromTop(overlayId) < depthFromTop(frame); }))
         << commandOutput("xwininfo -root -children");
     EXPECT_TRUE(isActiveWindow(otherId)) << "the focus stays where it was";
+}
+
+// What the overlay's watch heard until `heard` says enough, or nothing more comes within
+// the limit.
+OverlayNews newsUntil(OverlayWatch& watch, const std::function<bool(const OverlayNews&)>& heard,
+                      std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    OverlayNews all;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!heard(all) && std::chrono::steady_clock::now() < end) {
+        pomi::platform::testing::flushQt();
+        if (!readableWithin(watch.descriptor(), std::chrono::milliseconds(100)))
+            continue;
+        const OverlayNews news = watch.readNews();
+        all.restacked = all.restacked || news.restacked;
+        all.compositorChanged = all.compositorChanged || news.compositorChanged;
+        all.connectionLost = all.connectionLost || news.connectionLost;
+    }
+    return all;
+}
+
+// Heard at once: a window shown above the overlay, the overlay lowered, the compositor
+// going. A window that only moves, or the overlay put back on top, is no news.
+TEST_F(X11DesktopSingleTest, theOverlaysWatchHearsWhatCoversItAndNotWhatMoves) {
+    const auto overlay = createTestWindow(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                                          Qt::X11BypassWindowManagerHint);
+    const NativeWindow overlayId = overlay->winId();
+    desktop->markOverlayWindow(overlayId);
+    overlay->show();
+    ASSERT_TRUE(pumpUntil([overlayId] { return isViewable(overlayId); }));
+    const std::unique_ptr<OverlayWatch> watch = desktop->watchOverlay(overlayId);
+    ASSERT_NE(watch, nullptr);
+    const auto any = [](const OverlayNews& news) {
+        return news.restacked || news.compositorChanged || news.connectionLost;
+    };
+    // What showing and marking the overlay sent: none of it may be left for what follows.
+    newsUntil(
+        *watch, [](const OverlayNews&) { return false; }, std::chrono::milliseconds(500));
+
+    const auto other = createTestWindow(Qt::Window);
+    const NativeWindow otherId = other->winId();
+    other->show();
+    ASSERT_TRUE(pumpUntil([&] { return isViewable(otherId); }));
+    EXPECT_TRUE(newsUntil(*watch, any).restacked) << "a window shown";
+
+    const NativeWindow frame = frameOf(otherId);
+    ASSERT_NE(frame, 0U);
+    desktop->keepOverlayAbove(overlayId);
+    ASSERT_TRUE(pumpUntil([&] { return depthFromTop(overlayId) < depthFromTop(frame); }))
+        << commandOutput("xwininfo -root -children");
+    newsUntil(*watch, any, std::chrono::milliseconds(500));
+    // Asked of the window manager, which moves the frame.
+    const Rect before = rootGeometryOf(frame);
+    std::ostringstream move;
+    move << "xdotool windowmove 0x" << std::hex << otherId << " " << std::dec << before.x + 200
+         << " " << before.y + 100;
+    commandOutput(move.str());
+    ASSERT_TRUE(pumpUntil([&] { return rootGeometryOf(frame).x != before.x; }));
+    EXPECT_FALSE(newsUntil(*watch, any, std::chrono::milliseconds(500)).restacked)
+        << "a window moved beneath the overlay";
+
+    overlay->lower();
+    pomi::platform::testing::flushQt();
+    EXPECT_TRUE(newsUntil(*watch, any).restacked) << "the overlay lowered";
+
+    commandOutput(std::string("bash ") + POMI_SOURCE_DIR +
+                  "/scripts/headless-desktop.sh compositor \"$HOME/../desktop\" stop");
+    EXPECT_TRUE(newsUntil(*watch, any).compositorChanged) << "the compositor stopped";
+    EXPECT_FALSE(desktop->compositing());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -105,6 +106,53 @@ TEST_F(HostFixture, OverlayIsKeptAboveOnlyWhileItShows) {
     window->hide();
     upkeep.check();
     EXPECT_EQ(desktop.windowsKeptAbove().size(), 1U);
+}
+
+// A watch whose news is written into a pipe: 'r' restacked, 'c' the compositor changed;
+// the pipe closed is the connection lost.
+class PipeWatch final : public platform::OverlayWatch {
+public:
+    explicit PipeWatch(int readEnd) : m_readEnd(readEnd) {}
+    ~PipeWatch() override { ::close(m_readEnd); }
+    int descriptor() const override { return m_readEnd; }
+    platform::OverlayNews readNews() override {
+        platform::OverlayNews news;
+        char letter = 0;
+        if (::read(m_readEnd, &letter, 1) != 1)
+            news.connectionLost = true;
+        news.restacked = letter == 'r';
+        news.compositorChanged = letter == 'c';
+        return news;
+    }
+
+private:
+    int m_readEnd;
+};
+
+// Where the desktop tells what happens, nothing is looked at until it does, and then at
+// once; once nothing more can be heard, the overlay is looked at now and then again.
+TEST_F(HostFixture, OverlayIsPutRightWhenItsWatchHearsNews) {
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::pipe(ends), 0);
+    desktop.overlayWatch = [&] { return std::make_unique<PipeWatch>(ends[0]); };
+    QWidget window;
+    window.show();
+    const auto keptAbove = [&] { return desktop.windowsKeptAbove().size(); };
+    const std::size_t before = keptAbove();
+    app::OverlayUpkeep upkeep(window, desktop, std::chrono::milliseconds(1));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(keptAbove(), before) << "nothing is looked at while nothing is heard";
+
+    ASSERT_EQ(::write(ends[1], "r", 1), 1);
+    EXPECT_TRUE(pumpUntil([&] { return keptAbove() == before + 1; }));
+
+    desktop.compositorRunning = false;
+    ASSERT_EQ(::write(ends[1], "c", 1), 1);
+    EXPECT_TRUE(pumpUntil([&] { return shapedToPets(window); }));
+
+    ::close(ends[1]);
+    EXPECT_TRUE(pumpUntil([&] { return keptAbove() > before + 3; }))
+        << "looked at again now and then";
 }
 
 TEST(SettingsWindowSize, ShrinksToASmallerWorkAreaOnly) {
