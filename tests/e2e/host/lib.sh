@@ -110,6 +110,12 @@ e2e_begin() {
 config_dir() { echo "$e2e_work/config/Pomi"; }
 log_file() { echo "$e2e_work/config/Pomi/Pomi.log"; }
 
+# Writes the settings file before the first start, as a user who edited it would.
+write_settings() {
+  mkdir -p "$(config_dir)"
+  printf '%s' "$1" >"$(config_dir)/settings.json"
+}
+
 # Starts pomi with the test's own HOME and XDG folders; arguments are passed on.
 start_pomi() {
   HOME="$e2e_work/home" XDG_CONFIG_HOME="$e2e_work/config" XDG_DATA_HOME="$e2e_work/data" \

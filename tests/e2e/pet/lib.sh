@@ -15,12 +15,6 @@ pet_box() {
 
 pet_drawn() { [[ $(pet_box) != none ]]; }
 
-# Writes the settings file before the first start, as a user who edited it would.
-write_settings() {
-  mkdir -p "$(config_dir)"
-  printf '%s' "$1" >"$(config_dir)/settings.json"
-}
-
 # True when two looks 0.5 s apart find the pet's feet on the row <floor> (within <slack>
 # pixels above it) and its box between x0 and x1.
 # Sets $pet to the last box seen.

@@ -11,12 +11,6 @@ settings=""
 settings_x=0
 settings_y=0
 
-# Writes the settings file before the first start, as a user who edited it would.
-write_settings() {
-  mkdir -p "$(config_dir)"
-  printf '%s' "$1" >"$(config_dir)/settings.json"
-}
-
 # The value of one key of the settings file's "app" record, as compact JSON.
 setting() {
   python3 -c 'import json,sys; print(json.dumps(json.load(open(sys.argv[1]))["app"][sys.argv[2]], separators=(",", ":")))' \

@@ -7,6 +7,7 @@
 
 #include "behaviour/PetWorld.h"
 #include "engine/BuiltInPets.h"
+#include "engine/behaviour/PetState.h"
 #include "engine2d/PhysicsWorld.h"
 
 namespace pomi::engine {
@@ -15,7 +16,25 @@ namespace {
 using testing::petWithStates;
 using testing::PetWorld;
 
-constexpr double MOVE_VELOCITY = 56.4;
+const PetStateMachineOptions kDefaults;
+const double MOVE_VELOCITY = kDefaults.moveVelocity;
+
+// A walk crosses STRIDE_PER_BODY_WIDTH of the drawn picture (its width at the default
+// scale) in each cycle of its animation, and a cycle is its frames at the frame rate: the
+// built-in pet, 256 wide with a walk of 20 frames, walks 256 * 0.6 * 0.31 / (20 / 24) units a
+// second.
+double walkSpeed(double pictureWidth, double cycleFrames, double factor = 1) {
+    const double cycleSeconds = cycleFrames / kDefaults.frameRate;
+    return pictureWidth * kDefaults.baseScale * STRIDE_PER_BODY_WIDTH * factor / cycleSeconds;
+}
+
+double builtInWalkFrames() {
+    for (const auto& [name, state] : builtInPets().front().states) {
+        if (name == "walk")
+            return static_cast<double>(state.frames->size());
+    }
+    return 0;
+}
 
 PetStateMachineOptions climbing(bool allow) {
     PetStateMachineOptions options;
@@ -59,18 +78,21 @@ constexpr const char* SHEET_FRAME_MAX =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WalkingSpeedTest,
-    ::testing::Values(SpeedCase{"BuiltInPetAtScale06", "", 256, 1.0, "{}", 57.1392},
-                      SpeedCase{"MultiplierTwoOnItsMonitor", "", 256, 1.0,
-                                R"({"monitorWalkSpeedMultipliers":{"main":2}})", 114.2784},
-                      SpeedCase{"MultiplierOfAnotherMonitor", "", 256, 1.0,
-                                R"({"monitorWalkSpeedMultipliers":{"overlay_1":2}})", 57.1392},
-                      SpeedCase{"MonitorScale15", "", 256, 1.5, "{}", 85.7088},
-                      SpeedCase{"NoMonitor", "", 256, std::nullopt, "{}", 57.1392},
-                      SpeedCase{"NullSpeedMultiplierWalksOnTheSpot", "", 256, 1.0,
-                                R"({"walkSpeedMultiplier":null})", 0},
-                      SpeedCase{"StartEndWithoutFrameMaxCyclesInOneSecond", SHEET_START_END, 128,
-                                1.0, "{}", 23.808},
-                      SpeedCase{"FrameMaxCycle", SHEET_FRAME_MAX, 128, 1.0, "{}", 47.616}),
+    ::testing::Values(
+        SpeedCase{"BuiltInPetAtScale06", "", 256, 1.0, "{}", walkSpeed(256, builtInWalkFrames())},
+        SpeedCase{"MultiplierTwoOnItsMonitor", "", 256, 1.0,
+                  R"({"monitorWalkSpeedMultipliers":{"main":2}})",
+                  walkSpeed(256, builtInWalkFrames(), 2)},
+        SpeedCase{"MultiplierOfAnotherMonitor", "", 256, 1.0,
+                  R"({"monitorWalkSpeedMultipliers":{"overlay_1":2}})",
+                  walkSpeed(256, builtInWalkFrames())},
+        SpeedCase{"MonitorScale15", "", 256, 1.5, "{}", walkSpeed(256, builtInWalkFrames(), 1.5)},
+        SpeedCase{"NoMonitor", "", 256, std::nullopt, "{}", walkSpeed(256, builtInWalkFrames())},
+        SpeedCase{"NullSpeedMultiplierWalksOnTheSpot", "", 256, 1.0,
+                  R"({"walkSpeedMultiplier":null})", 0},
+        SpeedCase{"StartEndWithoutFrameMaxCyclesInOneSecond", SHEET_START_END, 128, 1.0, "{}",
+                  walkSpeed(128, kDefaults.frameRate)},
+        SpeedCase{"FrameMaxCycle", SHEET_FRAME_MAX, 128, 1.0, "{}", walkSpeed(128, 12)}),
     [](const ::testing::TestParamInfo<SpeedCase>& info) { return info.param.name; });
 
 TEST(WalkTest, SpeedChangesTakeEffectAtTheNextTick) {
@@ -78,11 +100,11 @@ TEST(WalkTest, SpeedChangesTakeEffectAtTheNextTick) {
     world.make(builtInPets().front());
     world.random.script({0.9});  // to the left
     world.fsm->start("walk");
-    EXPECT_NEAR(world.body().velocity().x, -57.1392, 1e-9);
+    EXPECT_NEAR(world.body().velocity().x, -walkSpeed(256, builtInWalkFrames()), 1e-9);
     EXPECT_TRUE(world.sprite->mirrored());
     world.fsm->context().behavior.monitorWalkSpeedMultipliers["main"] = 2;
     world.tick();
-    EXPECT_NEAR(world.body().velocity().x, -114.2784, 1e-9);
+    EXPECT_NEAR(world.body().velocity().x, -walkSpeed(256, builtInWalkFrames(), 2), 1e-9);
 }
 
 TEST(WalkTest, StopsWithChance01AtEachWholeSecond) {
@@ -127,7 +149,7 @@ TEST_P(WalkAtWallTest, TurnsOrClimbs) {
     EXPECT_EQ(world.sprite->mirrored(), row.expectedMirrored);
 }
 
-constexpr double SPEED_200 = 200 * 0.6 * 0.31 / (1.0 / 24);  // one walk frame
+const double SPEED_200 = walkSpeed(200, 1);  // a walk of one picture, 200 wide
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalkAtWallTest,
                          ::testing::Values(WallCase{"ClimbingOffTurns",

@@ -7,9 +7,6 @@ namespace pomi::engine {
 
 namespace {
 
-// Each walk cycle carries the pet this share of its drawn width.
-constexpr double STRIDE_PER_BODY_WIDTH = 0.31;
-
 double walkCycleFrames(const PetContext& context) {
     const auto walk = std::find_if(
         context.sprite.states.begin(), context.sprite.states.end(),

@@ -11,6 +11,9 @@
 
 namespace pomi::engine {
 
+// Each walk cycle carries the pet this share of its drawn width.
+inline constexpr double STRIDE_PER_BODY_WIDTH = 0.31;
+
 // One thing a pet can be doing. The machine makes one object per state name and calls
 // these as the pet lives; each does nothing unless a state says otherwise.
 class PetState {
