@@ -21,6 +21,8 @@ class SilentLog final : public engine::HostLog {
 public:
     void error(std::string_view) override {}
     void info(std::string_view) override {}
+    void errorOnce(std::string_view) override {}
+    void infoOnce(std::string_view) override {}
 };
 
 // Loads every picture of one built-in pet (the overlay holds one pet at a time) from media/

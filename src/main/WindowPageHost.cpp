@@ -77,6 +77,16 @@ void WindowPageHost::PageLog::info(std::string_view message) {
     write(3, message);
 }
 
+// Straight to the logger, which remembers what it wrote for every window.
+void WindowPageHost::PageLog::errorOnce(std::string_view message) {
+    m_host.m_direct.logger.writeOncePerStart(log::Level::Error, "Pomi::ui::" + m_host.m_label,
+                                             message);
+}
+void WindowPageHost::PageLog::infoOnce(std::string_view message) {
+    m_host.m_direct.logger.writeOncePerStart(log::Level::Info, "Pomi::ui::" + m_host.m_label,
+                                             message);
+}
+
 void WindowPageHost::PageLog::write(int level, std::string_view message) {
     engine::commands::log(
         m_host, level, std::string(message), "Pomi::ui::" + m_host.m_label,

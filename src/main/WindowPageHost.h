@@ -53,6 +53,8 @@ private:
         explicit PageLog(WindowPageHost& host) : m_host(host) {}
         void error(std::string_view message) override;
         void info(std::string_view message) override;
+        void errorOnce(std::string_view message) override;
+        void infoOnce(std::string_view message) override;
 
     private:
         void write(int level, std::string_view message);

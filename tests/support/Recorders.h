@@ -28,6 +28,10 @@ class RecordingHostLog final : public HostLog {
 public:
     void error(std::string_view message) override { errors.emplace_back(message); }
     void info(std::string_view message) override { infos.emplace_back(message); }
+    // Kept with the others: which lines a load asks for is what the tests look at; the
+    // host's log keeps them to one per start.
+    void errorOnce(std::string_view message) override { errors.emplace_back(message); }
+    void infoOnce(std::string_view message) override { infos.emplace_back(message); }
 
     std::vector<std::string> errors;
     std::vector<std::string> infos;

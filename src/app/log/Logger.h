@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,18 @@ public:
     void error(std::string_view target, std::string_view message) {
         write(Level::Error, target, message);
     }
+    // Writes the line unless a line of this level and message was written this way since
+    // the start, from whatever target: a fault in the user's files is told once, however
+    // many windows and reloads meet it.
+    void writeOncePerStart(Level level, std::string_view target, std::string_view message);
 
 private:
+    void writeLocked(Level level, std::string_view target, std::string_view message);
+
     std::mutex m_mutex;
     Clock m_clock;
     std::vector<Sink> m_sinks;
+    std::set<std::pair<Level, std::string>, std::less<>> m_writtenOnce;
 };
 
 }  // namespace pomi::log

@@ -50,7 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FractionsAreCutNotRounded", at(2024y / 5 / 1, 9h, 3min, 7s, 999ms), "Pomi",
                  Level::Info, "m", "[2024-05-01][09:03:07][Pomi][INFO] m"},
         LineCase{"EmptyMessage", at(2024y / 5 / 1, 9h, 3min, 7s), "Pomi", Level::Info, "",
-                 "[2024-05-01][09:03:07][Pomi][INFO] "}),
+                 "[2024-05-01][09:03:07][Pomi][INFO] "},
+        // Text from the user's files: UTF-8 stays, anything else is escaped, so the log
+        // stays one valid UTF-8 line per record.
+        LineCase{"Utf8Stays", at(2024y / 5 / 1, 9h, 3min, 7s), "Pomi", Level::Error,
+                 "Pet \"Kätzchen 🐈\"", "[2024-05-01][09:03:07][Pomi][ERROR] Pet \"Kätzchen 🐈\""},
+        LineCase{"InvalidBytesAreEscaped", at(2024y / 5 / 1, 9h, 3min, 7s), "Pomi", Level::Error,
+                 "Pet \"a\xff\xfe\xc3\" b\xe2\x82\"",
+                 "[2024-05-01][09:03:07][Pomi][ERROR] Pet \"a\\xFF\\xFE\\xC3\" b\\xE2\\x82\""},
+        LineCase{"OverlongAndSurrogateFormsAreEscaped", at(2024y / 5 / 1, 9h, 3min, 7s), "Pomi",
+                 Level::Error, "\xc0\xaf \xed\xa0\x80",
+                 "[2024-05-01][09:03:07][Pomi][ERROR] \\xC0\\xAF \\xED\\xA0\\x80"},
+        LineCase{"ControlCharactersCannotBreakTheLine", at(2024y / 5 / 1, 9h, 3min, 7s), "Pomi",
+                 Level::Info, "a\nb\r\x1b[31mc\x7f",
+                 "[2024-05-01][09:03:07][Pomi][INFO] a\\x0Ab\\x0D\\x1B[31mc\\x7F"}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 struct NumberCase {

@@ -71,17 +71,12 @@ protected:
     DamagedFileFrontEnd() { files.file = R"({"app":{"petScale":)"; }
 };
 
-TEST_F(DamagedFileFrontEnd, TheOverlayWaitsForTheLastRetryAndStartsFromTheDefaults) {
+// Reading a damaged file again gives the same: the pet is placed at once, with the defaults.
+TEST_F(DamagedFileFrontEnd, TheOverlayStartsAtOnceFromTheDefaults) {
     const auto page = makeFrontEnd("/");
     settle();
-    for (const auto gap : {1000ms, 2000ms}) {
-        scheduler.advance(gap);
-        settle();
-    }
-    EXPECT_TRUE(made.setups.empty()) << "made before the settings load settled";
-    scheduler.advance(4000ms);
-    settle();
     ASSERT_EQ(made.setups.size(), 1U);
+    EXPECT_EQ(scheduler.pending(), 0U) << "no try of the file is left";
     EXPECT_EQ(made.setups.front().settings.petScale, 0.6);
     EXPECT_EQ(files.file, std::optional<std::string>(R"({"app":{"petScale":)"));
 }

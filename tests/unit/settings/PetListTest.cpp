@@ -10,6 +10,7 @@
 
 #include "FakePageHost.h"
 #include "MemoryLocalStorage.h"
+#include "settingkeys/SamplePets.h"
 #include "settings/state/PetListFile.h"
 #include "settings/state/PetLoads.h"
 
@@ -88,8 +89,10 @@ TEST_P(PetListTest, OffersWhatCanBeShownAndSaysWhyNotForTheRest) {
         const std::string seen = pets.unavailable[i].name + ": " + pets.unavailable[i].reason;
         EXPECT_NE(seen.find(c.problems[i]), std::string::npos) << seen;
     }
-    // One log line for each pet that is not offered, and nothing written anywhere.
+    // One log line for each pet that is not offered and one for each that is, and nothing
+    // written anywhere.
     EXPECT_EQ(folder.host.log.errors.size(), c.problems.size());
+    EXPECT_EQ(folder.host.log.infos.size(), c.offered.size());
     for (const auto& call : folder.host.calls) {
         EXPECT_TRUE(call.command == "combine_config_path" || call.command == "fs:exists" ||
                     call.command == "fs:read_text")
@@ -145,6 +148,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "Bat: state \"walk\" is on a row", "Newt: state \"stand\" lists no frames",
                   "Pet 6: it is not a JSON object", "Fox: another pet is already called"}}),
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// The first start writes three examples whose pictures Pomi does not ship. Left as they
+// are, they are no pets of the user's: no cell, no line. Changed, they are.
+TEST(PetList, TheUntouchedSamplesAreExamplesNotFaults) {
+    const Json samples = settingkeys::samplePets();
+    Json renamed = samples[1];
+    renamed["name"] = "Juno";
+    PetFolderHost folder({{"/config/Pomi/pets.json",
+                           Json{{"app", Json::array({samples[0], samples[1], samples[2], renamed,
+                                                     Json::parse(kFox)})}}
+                               .dump()},
+                          {"/config/Pomi/media/fox.png", "png"}});
+    const CustomPets pets = folder.read();
+    ASSERT_EQ(pets.offered.size(), 1u);
+    EXPECT_EQ(pets.offered[0].name, "Fox");
+    ASSERT_EQ(pets.unavailable.size(), 1u);
+    EXPECT_EQ(pets.unavailable[0].name, "Juno");
+    EXPECT_EQ(folder.host.log.errors.size(), 1u);
+}
 
 TEST(PetList, MissingFileMeansNoPetsOfTheUsersOwnAndNoComplaint) {
     PetFolderHost folder({});

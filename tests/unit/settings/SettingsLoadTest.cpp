@@ -44,14 +44,15 @@ TEST_P(LoadedValues, EachKeyIsCheckedOnItsOwn) {
     files.registered = true;  // must not leak into a record that says false
     MemoryLocalStorage storage;
     SettingsState state(storage);
-    std::optional<bool> loaded;
-    loadSettings(files.host, state, [&](bool ok) { loaded = ok; });
+    std::optional<LoadOutcome> loaded;
+    loadSettings(files.host, state, [&](LoadOutcome outcome) { loaded = outcome; });
     files.host.deliver();
 
-    ASSERT_EQ(loaded, std::optional(true));
+    ASSERT_EQ(loaded, std::optional(LoadOutcome::Loaded));
     row.expect(state);
     EXPECT_EQ(warnings(files.host).size(), row.warnings)
         << ::testing::PrintToString(files.host.consoleLines.lines);
+    EXPECT_EQ(files.host.log.errors.size(), row.warnings) << "each replaced value is logged too";
 }
 
 const SettingsRecord kDefaults;
@@ -157,7 +158,7 @@ TEST(LoadSettings, WrongTypeNamesTheKeyTheValueAndTheFallback) {
     SettingsFileHost files(withApp(R"({"petScale":"big"})"));
     MemoryLocalStorage storage;
     SettingsState state(storage);
-    loadSettings(files.host, state, [](bool) {});
+    loadSettings(files.host, state, [](LoadOutcome) {});
     files.host.deliver();
     EXPECT_EQ(warnings(files.host),
               std::vector<std::string>{
@@ -168,7 +169,7 @@ TEST(LoadSettings, ScaleOutsideTheSliderNamesTheValueAndTheEndTaken) {
     SettingsFileHost files(withApp(R"({"petScale":10})"));
     MemoryLocalStorage storage;
     SettingsState state(storage);
-    loadSettings(files.host, state, [](bool) {});
+    loadSettings(files.host, state, [](LoadOutcome) {});
     files.host.deliver();
     EXPECT_EQ(warnings(files.host),
               std::vector<std::string>{"warn: settings.json: petScale 10 is above 3, the largest "
@@ -180,7 +181,7 @@ TEST(LoadSettings, FileLanguageWinsOverLocalStorageWhichIsLeftAlone) {
     MemoryLocalStorage storage{{"language", "de"}, {"theme", "dark"}};
     SettingsState state(storage);
     EXPECT_EQ(state.language(), "de");  // before the load: local storage
-    loadSettings(files.host, state, [](bool) {});
+    loadSettings(files.host, state, [](LoadOutcome) {});
     files.host.deliver();
     EXPECT_EQ(state.language(), "fr");
     EXPECT_EQ(state.theme(), "light");
@@ -208,12 +209,12 @@ TEST_P(AutoStartFallback, RegistrationDecidesOnlyWithoutAValue) {
     }
     MemoryLocalStorage storage;
     SettingsState state(storage);
-    std::optional<bool> loaded;
-    loadSettings(files.host, state, [&](bool ok) { loaded = ok; });
+    std::optional<LoadOutcome> loaded;
+    loadSettings(files.host, state, [&](LoadOutcome outcome) { loaded = outcome; });
     files.host.deliver();
 
     EXPECT_EQ(files.host.callsOf("plugin:autostart|is_enabled").size(), row.queries);
-    EXPECT_EQ(loaded, std::optional(row.expected.has_value()));
+    EXPECT_EQ(loaded, row.expected ? LoadOutcome::Loaded : LoadOutcome::TryAgain);
     if (row.expected) {
         EXPECT_EQ(state.allowAutoStartUp(), *row.expected);
         EXPECT_EQ(state.petScale(), 2);
@@ -237,19 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::nullopt, 1}),
     [](const ::testing::TestParamInfo<AutoStartCase>& info) { return info.param.name; });
 
-// A settings file that cannot be loaded: what the user and the log see, and the retries.
-struct BrokenFileCase {
-    std::string name;
-    std::optional<std::string> file;
-    bool messageBox;
-    std::string consoleLine;  // the start of the console line of each try; empty for none
-};
-
-class BrokenSettingsFile : public ::testing::TestWithParam<BrokenFileCase> {};
-
-TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheInitialValues) {
-    const BrokenFileCase& row = GetParam();
-    SettingsFileHost files(row.file);
+// A missing settings file may come back (the user restores it): the load is tried four
+// times, 1, 2 and 4 s apart, each showing the message box; the log says so once.
+TEST(SettingsLoad, AMissingFileIsTriedFourTimesOneTwoAndFourSecondsApart) {
+    SettingsFileHost files(std::nullopt);
     MemoryLocalStorage storage{{"theme", "light"}};
     SettingsState state(storage);
     FakeScheduler scheduler;
@@ -277,21 +269,50 @@ TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheIni
     EXPECT_EQ(settledCalls, 1);
     EXPECT_EQ(scheduler.requestedDelays,
               (std::vector<std::chrono::milliseconds>{1000ms, 2000ms, 4000ms}));
-    EXPECT_EQ(files.host.callsOf("combine_config_path").size(), 4U);
-    EXPECT_EQ(files.dialogs.size(), row.messageBox ? 4U : 0U);
-    if (row.messageBox) {
-        EXPECT_EQ(files.dialogs.front(),
-                  (Json{{"title", "Pomi Dialog"},
-                        {"message", "Could not get data from application settings."},
-                        {"kind", "error"},
-                        {"buttons", "ok_cancel"}}));
-    }
-    EXPECT_EQ(files.host.log.errors, std::vector<std::string>(4, "Settings is undefined"));
-    std::size_t explained = 0;
-    for (const std::string& line : files.host.consoleLines.lines) {
-        explained += !row.consoleLine.empty() && line.rfind(row.consoleLine, 0) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(explained, row.consoleLine.empty() ? 0U : 4U)
+    ASSERT_EQ(files.dialogs.size(), 4U);
+    EXPECT_EQ(files.dialogs.front(),
+              (Json{{"title", "Pomi Dialog"},
+                    {"message", "Could not get data from application settings."},
+                    {"kind", "error"},
+                    {"buttons", "ok_cancel"}}));
+    // The fake log keeps every line asked for once; the host's writes the first alone.
+    EXPECT_EQ(files.host.log.errors,
+              std::vector<std::string>(4, "Settings is undefined: settings.json is missing"));
+    EXPECT_EQ(state.theme(), "light");
+    EXPECT_FALSE(files.file.has_value());
+}
+
+// A settings file that is there but cannot be used: read once, never again, one line that
+// names the file and the reason, nothing on the console, the initial values, the file as
+// it was.
+struct BrokenFileCase {
+    std::string name;
+    std::string file;
+    std::string logLine;
+};
+
+class BrokenSettingsFile : public ::testing::TestWithParam<BrokenFileCase> {};
+
+TEST_P(BrokenSettingsFile, IsReadOnceAndTheLoadSettlesAtOnce) {
+    const BrokenFileCase& row = GetParam();
+    SettingsFileHost files(row.file);
+    MemoryLocalStorage storage{{"theme", "light"}};
+    SettingsState state(storage);
+    FakeScheduler scheduler;
+    SettingsLoad load(files.host, state, scheduler);
+    int settledCalls = 0;
+    const auto subscription = load.whenSettled([&] { ++settledCalls; });
+
+    load.start();
+    files.host.deliver();
+
+    EXPECT_EQ(load.status(), SettingsLoad::Status::Failed);
+    EXPECT_EQ(settledCalls, 1);
+    EXPECT_EQ(scheduler.pending(), 0U) << "no retry of a file that cannot be parsed";
+    EXPECT_EQ(files.host.callsOf("fs:read_text").size(), 1U);
+    EXPECT_TRUE(files.dialogs.empty());
+    EXPECT_EQ(files.host.log.errors, std::vector<std::string>{row.logLine});
+    EXPECT_TRUE(files.host.consoleLines.lines.empty())
         << ::testing::PrintToString(files.host.consoleLines.lines);
     EXPECT_EQ(state.theme(), "light");
     EXPECT_EQ(state.petScale(), 0.6);
@@ -302,21 +323,28 @@ TEST_P(BrokenSettingsFile, FailsFourTimesOneTwoAndFourSecondsApartAndKeepsTheIni
 INSTANTIATE_TEST_SUITE_P(
     File, BrokenSettingsFile,
     ::testing::Values(
-        BrokenFileCase{"Missing", std::nullopt, true, ""},
-        BrokenFileCase{"NotJson", std::string(R"({"app":{"petScale":2)"), false,
-                       "error: /config/Pomi/settings.json is not valid JSON: "},
-        BrokenFileCase{"Empty", std::string(""), false,
-                       "error: /config/Pomi/settings.json is not valid JSON: "},
-        BrokenFileCase{"WithoutApp", std::string(R"({"settings":{"petScale":2}})"), false, ""},
-        BrokenFileCase{"AppNotAnObject", std::string(R"({"app":"petScale=2"})"), false,
-                       R"(error: settings.json: "app" is not an object)"},
-        BrokenFileCase{"NotAnObject", std::string("[1,2]"), false,
-                       "error: /config/Pomi/settings.json does not hold a JSON object"},
-        BrokenFileCase{"NumberOverflow", std::string(R"({"app":{"petScale":1e999}})"), false,
-                       "error: /config/Pomi/settings.json is not valid JSON: "},
+        BrokenFileCase{"NotJson", R"({"app":{"petScale":2)",
+                       "Settings is undefined: /config/Pomi/settings.json is not valid JSON at "
+                       "line 1, column 21: unexpected end of input; expected '}'; using the "
+                       "defaults"},
+        BrokenFileCase{"Empty", "",
+                       "Settings is undefined: /config/Pomi/settings.json is not valid JSON at "
+                       "line 1, column 1: unexpected end of input; expected '[', '{', or a "
+                       "literal; using the defaults"},
+        BrokenFileCase{"WithoutApp", R"({"settings":{"petScale":2}})",
+                       R"(Settings is undefined: settings.json has no "app" object; using the defaults)"},
+        BrokenFileCase{"AppNotAnObject", R"({"app":"petScale=2"})",
+                       R"(Settings is undefined: settings.json has no "app" object; using the defaults)"},
+        BrokenFileCase{"NotAnObject", "[1,2]",
+                       "Settings is undefined: /config/Pomi/settings.json does not hold a JSON "
+                       "object; using the defaults"},
+        BrokenFileCase{"NumberOverflow", R"({"app":{"petScale":1e999}})",
+                       "Settings is undefined: /config/Pomi/settings.json is not valid JSON: "
+                       "number overflow parsing '1e999'; using the defaults"},
         BrokenFileCase{"NestedTooDeep",
                        R"({"app":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
-                       false, "error: /config/Pomi/settings.json is not valid JSON: "}),
+                       "Settings is undefined: /config/Pomi/settings.json is not valid JSON: "
+                       "JSON nested deeper than 256 levels; using the defaults"}),
     [](const ::testing::TestParamInfo<BrokenFileCase>& info) { return info.param.name; });
 
 TEST(SettingsLoad, ARetryThatFindsTheFileLoadsIt) {

@@ -28,7 +28,7 @@ void PetOverlaySlot::rebuild() {
         if (generation != m_generation) {
             return;
         }
-        loadSettings(m_page.host, m_page.settings, m_lifetime.bind([this, generation](bool) {
+        loadSettings(m_page.host, m_page.settings, m_lifetime.bind([this, generation](LoadOutcome) {
             if (generation == m_generation) {
                 buildWhenSettled(generation);
             }

@@ -23,33 +23,41 @@ void setTheRest(SettingsState& state, const SettingsRecord& record) {
 }  // namespace
 
 void loadSettings(engine::PageHost& host, SettingsState& state,
-                  std::function<void(bool loaded)> done) {
+                  std::function<void(LoadOutcome outcome)> done) {
     engine::PageHost* page = &host;
     readSettingsRecord(
         host, kSettingsFileName, kRecordKey,
         [page, &state, done = std::move(done)](const RecordRead& read) {
-            if (read.outcome == RecordRead::Outcome::Unreadable) {
-                page->console().error(read.error);
-            } else if (read.outcome == RecordRead::Outcome::Read && read.record &&
-                       !read.record->is_object()) {
-                page->console().error(std::string("settings.json: \"") + kRecordKey +
-                                      "\" is not an object");
+            const auto undefined = [&](const std::string& reason, LoadOutcome outcome) {
+                page->hostLog().errorOnce(std::string(kSettingsUndefined) + ": " + reason);
+                done(outcome);
+            };
+            if (read.outcome == RecordRead::Outcome::FileMissing) {
+                undefined(std::string(kSettingsFileName) + " is missing", LoadOutcome::TryAgain);
+                return;
             }
-            if (read.outcome != RecordRead::Outcome::Read || !read.record ||
-                !read.record->is_object()) {
-                page->hostLog().error(kSettingsUndefined);
-                done(false);
+            if (read.outcome == RecordRead::Outcome::Unreadable) {
+                undefined(read.error + "; using the defaults", LoadOutcome::Unusable);
+                return;
+            }
+            if (!read.record || !read.record->is_object()) {
+                undefined(std::string(kSettingsFileName) + " has no \"" + kRecordKey +
+                              "\" object; using the defaults",
+                          LoadOutcome::Unusable);
                 return;
             }
             const RecordReading reading = readSettingsValues(
                 *read.record,
-                [page](const std::string& problem) { page->console().warn(problem); });
+                [page](const std::string& problem) {
+                    page->console().warn(problem);
+                    page->hostLog().errorOnce(problem);
+                });
             state.setLanguage(reading.record.language);
             state.setTheme(reading.record.theme);
             if (reading.autoStartGiven) {
                 state.setAllowAutoStartUp(reading.record.allowAutoStartUp);
                 setTheRest(state, reading.record);
-                done(true);
+                done(LoadOutcome::Loaded);
                 return;
             }
             // Without a value in the file, the start-up registration tells, else false.
@@ -58,12 +66,12 @@ void loadSettings(engine::PageHost& host, SettingsState& state,
                 if (!reply.ok()) {
                     page->console().error("cannot ask whether Pomi starts with the system: " +
                                           reply.error());
-                    done(false);
+                    done(LoadOutcome::TryAgain);
                     return;
                 }
                 state.setAllowAutoStartUp(reply.value().is_boolean() && reply.value().get<bool>());
                 setTheRest(state, record);
-                done(true);
+                done(LoadOutcome::Loaded);
             });
         });
 }

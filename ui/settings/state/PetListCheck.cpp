@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/AnimationRegistry.h"
+#include "settingkeys/SamplePets.h"
 
 namespace pomi::settings {
 
@@ -123,6 +124,9 @@ std::vector<PetCandidate> readPetCandidates(const engine::Json& list,
     if (!list.is_array())
         return candidates;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        // The examples the first start wrote are no pets of the user's: no cell, no line.
+        if (settingkeys::isSamplePet(list[i]))
+            continue;
         PetCandidate candidate;
         candidate.pet = PetDefinition::fromJson(list[i]);
         PetDefinition& pet = candidate.pet;

@@ -29,7 +29,8 @@ struct PetCandidate {
     std::string problem;  // empty while nothing is wrong
 };
 
-// Reads the definitions of the file's "app" list, in order, and checks what the text alone
+// Reads the definitions of the file's "app" list, in order, passing over the untouched
+// sample pets the first start wrote, and checks what the text alone
 // can tell: a name not taken by `builtIns` or an earlier pet, states that can be played,
 // numbers in range, the states a pet needs. Paths of "custom" pets that are relative are
 // taken from `configFolder`; other pets may only name pictures that `builtIns` ship.

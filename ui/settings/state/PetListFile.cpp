@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/host/HostCommands.h"
+#include "json/JsonErrorText.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::settings {
@@ -14,9 +15,13 @@ using engine::CommandReply;
 using engine::Json;
 using PetsRead = std::function<void(CustomPets pets)>;
 
+// Both windows read the file, at start and at each reload; the host keeps each line to
+// one per start.
 void report(engine::PageHost& host, const CustomPets& pets) {
+    for (const engine::PetDefinition& pet : pets.offered)
+        host.hostLog().infoOnce("Pet \"" + pet.name + "\" is offered from " + kPetsFileName);
     for (const UnavailablePet& pet : pets.unavailable)
-        host.hostLog().error("Pet \"" + pet.name + "\" is not offered: " + pet.reason);
+        host.hostLog().errorOnce("Pet \"" + pet.name + "\" is not offered: " + pet.reason);
 }
 
 void fileUnusable(engine::PageHost& host, const std::string& reason, const PetsRead& done) {
@@ -77,7 +82,7 @@ void readList(engine::PageHost& host, const std::string& path,
             try {
                 parsed = Json::parse(text);
             } catch (const Json::exception& error) {
-                fileUnusable(*page, std::string("is not valid JSON: ") + error.what(), done);
+                fileUnusable(*page, json::notValidJson(error.what()), done);
                 return;
             }
             if (!parsed.is_object() || !parsed.contains("app") || !parsed["app"].is_array()) {

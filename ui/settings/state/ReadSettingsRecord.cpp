@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/host/HostCommands.h"
+#include "json/JsonErrorText.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::settings {
@@ -21,8 +22,8 @@ void readText(engine::PageHost& host, const std::string& path, const std::string
               const RecordDone& done) {
     engine::commands::fsReadText(host, path, [path, key, done](const CommandReply& reply) {
         if (!reply.ok()) {
-            answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
-                   "cannot read " + path + ": " + reply.error());
+            // The host's error names the path already.
+            answer(done, RecordRead::Outcome::Unreadable, std::nullopt, reply.error());
             return;
         }
         const std::string text =
@@ -38,7 +39,7 @@ void readText(engine::PageHost& host, const std::string& path, const std::string
             parsed = Json::parse(text);
         } catch (const Json::exception& error) {
             answer(done, RecordRead::Outcome::Unreadable, std::nullopt,
-                   path + " is not valid JSON: " + error.what());
+                   path + " " + json::notValidJson(error.what()));
             return;
         }
         if (!parsed.is_object()) {

@@ -19,12 +19,12 @@ void SettingsLoad::start() {
 }
 
 void SettingsLoad::attempt() {
-    loadSettings(m_host, m_state, m_lifetime.bind([this](bool loaded) {
-        if (loaded) {
+    loadSettings(m_host, m_state, m_lifetime.bind([this](LoadOutcome outcome) {
+        if (outcome == LoadOutcome::Loaded) {
             finish(Status::Loaded);
             return;
         }
-        if (m_failures == kRetries) {
+        if (outcome == LoadOutcome::Unusable || m_failures == kRetries) {
             finish(Status::Failed);
             return;
         }

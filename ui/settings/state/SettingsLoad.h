@@ -14,7 +14,9 @@
 namespace pomi::settings {
 
 // A window's "settings" start-up load: loadSettings, tried again 1 s, 2 s and 4 s after each
-// failure, each try from the start. After the last failure the state keeps what it had.
+// failure worth another try (a missing file), each try from the start. A file that is there
+// but cannot be used is not read again: the load fails at once. After the last failure
+// the state keeps what it had.
 class SettingsLoad {
 public:
     enum class Status { NotStarted, Running, Loaded, Failed };
