@@ -27,12 +27,12 @@ wait_for 10 header_is Pet || fail "the window opens on the pet page; the header 
 # The controls come first, in view as the window opens.
 expect_words CHARACTER Reload "Pet enabled" Scale 0.60x Pets
 keep_shot pet
-# The three sample pets of a new pets.json have no pictures: they are listed, greyed.
-# Past two rows the cells scroll within their card: the wheel over them finds the last.
+# The three sample pets of a new pets.json are examples, not pets: no cell for them.
 scroll_to_pets_card
-expect_words Active Mochi Fern Kestrel
-scroll_pet_cells
-expect_words Juniper Saffi "Add a pet"
+expect_words Active Mochi Fern "Add a pet"
+for sample in Kestrel Juniper Saffi; do
+  ! shows_words "$sample" || fail "the untouched sample \"$sample\" has a cell; read: $(settings_text)"
+done
 keep_shot pet-cells
 
 choose_page Display
