@@ -108,14 +108,24 @@ TEST(SleepCycleTest, SitToSleepPlaysOnceBeforeSleep) {
     EXPECT_EQ(world.animationKey(), "wake_slow-Kit");
 }
 
-TEST(SleepCycleTest, StatesEndedByTheirAnimationStayWithoutOne) {
-    PetWorld world;
-    world.make(petWithStates({"stand", "walk"}));  // no "walk-to-sit" or "petting" pictures
-    world.fsm->start("stand");
-    for (const char* state : {"walk-to-sit", "petting"}) {
-        world.fsm->transition(state);
-        world.tickFor(10000);
-        EXPECT_EQ(world.fsm->currentState(), state);
+// Without the pictures of a state that its animation's end would close, the pet holds the
+// picture it shows for half a second of behaviour time and then goes on.
+TEST(SleepCycleTest, StatesEndedByTheirAnimationGoOnAfterHalfASecondWithoutOne) {
+    const struct {
+        const char* state;
+        const char* next;
+    } rows[] = {{"walk-to-sit", "idle"}, {"petting", "idle"}, {"walk_to_sleep", "sleep"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        PetWorld world;
+        world.make(petWithStates({"stand", "walk"}));
+        world.fsm->start("stand");
+        world.scene.sleepCornerX = world.sprite->position().x;  // lies down where it is
+        world.fsm->transition(row.state);
+        world.tickFor(400);
+        EXPECT_EQ(world.fsm->currentState(), row.state);
+        world.tickFor(200);
+        EXPECT_EQ(world.fsm->currentState(), row.next);
     }
 }
 

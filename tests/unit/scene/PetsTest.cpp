@@ -93,16 +93,6 @@ TEST_F(PetsTest, WithoutPetsTheSceneSaysSoAndRunsEmpty) {
     rig.seconds(1);
 }
 
-TEST_F(PetsTest, APetWithoutAFallStateStartsIdleAndStaysAtItsHeight) {
-    PetDefinition pet = testPet("Floaty");
-    std::erase_if(pet.states, [](const auto& state) { return state.first == "fall"; });
-    rig.addPicturesOf(pet);
-    rig.start(kOneMonitor, {}, {pet});
-    EXPECT_EQ(rig.state(), "idle");
-    rig.seconds(0.5);
-    EXPECT_DOUBLE_EQ(rig.pet().sprite.position().y, 64);
-}
-
 TEST_F(PetsTest, AddPetReplacesThePetOnScreenWithOneDroppingInFromTheTop) {
     start();
     land();

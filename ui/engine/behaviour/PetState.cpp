@@ -55,6 +55,18 @@ void PetState::playAnim(PetContext& context, std::string_view state, int repeat,
     sprite.animation().setTimeScale(speed);
 }
 
+void PetState::playOnceThen(PetContext& context, std::string_view state,
+                            std::string_view waitingState, std::function<void()> then) {
+    playAnim(context, state, 0);
+    const std::string key = AnimationRegistry::getStateName(state, context.sprite);
+    if (context.animations.find(key)) {
+        context.fsm.onceAnimationComplete(std::string(waitingState), std::move(then));
+    } else {
+        context.fsm.afterHold(std::string(waitingState), MISSING_ANIMATION_HOLD_MS,
+                              std::move(then));
+    }
+}
+
 void PetState::setGravity(PetContext& context, bool on) {
     if (engine2d::Body* body = context.pet.sprite.body())
         body->setAllowGravity(on);

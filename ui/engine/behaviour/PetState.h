@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <string_view>
 
@@ -37,11 +38,18 @@ protected:
 
     // Upward speed (canvas units per s) from which a thrown or falling pet counts as rising.
     static constexpr double RISING_THRESHOLD = 20;
+    // How long a pet without a state's animation holds its picture where it would play that
+    // animation once (lying down, sitting down, being stroked): ms of behaviour time.
+    static constexpr double MISSING_ANIMATION_HOLD_MS = 500;
 
     // Plays the state's animation unless it is the one shown already; in both cases sets
     // its speed. A pet without that animation keeps its picture.
     static void playAnim(PetContext& context, std::string_view state, int repeat = -1,
                          double speed = 1);
+    // Plays the state's animation once and runs `then` when it ends, if the pet is still in
+    // `waitingState`; without that animation, after MISSING_ANIMATION_HOLD_MS instead.
+    static void playOnceThen(PetContext& context, std::string_view state,
+                             std::string_view waitingState, std::function<void()> then);
     static void setGravity(PetContext& context, bool on);
     // Mirrors the pet to face left, or back to the right, when it faces the other way.
     static void faceLeft(PetContext& context, bool left);

@@ -1,6 +1,7 @@
 #include "engine/behaviour/PetStateMachine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -131,11 +132,22 @@ void PetStateMachine::transition(std::string_view stateName, const Json& data) {
 void PetStateMachine::update(double stepMs) {
     if (PetState* state = find(m_current))
         state->update(m_context, stepMs);
+    if (m_holdRemainingMs) {
+        *m_holdRemainingMs -= stepMs;
+        if (*m_holdRemainingMs <= 0)
+            animationCompleted();
+    }
 }
 
 std::int64_t PetStateMachine::updatesWithoutEffect(double stepMs) const {
     const PetState* state = find(m_current);
-    return state ? state->updatesWithoutEffect(stepMs) : 0;
+    std::int64_t updates = state ? state->updatesWithoutEffect(stepMs) : 0;
+    if (m_holdRemainingMs && stepMs > 0) {
+        const auto untilTheHoldEnds =
+            static_cast<std::int64_t>(std::ceil(*m_holdRemainingMs / stepMs)) - 1;
+        updates = std::min(updates, std::max<std::int64_t>(0, untilTheHoldEnds));
+    }
+    return updates;
 }
 
 void PetStateMachine::onHitWall(WallSide side) {
@@ -163,6 +175,13 @@ void PetStateMachine::onDragEnd(double velocityX, double velocityY) {
 void PetStateMachine::onceAnimationComplete(std::string stateName, std::function<void()> action) {
     m_waitingState = std::move(stateName);
     m_onAnimationComplete = std::move(action);
+    m_holdRemainingMs.reset();
+}
+
+void PetStateMachine::afterHold(std::string stateName, double holdMs,
+                                std::function<void()> action) {
+    onceAnimationComplete(std::move(stateName), std::move(action));
+    m_holdRemainingMs = holdMs;
 }
 
 PetState* PetStateMachine::find(std::string_view stateName) const {
@@ -180,6 +199,7 @@ std::optional<std::string> PetStateMachine::fallbackState() const {
 
 void PetStateMachine::animationCompleted() {
     // Taken out first: the action may wait again (lying down, then sleeping).
+    m_holdRemainingMs.reset();
     const std::string state = std::exchange(m_waitingState, {});
     const std::function<void()> action = std::exchange(m_onAnimationComplete, nullptr);
     if (action && state == m_current)

@@ -96,6 +96,9 @@ public:
     // Runs the action when the pet next finishes an animation, if it is then still in the
     // state. A newer wait replaces an older one.
     void onceAnimationComplete(std::string stateName, std::function<void()> action);
+    // The same wait for an animation the pet does not have: the action runs once `holdMs` of
+    // behaviour time have passed, if the pet is then still in the state.
+    void afterHold(std::string stateName, double holdMs, std::function<void()> action);
 
 private:
     PetState* find(std::string_view stateName) const;
@@ -109,6 +112,7 @@ private:
     std::string m_previous;
     std::string m_waitingState;
     std::function<void()> m_onAnimationComplete;
+    std::optional<double> m_holdRemainingMs;  // while a wait stands in for a missing animation
     // The sprite's handler reaches the machine through this, so it does nothing once the
     // machine is gone, whichever of the two goes first.
     std::shared_ptr<PetStateMachine*> m_self;

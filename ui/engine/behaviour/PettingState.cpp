@@ -8,9 +8,8 @@ void PettingState::enter(PetContext& context, const Json&) {
     setGravity(context, false);
     if (engine2d::Body* body = context.pet.sprite.body())
         body->setEnabled(true);
-    playAnim(context, StateName::Petting, 0);
-    context.fsm.onceAnimationComplete(std::string(StateName::Petting),
-                                      [&context] { context.fsm.transition(StateName::Idle); });
+    playOnceThen(context, StateName::Petting, StateName::Petting,
+                 [&context] { context.fsm.transition(StateName::Idle); });
 }
 
 }  // namespace pomi::engine

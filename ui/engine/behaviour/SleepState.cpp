@@ -10,9 +10,8 @@ constexpr double SLEEP_DURATION = 1200000;  // ms of behaviour time
 
 void SleepState::enter(PetContext& context, const Json&) {
     if (hasState(context, "sit_to_sleep")) {
-        playAnim(context, "sit_to_sleep", 0);
-        context.fsm.onceAnimationComplete(std::string(StateName::Sleep),
-                                          [&context] { playAnim(context, StateName::Sleep); });
+        playOnceThen(context, "sit_to_sleep", StateName::Sleep,
+                     [&context] { playAnim(context, StateName::Sleep); });
     } else {
         playAnim(context, StateName::Sleep);
     }

@@ -5,9 +5,8 @@ namespace pomi::engine {
 void WalkToSitState::enter(PetContext& context, const Json&) {
     setVelocity(context, 0, 0);
     setGravity(context, false);
-    playAnim(context, StateName::WalkToSit, 0);
-    context.fsm.onceAnimationComplete(std::string(StateName::WalkToSit),
-                                      [&context] { context.fsm.transition(StateName::Idle); });
+    playOnceThen(context, StateName::WalkToSit, StateName::WalkToSit,
+                 [&context] { context.fsm.transition(StateName::Idle); });
 }
 
 }  // namespace pomi::engine

@@ -45,9 +45,8 @@ void WalkToSleepState::onHitWall(PetContext& context, WallSide side) {
 void WalkToSleepState::lieDown(PetContext& context) {
     m_arriving = true;
     setVelocityX(context, 0);
-    playAnim(context, StateName::WalkToSleep, 0);
-    context.fsm.onceAnimationComplete(std::string(StateName::WalkToSleep),
-                                      [&context] { context.fsm.transition(StateName::Sleep); });
+    playOnceThen(context, StateName::WalkToSleep, StateName::WalkToSleep,
+                 [&context] { context.fsm.transition(StateName::Sleep); });
 }
 
 }  // namespace pomi::engine

@@ -16,11 +16,6 @@ constexpr double kMaxSpeedY = 2000;  // canvas units per s
 constexpr double kSpawnMargin = 100;
 constexpr double kCanvasWidthFallback = 1920;
 
-bool hasState(const PetDefinition& definition, std::string_view name) {
-    return std::any_of(definition.states.begin(), definition.states.end(),
-                       [&name](const PetDefinition::State& state) { return state.first == name; });
-}
-
 // The picture a new pet shows before its first animation starts.
 std::string firstPictureKey(const PetDefinition& definition) {
     if (!definition.useIndividualFrames || definition.states.empty())
@@ -167,7 +162,8 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     scalePet(*pet, effectiveScale());
     sprite.setScale({std::abs(sprite.scale().x), sprite.scale().y});  // a new pet faces right
 
-    const bool startsFalling = hasState(definition, StateName::Fall);
+    // Every pet drops in and lands, with a picture for falling or holding the one it shows.
+    const bool startsFalling = !definition.states.empty();
     auto fsm = std::make_unique<PetStateMachine>(
         *pet, *this,
         PetStateMachineOptions{.allowClimbing = m_settings.allowPetClimbing,
