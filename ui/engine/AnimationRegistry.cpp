@@ -137,6 +137,10 @@ void AnimationRegistry::registerSpriteStateAnimation(PetDefinition& definition) 
     }
 }
 
+double AnimationRegistry::frameRateOf(const StateDefinition& state) const {
+    return state.frameRate > 0 ? state.frameRate : m_frameRate;
+}
+
 bool AnimationRegistry::picturesLoaded(const PetDefinition& definition) const {
     if (definition.useIndividualFrames)
         return areIndividualFramesLoaded(definition);
@@ -166,7 +170,8 @@ std::vector<engine2d::AnimationDef> AnimationRegistry::getAnimationConfigPerSpri
         const int first =
             sheetState.start != 0 ? sheetState.start - 1 : (sheetState.spriteLine - 1) * rowLength;
         const int last = sheetState.end != 0 ? sheetState.end - 1 : first + sheetState.frameMax - 1;
-        engine2d::AnimationDef animation{getStateName(state, definition), {}, m_frameRate, REPEAT};
+        engine2d::AnimationDef animation{
+            getStateName(state, definition), {}, frameRateOf(sheetState), REPEAT};
         if (m_textures) {
             for (const int frame : m_textures->frameRange(definition.name, first, last)) {
                 animation.frames.push_back({definition.name, frame});
@@ -183,7 +188,8 @@ std::vector<engine2d::AnimationDef> AnimationRegistry::getAnimationConfigForIndi
     for (const auto& [state, stateDefinition] : definition.states) {
         if (!stateDefinition.frames)
             continue;
-        engine2d::AnimationDef animation{getStateName(state, definition), {}, m_frameRate, REPEAT};
+        engine2d::AnimationDef animation{
+            getStateName(state, definition), {}, frameRateOf(stateDefinition), REPEAT};
         for (std::size_t i = 0; i < stateDefinition.frames->size(); ++i) {
             animation.frames.push_back({frameTextureKey(definition, state, i), 0});
         }

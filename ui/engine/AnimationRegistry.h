@@ -61,6 +61,7 @@ public:
     static bool validatePetSprite(const PetDefinition& definition);
 
 private:
+    double frameRateOf(const StateDefinition& state) const;
     bool picturesLoaded(const PetDefinition& definition) const;
 
     double m_frameRate;

@@ -51,6 +51,7 @@ StateDefinition StateDefinition::fromJson(const Json& json) {
     state.frameMax = static_cast<int>(numberMember(json, "frameMax"));
     state.start = static_cast<int>(numberMember(json, "start"));
     state.end = static_cast<int>(numberMember(json, "end"));
+    state.frameRate = numberMember(json, "frameRate");
     return state;
 }
 

@@ -147,6 +147,19 @@ TEST_F(AnimationRegistryTest, RegistrationWaitsForItsPicturesAndNeverReplacesAni
     EXPECT_FALSE(m_loader.isLoading());
 }
 
+TEST_F(AnimationRegistryTest, StatePlaysAtItsOwnFrameRateWhenItGivesOne) {
+    m_decoder.add("/a.png", opaquePicture(4, 4));
+    PetDefinition pet = parse(
+        R"({"name":"Kit","useIndividualFrames":true,"states":{)"
+        R"("walk":{"frames":["/a.png"],"frameRate":6.25},"sit":{"frames":["/a.png"],"frameRate":-3},)"
+        R"("stand":{"frames":["/a.png"]}}})");
+    m_registry.registerSpriteStateAnimation(pet);
+    m_loader.finish();
+    EXPECT_EQ(m_animations.find("walk-Kit")->frameRate(), 6.25);
+    EXPECT_EQ(m_animations.find("sit-Kit")->frameRate(), 24) << "a rate below 0 is not given";
+    EXPECT_EQ(m_animations.find("stand-Kit")->frameRate(), 24);
+}
+
 TEST_F(AnimationRegistryTest, RegistryGoneBeforeThePicturesArriveIsNotCalledBack) {
     m_decoder.add("/a.png", opaquePicture(4, 4));
     {
