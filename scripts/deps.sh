@@ -9,6 +9,8 @@ run_packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev nlohmann-json3-dev libsodium-dev
+  # importing pets from elsewhere: archives (zip, 7z, rar), their XML, their pictures
+  libarchive-dev libexpat1-dev libpng-dev
   qt6-base-private-dev  # what a widget painted by Pomi itself has left to paint
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-xinput-dev
   libxcb-xfixes0-dev
@@ -24,6 +26,7 @@ run_packages=(
 # What the tests need besides: scripts/test.sh installs both lists.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
+  zlib1g-dev  # the checksums of the archives the import tests write by hand
   clang-format  # the sources' format is checked before the tests
   # the rest of the headless desktop for the end-to-end tests
   xserver-xorg-core xserver-xorg-video-dummy xauth xdotool

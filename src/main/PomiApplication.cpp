@@ -28,6 +28,7 @@
 #include "app/cmd/LogRequest.h"
 #include "app/cmd/OverlayVisibilityEvents.h"
 #include "app/cmd/OwnCommands.h"
+#include "app/cmd/PetImportRequests.h"
 #include "app/cmd/StoreRequests.h"
 #include "app/cmd/WindowRequests.h"
 #include "app/conf/ConfigFolder.h"
@@ -169,6 +170,7 @@ struct Host {
         registerDialogRequests(commands, messageBox);
         registerAppRequests(commands, config.version);
         registerAddressRequests(commands, *desktop);
+        registerPetImportRequests(commands, folder, logger);
     }
 
     void setUp() {

@@ -13,6 +13,9 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include "SettingWindowRig.h"
 #include "settings/page/BehaviourSwitches.h"
 #include "settings/widgets/Card.h"
@@ -23,7 +26,9 @@
 #include "settings/widgets/SliderRow.h"
 #include "settings/widgets/SmallButton.h"
 #include "settings/widgets/ToggleRow.h"
+
 #include "settings/window/AboutPage.h"
+#include "settings/window/AddPetMenu.h"
 #include "settings/window/DisplayPage.h"
 #include "settings/window/GeneralPage.h"
 #include "settings/window/NavigationColumn.h"
@@ -153,10 +158,68 @@ TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
 
     PetCell* add = page.petPage().petCells().back();
     QTest::mouseClick(add, Qt::LeftButton);
+    auto* menu = page.petPage().findChild<AddPetMenu*>(QStringLiteral("addPetMenu"));
+    ASSERT_NE(menu, nullptr) << "\"Add a pet\" offers its menu";
+    QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), AddPetMenu::kImport);
+    actions[2]->trigger();
     rig.fake.deliver();
     const auto opened = rig.fake.callsOf("open_folder");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args["path"], "/c/Pomi");
+}
+
+TEST(SettingWindowView, APackDroppedOnThePetsCardIsOfferedAtOnceAndOneItCannotImportIsGreyed) {
+    SettingWindowRig rig;
+    const std::string pets =
+        R"({"app":[{"name":"Kuro","type":"custom","useIndividualFrames":true,"states":{)"
+        R"("walk":{"frames":["pets/Kuro/frame-01.png"]},"stand":{"frames":["pets/Kuro/frame-01.png"]}}}]})";
+    rig.fake.answer("combine_config_path", [](const Json& args) {
+        return CommandReply::success("/config/Pomi/" + args.at("config_name").get<std::string>());
+    });
+    rig.fake.answer("fs:read_text", [&](const Json& args) {
+        const bool list = args.at("path") == "/config/Pomi/pets.json";
+        return CommandReply::success(list ? pets : rig.file);
+    });
+    rig.fake.answerValue(
+        "import_pet_pack",
+        Json{{"imported", {"Kuro"}},
+             {"refused",
+              {{{"name", "Kuro.zip: Broken"}, {"reason", "it has no walking pictures"}}}}});
+    SettingWindow& page = rig.open();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/home/me/Kuro.zip"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page.petPage().petsCard(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page.petPage().petsCard(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    rig.fake.deliver();
+
+    const auto calls = rig.fake.callsOf("import_pet_pack");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args["path"], "/home/me/Kuro.zip");
+    EXPECT_EQ(calls[0].args["takenNames"].size(), rig.state.defaultPet().size() - 1)
+        << "the pets the page knows are taken; Kuro came with the import";
+    const std::vector<PetCell*>& cells = page.petPage().petCells();
+    ASSERT_EQ(cells.size(), 6u) << "three built-in pets, Kuro, the refused character, Add a pet";
+    EXPECT_EQ(cells[3]->name(), "Kuro");
+    EXPECT_EQ(cells[3]->kind(), PetCell::Kind::choice);
+    EXPECT_EQ(cells[4]->name(), "Kuro.zip: Broken");
+    EXPECT_EQ(cells[4]->kind(), PetCell::Kind::unavailable);
+    EXPECT_EQ(cells[4]->toolTip(), "it has no walking pictures");
+    ASSERT_EQ(rig.fake.log.errors.size(), 1u);
+    EXPECT_EQ(rig.fake.log.errors[0],
+              "Pet pack \"Kuro.zip: Broken\" is not imported: it has no walking pictures");
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page.petPage().petsCard(), &other);
+    EXPECT_FALSE(other.isAccepted()) << "only files and folders are taken";
 }
 
 TEST(SettingWindowView, ALongPetNameIsCutWithAnEllipsisBeforeReload) {

@@ -18,6 +18,7 @@ inline constexpr const char* kGetUserIdleMs = "get_user_idle_ms";
 inline constexpr const char* kConvertPath = "convert_path";
 inline constexpr const char* kCombineConfigPath = "combine_config_path";
 inline constexpr const char* kOpenFolder = "open_folder";
+inline constexpr const char* kImportPetPack = "import_pet_pack";
 
 inline constexpr const char* kAppVersion = "app:version";
 inline constexpr const char* kShellOpen = "shell:open";

@@ -38,6 +38,13 @@ inline void openFolder(PageHost& host, const std::string& path, Reply reply) {
     host.invoke(command::kOpenFolder, Json{{"path", path}}, std::move(reply));
 }
 
+// `path`: a pack to make pets of; `takenNames`: the names of the pets the page knows.
+inline void importPetPack(PageHost& host, const std::string& path, const Json& takenNames,
+                          Reply reply) {
+    host.invoke(command::kImportPetPack, Json{{"path", path}, {"takenNames", takenNames}},
+                std::move(reply));
+}
+
 inline void appVersion(PageHost& host, Reply reply) {
     host.invoke(command::kAppVersion, Json::object(), std::move(reply));
 }

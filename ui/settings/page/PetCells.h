@@ -11,10 +11,11 @@ namespace pomi::settings {
 
 inline constexpr const char* kActiveStatus = "Active";
 inline constexpr const char* kAddPetName = "Add a pet";
-inline constexpr const char* kAddPetStatus = "Opens the pets folder";
+inline constexpr const char* kAddPetStatus = "Import one, or open the pets folder";
 inline constexpr const char* kAddPetTip =
-    "Put your pet's pictures in this folder and describe the pet in pets.json, then press "
-    "Reload. The README's \"Make your own pet\" shows how.";
+    "Import a Shimeji pack (a folder, .zip, .7z or .rar) or an eSheep animations.xml, or drop "
+    "one on this card. Or put your pet's pictures in the pets folder and describe the pet in "
+    "pets.json, then press Reload. The README's \"Make your own pet\" shows how.";
 
 // One cell of the pets card.
 struct PetCellModel {
@@ -22,7 +23,7 @@ struct PetCellModel {
         active,       // the selected pet
         choice,       // another pet that can be chosen
         unavailable,  // a pet of pets.json that cannot be shown; the status says why
-        addPet,       // the last cell: opens the configuration folder
+        addPet,       // the last cell: imports a pet or opens the configuration folder
     };
     Kind kind = Kind::choice;
     std::string name;

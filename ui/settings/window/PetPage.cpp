@@ -1,5 +1,6 @@
 #include "settings/window/PetPage.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include "settings/widgets/SlimScrollBar.h"
 #include "settings/widgets/SmallButton.h"
 #include "settings/widgets/ToggleRow.h"
+#include "settings/window/AddPetMenu.h"
+#include "settings/window/PackDrop.h"
 #include "settings/window/TextLabel.h"
 
 namespace pomi::settings {
@@ -45,6 +48,13 @@ PetPage::PetPage(QWidget* parent) : PageScroller(parent) {
     setTabOrder(m_reload, m_petEnabled);
     setTabOrder(m_petEnabled, m_scale);
     showPet({}, {});
+    connect(this, &PetPage::addPetClicked, this, [this] {
+        auto* menu = new AddPetMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(menu, &AddPetMenu::packChosen, this, &PetPage::packChosen);
+        connect(menu, &AddPetMenu::openFolderChosen, this, &PetPage::openPetsFolderChosen);
+        menu->popup(QCursor::pos());
+    });
 }
 
 QWidget* PetPage::buildPetCard() {
@@ -79,6 +89,8 @@ QWidget* PetPage::buildPetCard() {
 
 QWidget* PetPage::buildPetsCard() {
     auto* card = new Card;
+    m_petsCard = card;
+    connect(new PackDrop(*card), &PackDrop::dropped, this, &PetPage::packChosen);
     card->content().addWidget(
         textLabel(QStringLiteral("Pets"), kPetTitlePixels, true, kit::white()));
     card->content().addSpacing(10);

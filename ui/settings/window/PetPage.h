@@ -45,6 +45,7 @@ public:
     SmallButton& reloadButton() const { return *m_reload; }
     ToggleRow& petEnabled() const { return *m_petEnabled; }
     SliderRow& scale() const { return *m_scale; }
+    QWidget& petsCard() const { return *m_petsCard; }
 
 signals:
     void reloadClicked();
@@ -52,6 +53,9 @@ signals:
     void scaleMoved(double scale);
     void petChosen(const QString& name);
     void addPetClicked();
+    // A pack to import: dropped on the pets card, or chosen in the menu of "Add a pet".
+    void packChosen(const QString& path);
+    void openPetsFolderChosen();
 
 private:
     QWidget* buildPetCard();
@@ -61,6 +65,7 @@ private:
     PetPreview* m_preview = nullptr;
     ElidedLabel* m_name = nullptr;
     SmallButton* m_reload = nullptr;
+    QWidget* m_petsCard = nullptr;
     QScrollArea* m_cellScroller = nullptr;
     QWidget* m_cellArea = nullptr;
     std::vector<PetCell*> m_cells;

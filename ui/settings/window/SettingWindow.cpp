@@ -56,7 +56,9 @@ SettingWindow::SettingWindow(SettingWindowServices services, QWidget* parent)
                 m_services.localStorage),
       m_session(m_services.host),
       m_petEnabled(m_services.host, m_services.settings),
-      m_reload(m_services.host, m_services.monitorLayout) {
+      m_reload(m_services.host, m_services.monitorLayout),
+      m_import(m_services.host, m_services.settings,
+               [this] { guarded([this] { showSelectedPet(); }); }) {
     setObjectName(QStringLiteral("SettingWindow"));
     buildLayout();
     connectActions();
@@ -130,8 +132,11 @@ void SettingWindow::connectActions() {
             m_changes.applySettingChange(DispatchType::ChangeSelectedPet, name.toStdString());
         });
     });
-    connect(m_petPage, &PetPage::addPetClicked, this,
+    connect(m_petPage, &PetPage::openPetsFolderChosen, this,
             [this] { guarded([&] { openPetsFolder(m_services.host); }); });
+    connect(m_petPage, &PetPage::packChosen, this, [this](const QString& path) {
+        guarded([&] { m_import.importPack(path.toStdString()); });
+    });
     connect(m_petPage, &PetPage::petEnabledClicked, this, [this](bool enabled) {
         guarded([&] {
             m_petEnabled.request(enabled);
@@ -224,7 +229,7 @@ void SettingWindow::showSelectedPet() {
     const SettingsState& settings = m_services.settings;
     std::vector<PetCellView> cells;
     for (const PetCellModel& model :
-         petCells(settings.defaultPet(), settings.unavailablePets(), settings.selectedPetName())) {
+         petCells(settings.defaultPet(), m_import.greyedPets(), settings.selectedPetName())) {
         cells.push_back(
             {cellKind(model.kind), QString::fromStdString(model.name),
              QString::fromStdString(model.status),

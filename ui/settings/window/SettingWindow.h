@@ -10,6 +10,7 @@
 #include "settings/change/SettingChanges.h"
 #include "settings/page/PageSession.h"
 #include "settings/page/PetEnabledSwitch.h"
+#include "settings/page/PetImport.h"
 #include "settings/page/ReloadSequence.h"
 #include "settings/page/SettingPages.h"
 #include "settings/state/LocalStorage.h"
@@ -89,6 +90,7 @@ private:
     PageSession m_session;
     PetEnabledSwitch m_petEnabled;
     ReloadSequence m_reload;
+    PetImport m_import;
 
     QScrollArea* m_scroller = nullptr;
     NavigationColumn* m_navigation = nullptr;
