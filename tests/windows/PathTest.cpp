@@ -91,7 +91,8 @@ class OpenMissingPathTest : public testing::TestWithParam<MissingPathCase> {};
 TEST_P(OpenMissingPathTest, LogsTheSystemsReason) {
     Win32Desktop desktop;
     test::LogCapture log;
-    app::openFolder(desktop, log.logger, GetParam().path);
+    const Status opened = app::openFolder(desktop, log.logger, GetParam().path);
+    EXPECT_FALSE(opened.ok());
 
     ASSERT_EQ(log.lines().size(), 1U);
     const std::string prefix =

@@ -96,8 +96,10 @@ void registerOwnCommands(CommandSurface& surface, OwnCommandServices services) {
     surface.add(engine::command::kOpenFolder,
                 onUi(
                     [s](const CommandCall& call) {
-                        openFolder(s->desktop, s->logger, call.args.at("path").get<std::string>());
-                        return CommandResult(Json(nullptr));
+                        // A folder that did not open is said to the page, which shows it to
+                        // the user, rather than answered as if it had opened.
+                        return fromStatus(openFolder(s->desktop, s->logger,
+                                                     call.args.at("path").get<std::string>()));
                     },
                     {{"path", ArgType::String}}));
 }

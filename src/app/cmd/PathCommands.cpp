@@ -13,7 +13,7 @@ std::string convertPath(std::string path) {
     return path;
 }
 
-void openFolder(platform::Desktop& desktop, log::Logger& logger, const std::string& path) {
+Status openFolder(platform::Desktop& desktop, log::Logger& logger, const std::string& path) {
     const Status status = desktop.openPath(path);
     if (status) {
         logger.info(log::target::kCmd, "Open folder: " + path);
@@ -21,6 +21,7 @@ void openFolder(platform::Desktop& desktop, log::Logger& logger, const std::stri
         logger.error(log::target::kCmd,
                      "An error occurred when opening '" + path + "': " + status.error());
     }
+    return status;
 }
 
 }  // namespace pomi::app

@@ -189,11 +189,13 @@ TEST_F(HostFixture, CombineConfigPathJoinsTheFolderAndName) {
               folder.text() + "/pets/extra.json");
 }
 
-TEST_F(HostFixture, OpenFolderLogsSuccessOrTheSystemsReasonAndRepliesNull) {
+TEST_F(HostFixture, OpenFolderLogsSuccessOrTheSystemsReasonAndRejectsAFailure) {
     const std::string tricky = "/tmp/a \"quoted\" & odd folder";
     EXPECT_EQ(call("open_folder", Json{{"path", tricky}}).value(), nullptr);
     desktop.openPathResult = Status::failure("No such file or directory");
-    EXPECT_EQ(call("open_folder", Json{{"path", "/missing"}}).value(), nullptr);
+    const auto failed = call("open_folder", Json{{"path", "/missing"}});
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error(), "No such file or directory");
 
     EXPECT_EQ(desktop.openedPaths, (std::vector<std::string>{tricky, "/missing"}));
     EXPECT_EQ(log.lines(),

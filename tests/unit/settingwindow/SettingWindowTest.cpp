@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -47,6 +48,23 @@ QStringList labelTexts(const QWidget& root) {
         texts << label->text();
     }
     return texts;
+}
+
+SettingsState::PetList withMorePets(SettingsState::PetList pets, int more) {
+    const engine::PetDefinition model = pets.front();
+    for (int i = 0; i < more; ++i) {
+        engine::PetDefinition pet = model;
+        pet.name = "Extra " + std::to_string(i);
+        pet.id = pet.name;
+        pets.push_back(pet);
+    }
+    return pets;
+}
+
+bool inViewOfTheWindow(const QWidget& widget, const QWidget& window) {
+    const QRect onWindow(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    return window.rect().contains(onWindow) && widget.visibleRegion().boundingRect() ==
+                                                   widget.rect();
 }
 
 TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
@@ -168,6 +186,51 @@ TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
     const auto opened = rig.fake.callsOf("open_folder");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args["path"], "/c/Pomi");
+    EXPECT_FALSE(page.petPage().folderNotice().isVisible()) << "the folder opened";
+}
+
+// Where no program opens the folder, the window says so and shows the folder's path,
+// selectable, in view; where the host cannot say where the folder is, it says that.
+TEST(SettingWindowView, AFolderThatCannotBeOpenedIsShownToOpenByHand) {
+    SettingWindowRig rig;
+    const std::string folder = "/home/someone/.config/Pomi with a rather long name/and more";
+    rig.fake.answerValue("combine_config_path", Json(folder + "/pets.json"));
+    rig.fake.answer("open_folder", [](const Json&) {
+        return CommandReply::failure("xdg-open found no program to open it with");
+    });
+    SettingWindow& page = rig.open();
+    PetPage& pet = page.petPage();
+    // "Open the pets folder", the last entry of the menu of "Add a pet".
+    const auto openThePetsFolder = [&] {
+        QTest::mouseClick(pet.petCells().back(), Qt::LeftButton);
+        const QList<AddPetMenu*> menus = pet.findChildren<AddPetMenu*>();
+        ASSERT_FALSE(menus.isEmpty());
+        menus.last()->actions().last()->trigger();
+        menus.last()->close();
+        rig.fake.deliver();
+        rig.fake.deliver();
+        QApplication::processEvents();
+    };
+    openThePetsFolder();
+
+    EXPECT_EQ(pet.folderNotice().text(),
+              "Pomi could not open the pets folder. Open it yourself to add a pet:");
+    EXPECT_TRUE(inViewOfTheWindow(pet.folderNotice(), *rig.window));
+    QLineEdit& path = const_cast<QLineEdit&>(pet.folderPath());
+    EXPECT_TRUE(inViewOfTheWindow(path, *rig.window));
+    EXPECT_TRUE(path.isReadOnly());
+    path.selectAll();
+    EXPECT_EQ(path.selectedText().toStdString(), folder);
+    ASSERT_FALSE(rig.fake.consoleLines.lines.empty());
+    EXPECT_EQ(rig.fake.consoleLines.lines.back(),
+              "error: [settings] cannot open the pets folder " + folder +
+                  ": xdg-open found no program to open it with");
+
+    rig.fake.answer("combine_config_path",
+                    [](const Json&) { return CommandReply::failure("no configuration folder"); });
+    openThePetsFolder();
+    EXPECT_EQ(pet.folderNotice().text(), "Pomi could not find the pets folder.");
+    EXPECT_FALSE(pet.folderPath().isVisible());
 }
 
 TEST(SettingWindowView, APackDroppedOnThePetsCardIsOfferedAtOnceAndOneItCannotImportIsGreyed) {
@@ -251,23 +314,6 @@ TEST(SettingWindowView, LayoutMeasures) {
     ASSERT_EQ(cards.size(), 3);
     EXPECT_EQ(cards[1]->y() - (cards[0]->y() + cards[0]->height()), 12);
     EXPECT_EQ(cards[2]->y() - (cards[1]->y() + cards[1]->height()), 12);
-}
-
-SettingsState::PetList withMorePets(SettingsState::PetList pets, int more) {
-    const engine::PetDefinition model = pets.front();
-    for (int i = 0; i < more; ++i) {
-        engine::PetDefinition pet = model;
-        pet.name = "Extra " + std::to_string(i);
-        pet.id = pet.name;
-        pets.push_back(pet);
-    }
-    return pets;
-}
-
-bool inViewOfTheWindow(const QWidget& widget, const QWidget& window) {
-    const QRect onWindow(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-    return window.rect().contains(onWindow) && widget.visibleRegion().boundingRect() ==
-                                                   widget.rect();
 }
 
 // However many pets the pets card lists, the pet's own controls are in view when the

@@ -22,22 +22,27 @@ std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pet
     return cells;
 }
 
-void openPetsFolder(engine::PageHost& host) {
+void openPetsFolder(engine::PageHost& host,
+                    std::function<void(const std::string& folder)> notOpened) {
     engine::PageHost* page = &host;
     engine::commands::combineConfigPath(
-        host, kPetsFileName, [page](const engine::CommandReply& reply) {
+        host, kPetsFileName,
+        [page, notOpened = std::move(notOpened)](const engine::CommandReply& reply) {
             if (!reply.ok() || !reply.value().is_string()) {
                 page->console().error("[settings] cannot find the pets folder: " +
                                       (reply.ok() ? reply.value().dump() : reply.error()));
+                notOpened({});
                 return;
             }
             const std::string folder = folderOf(reply.value().get<std::string>());
-            engine::commands::openFolder(*page, folder, [page](const engine::CommandReply& opened) {
-                if (!opened.ok()) {
-                    page->console().error("[settings] cannot open the pets folder: " +
-                                          opened.error());
-                }
-            });
+            engine::commands::openFolder(
+                *page, folder, [page, folder, notOpened](const engine::CommandReply& opened) {
+                    if (!opened.ok()) {
+                        page->console().error("[settings] cannot open the pets folder " +
+                                              folder + ": " + opened.error());
+                        notOpened(folder);
+                    }
+                });
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,15 @@ std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pet
                                    const std::vector<UnavailablePet>& unavailable,
                                    const std::string& selectedPetName);
 
+inline constexpr const char* kFolderNotOpened =
+    "Pomi could not open the pets folder. Open it yourself to add a pet:";
+inline constexpr const char* kFolderNotFound = "Pomi could not find the pets folder.";
+
 // Opens the configuration folder, where "pets.json" and the user's pictures live, with the
-// host's open-folder command. Failures are written to the page's console.
-void openPetsFolder(engine::PageHost& host);
+// host's open-folder command. A failure is written to the page's console and handed to
+// `notOpened` with the folder (empty when the host could not say where it is), so that
+// the page can show it.
+void openPetsFolder(engine::PageHost& host,
+                    std::function<void(const std::string& folder)> notOpened);
 
 }  // namespace pomi::settings

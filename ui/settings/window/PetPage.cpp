@@ -4,11 +4,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
+#include "settings/page/PetCells.h"
 #include "settings/page/SliderSteps.h"
 #include "settings/widgets/Card.h"
 #include "settings/widgets/ElidedLabel.h"
@@ -114,7 +117,40 @@ QWidget* PetPage::buildPetsCard() {
     // setWidget fills the cells' area with the toolkit's colour; the card's own shows.
     m_cellArea->setAutoFillBackground(false);
     card->content().addWidget(scroller);
+
+    m_folderNotice = textLabel({}, kCaptionPixels + 1, false, kit::text());
+    m_folderNotice->setWordWrap(true);
+    m_folderNotice->setContentsMargins(0, 8, 0, 0);
+    m_folderNotice->hide();
+    card->content().addWidget(m_folderNotice);
+    // A line that can be selected and copied whole, however long the path.
+    m_folderPath = new QLineEdit;
+    m_folderPath->setObjectName(QStringLiteral("petsFolderPath"));
+    m_folderPath->setReadOnly(true);
+    m_folderPath->setFont(kit::font(kCaptionPixels + 1));
+    m_folderPath->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; color: %1; border: 1px solid %2; "
+                       "border-radius: %3px; padding: 4px 6px; selection-background-color: %4; }")
+            .arg(kit::white().name(), kit::controlBorder().name(QColor::HexArgb))
+            .arg(kit::kControlRadius)
+            .arg(kit::switchOn().name()));
+    m_folderPath->hide();
+    card->content().addWidget(m_folderPath);
     return card;
+}
+
+void PetPage::showFolderNotOpened(const QString& folder) {
+    m_folderNotice->setText(folder.isEmpty() ? QString(kFolderNotFound)
+                                             : QString(kFolderNotOpened));
+    m_folderNotice->show();
+    m_folderPath->setText(folder);
+    m_folderPath->setCursorPosition(0);
+    m_folderPath->setVisible(!folder.isEmpty());
+    // Once the card has grown to hold them: the layout takes them in later.
+    QTimer::singleShot(0, this, [this] {
+        ensureWidgetVisible(m_folderPath->isVisible() ? static_cast<QWidget*>(m_folderPath)
+                                                      : m_folderNotice);
+    });
 }
 
 void PetPage::showPetCells(const std::vector<PetCellView>& cells) {

@@ -7,6 +7,9 @@
 
 #include "settings/window/PageScroller.h"
 
+class QLabel;
+class QLineEdit;
+
 namespace pomi::settings {
 
 class ElidedLabel;
@@ -38,12 +41,17 @@ public:
     void showPetEnabled(bool enabled);
     void showScale(double scale);
     void showPetCells(const std::vector<PetCellView>& cells);
+    // Says below the cells that the pets folder could not be opened, with its path to
+    // select and copy; an empty path says that it could not be found.
+    void showFolderNotOpened(const QString& folder);
 
     const ElidedLabel& petName() const { return *m_name; }
     PetPreview& preview() const { return *m_preview; }
     const std::vector<PetCell*>& petCells() const { return m_cells; }
     SmallButton& reloadButton() const { return *m_reload; }
     ToggleRow& petEnabled() const { return *m_petEnabled; }
+    const QLabel& folderNotice() const { return *m_folderNotice; }
+    const QLineEdit& folderPath() const { return *m_folderPath; }
     SliderRow& scale() const { return *m_scale; }
     QWidget& petsCard() const { return *m_petsCard; }
 
@@ -69,6 +77,8 @@ private:
     QScrollArea* m_cellScroller = nullptr;
     QWidget* m_cellArea = nullptr;
     std::vector<PetCell*> m_cells;
+    QLabel* m_folderNotice = nullptr;
+    QLineEdit* m_folderPath = nullptr;
     ToggleRow* m_petEnabled = nullptr;
     SliderRow* m_scale = nullptr;
 };

@@ -132,8 +132,13 @@ void SettingWindow::connectActions() {
             m_changes.applySettingChange(DispatchType::ChangeSelectedPet, name.toStdString());
         });
     });
-    connect(m_petPage, &PetPage::openPetsFolderChosen, this,
-            [this] { guarded([&] { openPetsFolder(m_services.host); }); });
+    connect(m_petPage, &PetPage::openPetsFolderChosen, this, [this] {
+        guarded([&] {
+            openPetsFolder(m_services.host, m_lifetime.bind([this](const std::string& folder) {
+                guarded([&] { m_petPage->showFolderNotOpened(QString::fromStdString(folder)); });
+            }));
+        });
+    });
     connect(m_petPage, &PetPage::packChosen, this, [this](const QString& path) {
         guarded([&] { m_import.importPack(path.toStdString()); });
     });

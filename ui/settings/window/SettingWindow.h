@@ -13,6 +13,7 @@
 #include "settings/page/PetImport.h"
 #include "settings/page/ReloadSequence.h"
 #include "settings/page/SettingPages.h"
+#include "settings/state/Lifetime.h"
 #include "settings/state/LocalStorage.h"
 #include "settings/state/SettingsState.h"
 #include "settings/state/SettingsWriter.h"
@@ -100,7 +101,8 @@ private:
     DisplayPage* m_displayPage = nullptr;
     GeneralPage* m_generalPage = nullptr;
     AboutPage* m_aboutPage = nullptr;
-    std::vector<engine::Subscription> m_watches;  // last: stop before anything they call goes
+    std::vector<engine::Subscription> m_watches;  // stop before anything they call goes
+    Lifetime m_lifetime;                          // last: replies after the page is gone stop here
 };
 
 }  // namespace pomi::settings
