@@ -37,8 +37,9 @@ std::string withFieldCodesEscaped(const std::string& argument) {
     return escaped;
 }
 
-// The escapes of the file format's string values.
-std::string withStringEscapes(const std::string& value) {
+}  // namespace
+
+std::string desktopEntryString(const std::string& value) {
     std::string escaped;
     for (const char c : value) {
         switch (c) {
@@ -62,15 +63,13 @@ std::string withStringEscapes(const std::string& value) {
     return escaped;
 }
 
-}  // namespace
-
 std::string desktopEntryExec(const std::string& program, const std::vector<std::string>& args) {
     std::string command = withFieldCodesEscaped(quotedIfNeeded(program));
     for (const std::string& argument : args) {
         command += ' ';
         command += withFieldCodesEscaped(quotedIfNeeded(argument));
     }
-    return withStringEscapes(command);
+    return desktopEntryString(command);
 }
 
 }  // namespace pomi::platform::xdg

@@ -11,4 +11,8 @@ namespace pomi::platform::xdg {
 // becomes four backslashes in the file).
 std::string desktopEntryExec(const std::string& program, const std::vector<std::string>& args);
 
+// A string value as the file format writes it (backslash, line break, tab and carriage
+// return escaped), e.g. a path for TryExec.
+std::string desktopEntryString(const std::string& value);
+
 }  // namespace pomi::platform::xdg

@@ -63,6 +63,10 @@ std::string XdgAutostart::entryText(const std::string& appName,
            "Exec=" +
            desktopEntryExec(executable.string(), args) +
            "\n"
+           // Desktops skip the entry once the program is gone (uninstalled).
+           "TryExec=" +
+           desktopEntryString(executable.string()) +
+           "\n"
            "Icon=" +
            kIconName +
            "\n"

@@ -45,6 +45,7 @@ TEST_F(XdgAutostartTest, enableWritesTheEntryAndDisableRemovesIt) {
               "Type=Application\n"
               "Name=Pomi\n"
               "Exec=\"/opt/Pomi Pet/pomi\" --flag1 --flag2\n"
+              "TryExec=/opt/Pomi Pet/pomi\n"
               "Icon=pomi\n"
               "X-GNOME-Autostart-enabled=true\n");
 
@@ -55,6 +56,7 @@ TEST_F(XdgAutostartTest, enableWritesTheEntryAndDisableRemovesIt) {
               "Type=Application\n"
               "Name=Pomi\n"
               "Exec=/usr/bin/pomi --flag1 --flag2\n"
+              "TryExec=/usr/bin/pomi\n"
               "Icon=pomi\n"
               "X-GNOME-Autostart-enabled=true\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(entry.parent_path()), fs::directory_iterator()),
