@@ -9,6 +9,7 @@
 
 #include "platform/wayland/LayerShellOverlay.h"
 #include "platform/wayland/WaylandDesktop.h"
+#include "platform/x11/DisplayProbe.h"
 #include "platform/x11/X11Desktop.h"
 #endif
 
@@ -19,6 +20,10 @@ namespace pomi::app {
 DesktopChoice prepareNativeDesktop() {
     platform::win32::becomePerMonitorDpiAware();
     return {};
+}
+
+Status checkNativeDisplay() {
+    return Status::success();
 }
 
 Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& /*choice*/) {
@@ -46,6 +51,18 @@ DesktopChoice prepareNativeDesktop() {
         choice.choseQtPlatform = true;
     }
     return choice;
+}
+
+// Only X11 is asked: a Wayland overlay was chosen because its compositor answered, and any
+// other window system is the user's own choice.
+Status checkNativeDisplay() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) {
+        return Status::success();
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return Status::failure("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    return platform::x11::probeX11Display();
 }
 
 Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& choice) {

@@ -25,6 +25,10 @@ struct DesktopChoice {
 // DPI awareness on Windows; Qt's window system on Linux, unless the user set one.
 DesktopChoice prepareNativeDesktop();
 
+// Whether the display Qt is about to open answers, asked after prepareNativeDesktop and
+// before the application exists: Qt aborts without one, and Pomi says why and ends instead.
+Status checkNativeDisplay();
+
 // The Desktop backend of the platform this executable runs on.
 Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& choice);
 

@@ -243,6 +243,9 @@ struct Host {
 int runPomi(int argc, char** argv, const AppConfig& config) {
     prepareEnvironment();
     const DesktopChoice desktopChoice = prepareNativeDesktop();
+    if (const Status display = checkNativeDisplay(); !display) {
+        fail(display.error());
+    }
     const bool choseEventLoop = chooseQtEventLoop();
     QApplication application(argc, argv);
     if (choseEventLoop) {
