@@ -69,7 +69,7 @@ void verify(benchmark::State& state, bool legacy) {
         return;
     }
     for (auto _ : state) {
-        const Status status =
+        const auto status =
             verifier.value().verifyFile(package.file, legacy ? package.legacy : package.prehashed);
         if (!status) {
             state.SkipWithError(status.error().c_str());

@@ -170,44 +170,45 @@ Result<MinisignVerifier> MinisignVerifier::fromPublicKey(std::string_view base64
     return verifier;
 }
 
-Status MinisignVerifier::verifyFile(const std::filesystem::path& file,
-                                    std::string_view signatureBase64) const {
+Result<std::string> MinisignVerifier::verifyFile(const std::filesystem::path& file,
+                                                 std::string_view signatureBase64) const {
+    using R = Result<std::string>;
     const auto signature = parseSignature(signatureBase64);
     if (!signature) {
-        return Status::failure(signature.error());
+        return R::failure(signature.error());
     }
     const Signature& sig = signature.value();
     if (sig.keyId != m_keyId) {
-        return Status::failure("Signature was made with key " + keyIdText(sig.keyId.data()) +
-                               ", not with the trusted key " + keyIdText(m_keyId.data()));
+        return R::failure("Signature was made with key " + keyIdText(sig.keyId.data()) +
+                          ", not with the trusted key " + keyIdText(m_keyId.data()));
     }
 
     std::vector<unsigned char> signedBytes;
     if (sig.prehashed) {
         const auto hash = hashFile(file);
         if (!hash) {
-            return Status::failure("Could not read " + utf8Text(file) + " (" + hash.error() + ")");
+            return R::failure("Could not read " + utf8Text(file) + " (" + hash.error() + ")");
         }
         signedBytes.assign(hash.value().begin(), hash.value().end());
     } else {
         auto whole = readWhole(file);
         if (!whole) {
-            return Status::failure("Could not read " + utf8Text(file) + " (" + whole.error() + ")");
+            return R::failure("Could not read " + utf8Text(file) + " (" + whole.error() + ")");
         }
         signedBytes = std::move(whole).value();
     }
     if (crypto_sign_verify_detached(sig.fileSignature.data(), signedBytes.data(),
                                     signedBytes.size(), m_publicKey.data()) != 0) {
-        return Status::failure("Signature does not match " + utf8Text(file));
+        return R::failure("Signature does not match " + utf8Text(file));
     }
 
     std::vector<unsigned char> global(sig.fileSignature.begin(), sig.fileSignature.end());
     global.insert(global.end(), sig.trustedComment.begin(), sig.trustedComment.end());
     if (crypto_sign_verify_detached(sig.globalSignature.data(), global.data(), global.size(),
                                     m_publicKey.data()) != 0) {
-        return Status::failure("Trusted comment signature does not verify for " + utf8Text(file));
+        return R::failure("Trusted comment signature does not verify for " + utf8Text(file));
     }
-    return Status::success();
+    return sig.trustedComment;
 }
 
 }  // namespace pomi::update

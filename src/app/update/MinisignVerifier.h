@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "result/Result.h"
@@ -18,8 +19,10 @@ public:
     // `base64Text`: base64 of the whole public-key file ("untrusted comment: ..." and the key).
     static Result<MinisignVerifier> fromPublicKey(std::string_view base64Text);
 
-    // `signatureBase64`: base64 of the whole signature file.
-    Status verifyFile(const std::filesystem::path& file, std::string_view signatureBase64) const;
+    // `signatureBase64`: base64 of the whole signature file. Gives the trusted comment,
+    // which the signature binds to the file.
+    Result<std::string> verifyFile(const std::filesystem::path& file,
+                                   std::string_view signatureBase64) const;
 
 private:
     MinisignVerifier() = default;

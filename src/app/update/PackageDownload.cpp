@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "app/update/EndpointPolicy.h"
+#include "app/update/RedirectGuard.h"
+
 namespace pomi::update {
 
 PackageDownload::PackageDownload(const QUrl& url, const QString& file, qint64 maxBytes,
@@ -27,10 +30,10 @@ Status PackageDownload::start(QNetworkAccessManager& network, Progress progress,
     }
     m_progress = std::move(progress);
     m_done = std::move(done);
-    QNetworkRequest request(m_url);
-    request.setTransferTimeout(m_timeoutMs);
-    m_reply = network.get(request);
+    m_reply = network.get(guardedRequest(m_url, m_timeoutMs));
     m_reply->setParent(this);
+    guardRedirects(*m_reply, checkPackageAddress,
+                   [this](const std::string& reason) { fail(reason); });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &PackageDownload::onMetaData);
     connect(m_reply, &QNetworkReply::readyRead, this, &PackageDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {

@@ -11,6 +11,8 @@
 #include "app/update/EndpointPolicy.h"
 #include "app/update/ManifestFetch.h"
 #include "app/update/PackageDownload.h"
+#include "app/update/PathText.h"
+#include "app/update/TrustedComment.h"
 #include "app/update/UpdateOffer.h"
 #include "app/update/UpdateQuestion.h"
 #include "app/update/WorkerChannel.h"
@@ -151,8 +153,17 @@ void UpdateCheck::onDownloaded(const Manifest& offer, const std::filesystem::pat
         end("Update download failed: " + status.error());
         return;
     }
-    if (const Status verified = m_verifier->verifyFile(package, offer.signature); !verified) {
-        fail("Update signature check failed: " + verified.error());
+    const auto comment = m_verifier->verifyFile(package, offer.signature);
+    if (!comment) {
+        fail("Update signature check failed: " + comment.error());
+        return;
+    }
+    // The manifest is not signed, the comment is. It names the offered version, which is
+    // newer than the running one: an older signed package under a newer number goes no further.
+    if (const Status named =
+            checkTrustedComment(comment.value(), offer.version, utf8Text(package.filename()));
+        !named) {
+        fail("Update refused: " + named.error());
         return;
     }
     m_logger.info(log::target::kPomi, "Installing " + m_settings.productName + " " + offer.version);

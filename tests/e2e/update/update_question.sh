@@ -65,8 +65,9 @@ export DISPLAY=":$(cat "$work/desktop/display")"
 port_answers && fail "port $port is taken by another program"
 mkdir -p "$work/www/downloads"
 printf '#!/bin/sh\n# Pomi 9.9.9\n' >"$work/www/downloads/Pomi.AppImage"
+# Signed as a publisher signs: the trusted comment names the version and the file.
 minisign -S -s "$keys/update.key" -m "$work/www/downloads/Pomi.AppImage" -x "$work/package.minisig" \
-  >/dev/null </dev/null || fail "minisign could not sign the package"
+  -t "Pomi 9.9.9 Pomi.AppImage" >/dev/null </dev/null || fail "minisign could not sign the package"
 signature=$(base64 -w0 "$work/package.minisig")
 cat >"$work/www/downloads/latest.json" <<JSON
 {"version":"9.9.9","notes":"Test release","pub_date":"2024-05-01T09:03:07Z",

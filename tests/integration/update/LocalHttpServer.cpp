@@ -7,9 +7,9 @@
 
 namespace pomi::update::test {
 
-LocalHttpServer::LocalHttpServer() {
-    if (!m_server.listen(QHostAddress::LocalHost, 0)) {
-        throw std::runtime_error("cannot listen on 127.0.0.1: " +
+LocalHttpServer::LocalHttpServer(const QString& address) {
+    if (!m_server.listen(QHostAddress(address), 0)) {
+        throw std::runtime_error("cannot listen on " + address.toStdString() + ": " +
                                  m_server.errorString().toStdString());
     }
     connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onConnection);
@@ -20,13 +20,18 @@ void LocalHttpServer::serve(const QString& path, Response response) {
 }
 
 QString LocalHttpServer::url(const QString& path) const {
-    return QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    return QString("http://%1:%2%3")
+        .arg(m_server.serverAddress().toString())
+        .arg(m_server.serverPort())
+        .arg(path);
 }
 
 void LocalHttpServer::onConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this,
+                [this](qint64 count) { m_bytesSent += count; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
 }
@@ -42,9 +47,14 @@ void LocalHttpServer::onReadable(QTcpSocket* socket) {
     m_requests.append(path);
 
     const Response response = m_routes.value(path, Response{404, "Not found"});
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n" +
-                      "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n" +
-                      "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
+    if (response.announceLength) {
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    }
+    if (!response.location.isEmpty()) {
+        head += "Location: " + response.location + "\r\n";
+    }
+    head += "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
     if (response.stall) {
         socket->write(head + response.body.left(response.body.size() / 2));
         return;

@@ -80,13 +80,34 @@ private:
     std::vector<fs::path> m_folders;
 };
 
-// Made once: a trusted key, another key, a package and signatures of it by both keys.
+// Made once: a trusted key, another key, a package and signatures of it by both keys. The
+// trusted comment names the offered version and the package's file name, except in the
+// signatures a replayed or carelessly signed package would come with.
 struct Signed {
     QTemporaryDir folder;
     std::string publicKey;  // base64, as the build setting holds it
     std::string package;
-    std::string signature;       // base64, as the manifest holds it
-    std::string otherSignature;  // by another key
+    std::string signature;                // base64, as the manifest holds it
+    std::string otherSignature;           // by another key
+    std::string olderVersionSignature;    // "Pomi 0.8.0 ...": an older package, signed as such
+    std::string otherFileSignature;       // names another package
+    std::string defaultCommentSignature;  // minisign's own comment, which names no version
+
+    const std::string& byName(const std::string& name) const {
+        if (name == "other key") {
+            return otherSignature;
+        }
+        if (name == "older version") {
+            return olderVersionSignature;
+        }
+        if (name == "other file") {
+            return otherFileSignature;
+        }
+        if (name == "default comment") {
+            return defaultCommentSignature;
+        }
+        return signature;
+    }
 };
 
 class UpdateFlow : public testing::Test {
@@ -100,10 +121,16 @@ protected:
         s_signed->package = "#!/bin/sh\n# Pomi 1.0.0\n" + std::string(200000, 'x');
         test::writeFile(dir / "package", s_signed->package);
         s_signed->publicKey = test::base64Of(test::readFile(trusted.publicKey));
-        s_signed->signature =
-            test::base64Of(test::readFile(minisign.sign(trusted, dir / "package")));
-        s_signed->otherSignature =
-            test::base64Of(test::readFile(minisign.sign(other, dir / "package")));
+        const auto signedBy = [&](const test::MinisignTool::KeyPair& key,
+                                  const std::string& comment) {
+            return test::base64Of(
+                test::readFile(minisign.sign(key, dir / "package", false, comment)));
+        };
+        s_signed->signature = signedBy(trusted, "Pomi 1.0.0 Pomi_1.0.0_amd64.AppImage");
+        s_signed->otherSignature = signedBy(other, "Pomi 1.0.0 Pomi_1.0.0_amd64.AppImage");
+        s_signed->olderVersionSignature = signedBy(trusted, "Pomi 0.8.0 Pomi_1.0.0_amd64.AppImage");
+        s_signed->otherFileSignature = signedBy(trusted, "Pomi 1.0.0 Pomi_0.8.0_amd64.AppImage");
+        s_signed->defaultCommentSignature = signedBy(trusted, "");
     }
     static void TearDownTestSuite() { s_signed.reset(); }
 
@@ -268,8 +295,8 @@ TEST_F(UpdateFlow, ServerDownChangesNothing) {
 
 struct RefusedCase {
     const char* name;
-    const char* served;  // "signed", "tampered" or "missing"
-    bool otherKey;
+    const char* served;    // "signed", "tampered" or "missing"
+    const char* signedAs;  // Signed::byName
     std::int64_t maxPackageBytes;
     bool installerFails;
     const char* logged;
@@ -283,8 +310,7 @@ class UpdateFlowRefused : public UpdateFlow, public testing::WithParamInterface<
 
 TEST_P(UpdateFlowRefused, InstallsNothingAndRunsOn) {
     const RefusedCase& row = GetParam();
-    serveManifest(
-        manifest("1.0.0", "notes", row.otherKey ? s_signed->otherSignature : s_signed->signature));
+    serveManifest(manifest("1.0.0", "notes", s_signed->byName(row.signedAs)));
     if (std::string(row.served) == "signed") {
         servePackage(s_signed->package);
     } else if (std::string(row.served) == "tampered") {
@@ -307,15 +333,25 @@ constexpr std::int64_t kNoLimit = std::int64_t{1} << 30;
 INSTANTIATE_TEST_SUITE_P(
     Table, UpdateFlowRefused,
     testing::Values(
-        RefusedCase{"SignedByAnotherKey", "signed", true, kNoLimit, false,
+        RefusedCase{"SignedByAnotherKey", "signed", "other key", kNoLimit, false,
                     "[Pomi][ERROR] Update signature check failed: Signature was made with key"},
-        RefusedCase{"TamperedPackage", "tampered", false, kNoLimit, false,
+        RefusedCase{"TamperedPackage", "tampered", "trusted", kNoLimit, false,
                     "[Pomi][ERROR] Update signature check failed: Signature does not match"},
-        RefusedCase{"PackageMissing", "missing", false, kNoLimit, false,
+        // An older package, signed in its day, offered under a newer number.
+        RefusedCase{"OlderPackageReplayedAsNewer", "signed", "older version", kNoLimit, false,
+                    "[Pomi][ERROR] Update refused: The signature's trusted comment \"Pomi 0.8.0 "
+                    "Pomi_1.0.0_amd64.AppImage\" names version 0.8.0, not the offered 1.0.0"},
+        RefusedCase{"SignedForAnotherFile", "signed", "other file", kNoLimit, false,
+                    "[Pomi][ERROR] Update refused: The signature's trusted comment \"Pomi 1.0.0 "
+                    "Pomi_0.8.0_amd64.AppImage\" does not name the package "
+                    "Pomi_1.0.0_amd64.AppImage"},
+        RefusedCase{"SignedWithoutAVersion", "signed", "default comment", kNoLimit, false,
+                    "\" names no version; it must name the offered 1.0.0"},
+        RefusedCase{"PackageMissing", "missing", "trusted", kNoLimit, false,
                     "Update download failed: Server answered HTTP 404"},
-        RefusedCase{"PackageOverTheLimit", "signed", false, 1000, false,
+        RefusedCase{"PackageOverTheLimit", "signed", "trusted", 1000, false,
                     "bytes is over the limit of 1000 bytes"},
-        RefusedCase{"InstallerFails", "signed", false, kNoLimit, true,
+        RefusedCase{"InstallerFails", "signed", "trusted", kNoLimit, true,
                     "Update install failed: installer refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -337,14 +373,83 @@ TEST_F(UpdateFlow, PackageOverPlainHttpFromAnotherHostIsNeverFetched) {
         << logText();
 }
 
-TEST_F(UpdateFlow, ManifestOverOneMebibyteIsNotRead) {
-    serveManifest(manifest("1.0.0", std::string(std::size_t{1} << 20, 'n')));
+class UpdateFlowHugeManifest : public UpdateFlow, public testing::WithParamInterface<bool> {};
+
+// Reading stops at the limit as the answer arrives (or at its announced size): what the
+// server could hand over beyond one mebibyte is what the sockets between buffer.
+TEST_P(UpdateFlowHugeManifest, IsCutOffAtOneMebibyte) {
+    const bool announced = GetParam();
+    QByteArray body = manifest("1.0.0", std::string(std::size_t{64} << 20, 'n'));
+    body.replace(kPackageUrl, m_server.url(kPackagePath).toUtf8());
+    LocalHttpServer::Response answer(200, body);
+    answer.announceLength = announced;
+    m_server.serve(kManifestPath, answer);
 
     ASSERT_TRUE(runCheck()) << logText();
 
     EXPECT_TRUE(m_messageBox.asked.empty());
     EXPECT_EQ(logLinesWith("is larger than 1048576 bytes"), 1) << logText();
+    EXPECT_LT(m_server.bytesSent(), std::int64_t{16} << 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, UpdateFlowHugeManifest, testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "SizeAnnounced" : "SizeUnknown");
+                         });
+
+struct RedirectCase {
+    const char* name;
+    bool ofTheManifest;  // else of the package
+    const char* host;    // where the redirect leads
+    bool installed;
+    const char* logged;
+};
+
+void PrintTo(const RedirectCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UpdateFlowRedirect : public UpdateFlow, public testing::WithParamInterface<RedirectCase> {};
+
+// 127.0.0.2 answers as this machine does, but plain http there breaks the address rule.
+TEST_P(UpdateFlowRedirect, IsFollowedOnlyWhereTheAddressRuleHolds) {
+    const RedirectCase& row = GetParam();
+    LocalHttpServer target(row.host);
+    QByteArray body = manifest("1.0.0", "notes", s_signed->signature);
+    body.replace(kPackageUrl, m_server.url(kPackagePath).toUtf8());
+    const QByteArray package = QByteArray::fromStdString(s_signed->package);
+    const QString moved = "/moved/Pomi_1.0.0_amd64.AppImage";
+    if (row.ofTheManifest) {
+        m_settings.endpoint = m_server.url(moved).toStdString();
+        m_server.serve(moved,
+                       LocalHttpServer::Response::redirect(target.url(kManifestPath).toUtf8()));
+        target.serve(kManifestPath, {200, body});
+        m_server.serve(kPackagePath, {200, package});
+    } else {
+        body.replace(m_server.url(kPackagePath).toUtf8(), m_server.url(moved).toUtf8());
+        m_server.serve(kManifestPath, {200, body});
+        m_server.serve(moved,
+                       LocalHttpServer::Response::redirect(target.url(kPackagePath).toUtf8()));
+        target.serve(kPackagePath, {200, package});
+    }
+    m_messageBox.answer = app::MessageAnswer::Yes;
+
+    ASSERT_TRUE(runCheck()) << logText();
+
+    EXPECT_EQ(m_installer.packages.size(), row.installed ? 1U : 0U) << logText();
+    EXPECT_EQ(logLinesWith(row.logged), 1) << logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UpdateFlowRedirect,
+    testing::Values(
+        RedirectCase{"ManifestOnThisMachine", true, "127.0.0.1", true, "Installing Pomi 1.0.0"},
+        RedirectCase{"ManifestToAnotherHostOverHttp", true, "127.0.0.2", false,
+                     "Update check failed: Redirect from http://127.0.0.1:"},
+        RedirectCase{"PackageOnThisMachine", false, "127.0.0.1", true, "Installing Pomi 1.0.0"},
+        RedirectCase{"PackageToAnotherHostOverHttp", false, "127.0.0.2", false,
+                     "Update download failed: Redirect from http://127.0.0.1:"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateFlow, DownloadShowsProgressAndCancellingInstallsNothing) {
     serveManifest(manifest("1.0.0", "Shorter naps.", s_signed->signature));

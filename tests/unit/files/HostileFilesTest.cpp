@@ -67,7 +67,7 @@ std::string verifyPackage(const fs::path& file, bool legacy) {
     if (!verifier) {
         return "WRONG: no verifier: " + verifier.error();
     }
-    const Status verified =
+    const auto verified =
         verifier.value().verifyFile(file, legacy ? package.legacySignature : package.signature);
     return verified ? "WRONG: verified" : verified.error();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -38,13 +39,19 @@ MinisignTool::KeyPair MinisignTool::generateKey(const std::string& name) const {
 }
 
 std::filesystem::path MinisignTool::sign(const KeyPair& key, const std::filesystem::path& file,
-                                         bool legacy) const {
+                                         bool legacy, const std::string& trustedComment) const {
+    const std::string commented =
+        trustedComment.empty() ? ""
+                               : "." + std::to_string(std::hash<std::string>{}(trustedComment));
     const std::filesystem::path signature =
         m_folder / (file.filename().string() + "." + key.secretKey.stem().string() +
-                    (legacy ? ".legacy" : "") + ".minisig");
+                    (legacy ? ".legacy" : "") + commented + ".minisig");
     QStringList arguments{"-S", "-s", q(key.secretKey), "-m", q(file), "-x", q(signature)};
     if (legacy) {
         arguments.append("-l");
+    }
+    if (!trustedComment.empty()) {
+        arguments.append({"-t", QString::fromStdString(trustedComment)});
     }
     runMinisign(arguments);
     return signature;

@@ -17,9 +17,10 @@ public:
 
     // A key pair without a password, named `name` in the folder.
     KeyPair generateKey(const std::string& name) const;
-    // Signs `file` ("ED", or legacy "Ed") and returns the signature file's path.
+    // Signs `file` ("ED", or legacy "Ed") and returns the signature file's path. Without a
+    // trusted comment minisign writes its own ("timestamp:... file:... hashed").
     std::filesystem::path sign(const KeyPair& key, const std::filesystem::path& file,
-                               bool legacy = false) const;
+                               bool legacy = false, const std::string& trustedComment = {}) const;
 
 private:
     std::filesystem::path m_folder;

@@ -92,7 +92,7 @@ TEST_P(MinisignVerify, AcceptsOnlyIntactFilesSignedByTheTrustedKey) {
     const auto verifier = MinisignVerifier::fromPublicKey(base64Of(s_material->trustedKey));
     ASSERT_TRUE(verifier) << verifier.error();
     const VerifyInput input = GetParam().make(*s_material);
-    const Status status = verifier.value().verifyFile(input.file, input.signatureBase64);
+    const auto status = verifier.value().verifyFile(input.file, input.signatureBase64);
     if (GetParam().error == nullptr) {
         EXPECT_TRUE(status) << status.error();
     } else {
@@ -190,7 +190,7 @@ TEST_P(MinisignPublicKey, IsReadFromTheWholeKeyFile) {
     const auto verifier = MinisignVerifier::fromPublicKey(GetParam().make(s_material->trustedKey));
     EXPECT_EQ(verifier.ok(), GetParam().accepted) << (verifier ? "" : verifier.error());
     if (verifier) {
-        const Status status =
+        const auto status =
             verifier.value().verifyFile(s_material->package, base64Of(s_material->prehashed));
         EXPECT_TRUE(status) << status.error();
     }
