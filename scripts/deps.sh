@@ -47,6 +47,7 @@ test_packages=(
   g++-mingw-w64-x86-64-posix googletest wine wine64
   # the installed files and the Debian package: their validators and lintian
   desktop-file-utils appstream dpkg-dev file lintian man-db
+  debhelper git  # the Debian package, built from a clean clone as a distribution builds it
 )
 
 # scripts/deps.sh run: building and running only; without an argument: everything.

@@ -10,7 +10,8 @@ struct AppConfig {
     std::string productName = "Pomi";
     std::string version = "0.9.1";
     std::string identifier = "com.Pomi.app";
-    std::string desktopEntry = "pomi";  // the installed pomi.desktop, for taskbars and docks
+    std::string desktopEntry =
+        "com.pomi.app";  // the installed com.pomi.app.desktop, for taskbars and docks
     std::vector<std::string> autostartArgs{"--flag1", "--flag2"};
     std::string updateEndpoint;   // https address of the update manifest
     std::string updatePublicKey;  // base64 of the minisign public-key file

@@ -15,7 +15,12 @@ CommandLineRequest commandLineRequest(const std::vector<std::string>& args) {
 }
 
 std::string versionText(const std::string& productName, const std::string& version) {
-    return productName + " " + version + "\n";
+    return productName + " " + version +
+           "\n"
+           "Copyright (c) 2026-2027 the Pomi developers\n"
+           "License MIT <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string helpText(const std::string& productName) {

@@ -13,7 +13,7 @@ enum class CommandLineRequest { Run, PrintVersion, PrintHelp };
 // `args` without the program name. The first of "--version" and "--help" wins.
 CommandLineRequest commandLineRequest(const std::vector<std::string>& args);
 
-// "Pomi 0.9.1", with a line break.
+// "Pomi 0.9.1" and, as GNU programs print them, the copyright and licence lines.
 std::string versionText(const std::string& productName, const std::string& version);
 
 // A few lines on how Pomi is started and where it keeps its settings.

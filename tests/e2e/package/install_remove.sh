@@ -39,7 +39,7 @@ apt_get install "$deb" >"$(dirname "$deb")/apt-install.log" 2>&1 ||
 installed=1
 mapfile -t files < <(dpkg -L pomi)
 
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/pomi.desktop)
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/com.pomi.app.desktop)
 [[ $(command -v "$command") == /usr/bin/pomi ]] ||
   fail "the menu's Exec line \"$command\" is not the installed /usr/bin/pomi"
 e2e_begin "$command" "$desktop_script" single
@@ -56,5 +56,5 @@ status=$(dpkg-query -W -f='${db:Status-Status}' pomi 2>/dev/null || echo not-ins
 for file in "${files[@]}"; do
   [[ -d $file || ! -e $file ]] || fail "apt-get remove left $file"
 done
-[[ ! -e /usr/share/applications/pomi.desktop && ! -e /usr/bin/pomi ]] || fail "apt-get remove left pomi's files"
+[[ ! -e /usr/share/applications/com.pomi.app.desktop && ! -e /usr/bin/pomi ]] || fail "apt-get remove left pomi's files"
 echo "PASS: installed, started from the menu's Exec line and removed: $deb"
