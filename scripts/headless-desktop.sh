@@ -38,55 +38,18 @@
 # those. The caller chooses its own HOME and XDG folders.
 # Nothing is printed unless something fails; each program logs to <state-dir>/<name>.log.
 set -euo pipefail
-# shellcheck source=scripts/lib/recorded-processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/recorded-processes.sh"
+# shellcheck source=scripts/lib/headless.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/headless.sh"
+# The programs' configurations, copied into <state-dir> when they start.
+config_here=$(cd "$(dirname "${BASH_SOURCE[0]}")/headless-desktop" && pwd)
+readonly config_here
 
-readonly ready_timeout_s=60
-stop_on_failure=1
 readonly root_colour='#3a6ea5'
-
-die() {
-  echo "headless-desktop: $*" >&2
-  exit 1
-}
 
 usage() {
   die "usage: $0 start <display-number|free> <state-dir> [single|dual|small|large] [openbox|icewm|xfwm4|fluxbox|i3|kwin|mutter] [picom|none]
        $0 compositor <state-dir> start|stop
        $0 stop <state-dir>"
-}
-
-# Starts a program in the background with its output in <state-dir>/<name>.log and
-# records its process id.
-spawn() {
-  local name=$1
-  shift
-  "$@" </dev/null >"$state_dir/$name.log" 2>&1 &
-  local pid=$!
-  echo "$pid $(basename "$1")" >>"$state_dir/pids"
-  last_pid=$pid
-}
-
-# Polls a check until it succeeds; fails when the process behind it died or time ran out.
-wait_until() {
-  local what=$1 pid=$2
-  shift 2
-  local deadline=$((SECONDS + ready_timeout_s))
-  until "$@" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      fail_start "$what exited before it was ready"
-    fi
-    if ((SECONDS >= deadline)); then
-      fail_start "$what was not ready after ${ready_timeout_s} s"
-    fi
-    sleep 0.1
-  done
-}
-
-fail_start() {
-  local message=$1
-  ((stop_on_failure)) && stop_recorded
-  die "$message (logs in $state_dir)"
 }
 
 # A lock whose process is gone is stale; the X server replaces it by itself.
@@ -143,46 +106,12 @@ work_area_reduced() {
 }
 
 write_xorg_config() {
-  cat >"$state_dir/xorg.conf" <<'EOF'
-Section "ServerFlags"
-  Option "AutoAddDevices" "false"
-  Option "AutoAddGPU" "false"
-  Option "DontVTSwitch" "true"
-EndSection
-
-Section "Device"
-  Identifier "dummy"
-  Driver "dummy"
-  VideoRam 256000
-EndSection
-
-Section "Monitor"
-  Identifier "monitor"
-  HorizSync 5.0-1000.0
-  VertRefresh 5.0-200.0
-EndSection
-
-Section "Screen"
-  Identifier "screen"
-  Device "dummy"
-  Monitor "monitor"
-  DefaultDepth 24
-  SubSection "Display"
-    Depth 24
-    Virtual 8192 4096
-  EndSubSection
-EndSection
-EOF
+  cp "$config_here/xorg.conf" "$state_dir/xorg.conf"
 }
 
 write_icewm_config() {
   mkdir -p "$state_dir/icewm"
-  cat >"$state_dir/icewm/preferences" <<'EOF'
-# IceWM's own taskbar lists the windows; the system tray stays with tint2.
-ShowTaskBar=1
-TaskBarEnableSystemTray=0
-TaskBarAtTop=1
-EOF
+  cp "$config_here/icewm-preferences" "$state_dir/icewm/preferences"
 }
 
 # Fluxbox's folder is ~/.fluxbox; when that folder is missing (a new machine) fluxbox makes
@@ -202,29 +131,12 @@ write_fluxbox_config() {
   echo 'background: none' >"$folder/overlay"
   # Its own toolbar at the top lists the windows, without a tray: that stays with tint2.
   # The current configVersion, or fluxbox rewrites the file with its defaults.
-  cat >"$folder/init" <<EOF
-session.configVersion: 13
-session.screen0.toolbar.visible: true
-session.screen0.toolbar.placement: TopCenter
-session.screen0.toolbar.widthPercent: 100
-session.screen0.toolbar.tools: workspacename, iconbar, clock
-session.screen0.workspaces: 1
-session.styleFile: /usr/share/fluxbox/styles/Squared_for_Debian
-session.styleOverlay: $folder/overlay
-session.menuFile: $folder/menu
-session.keyFile: $folder/keys
-session.appsFile: $folder/apps
-EOF
+  fill_template "$config_here/fluxbox-init" "$folder/init" FOLDER="$folder"
 }
 
 write_i3_config() {
   # No bar block, so no i3bar: tint2 is the panel, in i3's dock area.
-  cat >"$state_dir/i3.conf" <<'EOF'
-# i3 config file (v4)
-font pango:DejaVu Sans 9
-default_border normal
-focus_follows_mouse no
-EOF
+  cp "$config_here/i3.conf" "$state_dir/i3.conf"
 }
 
 # A private session bus for the window managers that want one (mutter needs one, KWin
@@ -270,13 +182,7 @@ start_window_manager() {
 }
 
 write_picom_config() {
-  cat >"$state_dir/picom.conf" <<'EOF'
-# Plain compositing for translucent windows: no shadows or fades that would blur screenshots.
-backend = "xrender";
-shadow = false;
-fading = false;
-vsync = false;
-EOF
+  cp "$config_here/picom.conf" "$state_dir/picom.conf"
 }
 
 # Publishes a pixmap of the root colour as the desktop's background picture
@@ -388,40 +294,7 @@ switch_compositor() {
 }
 
 write_tint2_config() {
-  cat >"$state_dir/tint2rc" <<'EOF'
-# A 40 px panel at the bottom of every monitor that reserves its height, with a task
-# list, a clock and a system tray on the primary monitor.
-rounded = 0
-border_width = 0
-background_color = #2b2b2b 100
-border_color = #000000 0
-
-rounded = 0
-border_width = 0
-background_color = #4a4a4a 100
-border_color = #000000 0
-
-panel_items = TSC
-panel_background_id = 1
-panel_size = 100% 40
-panel_margin = 0 0
-panel_padding = 2 0 2
-panel_position = bottom center horizontal
-panel_layer = top
-panel_monitor = all
-panel_dock = 0
-wm_menu = 1
-autohide = 0
-strut_policy = follow_size
-taskbar_mode = single_desktop
-task_background_id = 2
-task_font_color = #ffffff 100
-systray_padding = 0 4 2
-systray_icon_size = 24
-systray_monitor = primary
-time1_format = %H:%M
-clock_font_color = #ffffff 100
-EOF
+  cp "$config_here/tint2rc" "$state_dir/tint2rc"
 }
 
 start_x_server() {
@@ -436,11 +309,11 @@ start_x_server() {
     local size=1920x1080
     [[ $layout == small ]] && size=480x360
     [[ $layout == large ]] && size=3840x2160
-    spawn xvfb Xvfb "${where[@]}" -screen 0 "${size}x24" -nolisten tcp -noreset
+    spawn Xvfb Xvfb "${where[@]}" -screen 0 "${size}x24" -nolisten tcp -noreset
   else
     write_xorg_config
     # Running as root, Xorg accepts an absolute -config path and needs no wrapper.
-    spawn xorg Xorg "${where[@]}" -config "$state_dir/xorg.conf" -nolisten tcp -noreset \
+    spawn Xorg Xorg "${where[@]}" -config "$state_dir/xorg.conf" -nolisten tcp -noreset \
       -logfile "$state_dir/xorg-server.log"
   fi
   exec 3>&-

@@ -35,54 +35,19 @@
 # Every process started is recorded in <state-dir>/pids as "pid name"; stop ends exactly
 # those. Nothing is printed unless something fails; each program logs to <state-dir>/<name>.log.
 set -euo pipefail
-# shellcheck source=scripts/lib/recorded-processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/recorded-processes.sh"
+# shellcheck source=scripts/lib/headless.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/headless.sh"
+# sway's configuration and the background's wrapper, filled in into <state-dir>.
+config_here=$(cd "$(dirname "${BASH_SOURCE[0]}")/headless-sway" && pwd)
+readonly config_here
 
-readonly ready_timeout_s=60
 readonly background_colour='3a6ea5'
 readonly panel_colour='2b2b2b'
 readonly panel_height=40
 
-die() {
-  echo "headless-sway: $*" >&2
-  exit 1
-}
-
 usage() {
   die "usage: $0 start <state-dir> [single|dual] [panel|none]
        $0 stop <state-dir>"
-}
-
-# Starts a program in the background with its output in <state-dir>/<name>.log and
-# records its process id.
-spawn() {
-  local name=$1
-  shift
-  "$@" </dev/null >"$state_dir/$name.log" 2>&1 &
-  local pid=$!
-  echo "$pid $name" >>"$state_dir/pids"
-  last_pid=$pid
-}
-
-# Polls a check until it succeeds; fails when the process behind it died or time ran out.
-wait_until() {
-  local what=$1 pid=$2
-  shift 2
-  local deadline=$((SECONDS + ready_timeout_s))
-  until "$@" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null || is_zombie "$pid"; then
-      fail_start "$what exited before it was ready"
-    fi
-    if ((SECONDS >= deadline)); then
-      fail_start "$what was not ready after ${ready_timeout_s} s"
-    fi
-    sleep 0.1
-  done
-}
-
-fail_start() {
-  stop_recorded
-  die "$1 (logs in $state_dir)"
 }
 
 # The desktop's environment, for the programs this script runs against it.
@@ -93,27 +58,12 @@ desktop() {
 
 write_config() {
   # sway starts swaybg for the background by itself; this wrapper records its id first.
-  cat >"$state_dir/swaybg" <<EOF
-#!/usr/bin/env bash
-echo "\$\$ swaybg" >>"$state_dir/pids"
-exec swaybg "\$@" >>"$state_dir/swaybg.log" 2>&1
-EOF
+  fill_template "$config_here/swaybg" "$state_dir/swaybg" STATE_DIR="$state_dir"
   chmod +x "$state_dir/swaybg"
   local wide_x=0
   [[ $layout == dual ]] && wide_x=1280
-  cat >"$state_dir/sway.conf" <<EOF
-# Pomi's headless test desktop: nothing that draws or takes room besides what tests start.
-xwayland disable
-focus_follows_mouse no
-default_border none
-default_floating_border none
-gaps inner 0
-gaps outer 0
-swaybg_command $state_dir/swaybg
-output * bg #$background_colour solid_color
-output HEADLESS-1 mode 1920x1080 position $wide_x 0
-output HEADLESS-2 mode 1280x1024 position 0 0
-EOF
+  fill_template "$config_here/sway.conf" "$state_dir/sway.conf" STATE_DIR="$state_dir" \
+    BACKGROUND="$background_colour" WIDE_X="$wide_x"
 }
 
 # The sockets sway made in its runtime folder: the Wayland display and the IPC socket.

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "files/PathText.h"
 #include "files/RegularFile.h"
 
 namespace pomi::files {

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "files/PathText.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,15 +40,6 @@ std::string kindOf(mode_t mode) {
 #endif
 
 }  // namespace
-
-std::string pathForMessage(const std::filesystem::path& path) {
-    try {
-        const std::u8string text = path.u8string();
-        return std::string(text.begin(), text.end());
-    } catch (const std::system_error&) {
-        return "(path not valid text)";
-    }
-}
 
 RegularFile::RegularFile(Handle handle, std::uintmax_t size, std::filesystem::path path)
     : m_handle(handle), m_size(size), m_path(std::move(path)) {}

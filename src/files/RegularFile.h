@@ -46,7 +46,4 @@ private:
     std::filesystem::path m_path;
 };
 
-// The path as UTF-8 text for an error message; never fails.
-std::string pathForMessage(const std::filesystem::path& path);
-
 }  // namespace pomi::files

@@ -9,7 +9,7 @@
 #include "LogCapture.h"
 #include "app/cmd/PathCommands.h"
 #include "app/conf/ConfigFolder.h"
-#include "app/conf/PathText.h"
+#include "files/PathText.h"
 #include "platform/win32/Win32Desktop.h"
 
 namespace pomi::platform::win32 {
@@ -44,8 +44,7 @@ TEST_P(CombineConfigPathTest, JoinsWithOneBackslashAndTurnsEverySlash) {
     Win32Desktop desktop;
     const Result<app::conf::ConfigFolder> folder = app::conf::ConfigFolder::locate(desktop);
     ASSERT_TRUE(folder) << folder.error();
-    const std::string roaming =
-        app::conf::pathToText(desktop.roamingAppDataFolder().value()).value();
+    const std::string roaming = files::pathToText(desktop.roamingAppDataFolder().value()).value();
     EXPECT_EQ(app::convertPath(folder.value().fileText(GetParam().configName)),
               roaming + "\\Pomi" + GetParam().inPomiFolder);
 }

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/conf/PathText.h"
 #include "app/conf/TextFile.h"
 #include "engine/host/CommandNames.h"
+#include "files/PathText.h"
 
 namespace pomi::app {
 
@@ -14,14 +14,14 @@ void registerFileRequests(CommandSurface& surface) {
                 CommandSpec{{path}, RunsOn::WorkerPool, [](const CommandCall& call) {
                                 std::error_code error;
                                 const bool exists = std::filesystem::exists(
-                                    conf::pathFromText(call.args.at("path").get<std::string>()),
+                                    files::pathFromText(call.args.at("path").get<std::string>()),
                                     error);
                                 return CommandResult(Json(exists && !error));
                             }});
     surface.add(engine::command::kFsReadText,
                 CommandSpec{{path}, RunsOn::WorkerPool, [](const CommandCall& call) {
                                 const Result<std::string> text = conf::readTextFile(
-                                    conf::pathFromText(call.args.at("path").get<std::string>()));
+                                    files::pathFromText(call.args.at("path").get<std::string>()));
                                 return text ? CommandResult(Json(text.value()))
                                             : CommandResult::failure(text.error());
                             }});

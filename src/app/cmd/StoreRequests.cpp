@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/conf/PathText.h"
 #include "engine/host/CommandNames.h"
+#include "files/PathText.h"
 
 namespace pomi::app {
 
@@ -29,7 +29,7 @@ void registerStoreRequests(CommandSurface& surface, conf::FileStoreRegistry& sto
         args.insert(args.end(), extra.begin(), extra.end());
         surface.add(name, CommandSpec{std::move(args), RunsOn::WorkerPool,
                                       [&stores, body](const CommandCall& call) {
-                                          const auto path = conf::pathFromText(
+                                          const auto path = files::pathFromText(
                                               call.args.at("path").get<std::string>());
                                           return body(*stores.storeFor(path), call.args);
                                       }});

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/conf/PathJoin.h"
-#include "app/conf/PathText.h"
+#include "files/PathText.h"
 
 namespace pomi::app::conf {
 
@@ -13,7 +13,7 @@ Result<ConfigFolder> ConfigFolder::locate(platform::Desktop& desktop) {
         return Result<ConfigFolder>::failure("cannot determine the configuration folder: " +
                                              roaming.error());
     }
-    Result<std::string> roamingText = pathToText(roaming.value());
+    Result<std::string> roamingText = files::pathToText(roaming.value());
     if (!roamingText) {
         return Result<ConfigFolder>::failure("cannot determine the configuration folder: " +
                                              roamingText.error());
@@ -24,7 +24,7 @@ Result<ConfigFolder> ConfigFolder::locate(platform::Desktop& desktop) {
 ConfigFolder::ConfigFolder(std::string folderText) : m_text(std::move(folderText)) {}
 
 std::filesystem::path ConfigFolder::path() const {
-    return pathFromText(m_text);
+    return files::pathFromText(m_text);
 }
 
 std::string ConfigFolder::fileText(std::string_view fileName) const {
@@ -32,7 +32,7 @@ std::string ConfigFolder::fileText(std::string_view fileName) const {
 }
 
 std::filesystem::path ConfigFolder::filePath(std::string_view fileName) const {
-    return pathFromText(fileText(fileName));
+    return files::pathFromText(fileText(fileName));
 }
 
 }  // namespace pomi::app::conf

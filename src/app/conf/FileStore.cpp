@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "app/conf/PathText.h"
 #include "app/conf/TextFile.h"
+#include "files/PathText.h"
 #include "json/JsonNesting.h"
 
 namespace pomi::app::conf {
@@ -24,7 +24,7 @@ Status FileStore::loadLocked() {
         return Status::failure(text.error());
     }
     if (json::textNestedTooDeep(text.value())) {
-        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " +
+        return Status::failure("cannot parse " + files::pathForMessage(m_path) + ": " +
                                json::nestingError());
     }
     Json parsed;
@@ -32,10 +32,11 @@ Status FileStore::loadLocked() {
         parsed = Json::parse(text.value());
     } catch (const Json::exception& parseError) {
         // Not only syntax: a number too large for a double is an out-of-range error.
-        return Status::failure("cannot parse " + pathForMessage(m_path) + ": " + parseError.what());
+        return Status::failure("cannot parse " + files::pathForMessage(m_path) + ": " +
+                               parseError.what());
     }
     if (!parsed.is_object()) {
-        return Status::failure("cannot load " + pathForMessage(m_path) +
+        return Status::failure("cannot load " + files::pathForMessage(m_path) +
                                ": the file does not hold a JSON object");
     }
     m_contents = std::move(parsed);
@@ -139,14 +140,15 @@ Status FileStore::load() {
 Status FileStore::save() {
     const std::lock_guard lock(m_mutex);
     if (Status loaded = ensureLoadedLocked(); !loaded) {
-        return Status::failure("refusing to overwrite " + pathForMessage(m_path) +
+        return Status::failure("refusing to overwrite " + files::pathForMessage(m_path) +
                                ", which could not be loaded: " + loaded.error());
     }
     std::string bytes;
     try {
         bytes = m_contents->dump();
     } catch (const Json::type_error& dumpError) {
-        return Status::failure("cannot write " + pathForMessage(m_path) + ": " + dumpError.what());
+        return Status::failure("cannot write " + files::pathForMessage(m_path) + ": " +
+                               dumpError.what());
     }
     // Written under the lock, so saves land in the order they were asked for and the
     // file ends with the latest content.

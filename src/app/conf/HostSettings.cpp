@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/conf/FileNames.h"
-#include "app/conf/PathText.h"
 #include "app/conf/TextFile.h"
 #include "app/log/Targets.h"
+#include "files/PathText.h"
 #include "json/JsonNesting.h"
 #include "settingkeys/SettingsTable.h"
 
@@ -29,7 +29,8 @@ HostSettings readHostSettings(const ConfigFolder& folder, log::Logger& logger) {
         return {};
     }
     if (json::textNestedTooDeep(text.value())) {
-        logReadError(logger, "cannot parse " + pathForMessage(path) + ": " + json::nestingError());
+        logReadError(logger,
+                     "cannot parse " + files::pathForMessage(path) + ": " + json::nestingError());
         return {};
     }
     nlohmann::ordered_json file;
@@ -37,7 +38,7 @@ HostSettings readHostSettings(const ConfigFolder& folder, log::Logger& logger) {
         file = nlohmann::ordered_json::parse(text.value());
     } catch (const nlohmann::ordered_json::exception& error) {
         // Not only syntax: a number too large for a double is an out-of-range error.
-        logReadError(logger, "cannot parse " + pathForMessage(path) + ": " + error.what());
+        logReadError(logger, "cannot parse " + files::pathForMessage(path) + ": " + error.what());
         return {};
     }
 

@@ -1,5 +1,5 @@
 #include "app/update/InstallCommand.h"
-#include "app/update/PathText.h"
+#include "files/PathText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,12 +19,17 @@ std::string lowerExtension(const std::filesystem::path& package) {
 
 Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package,
                                          const std::string& systemRoot) {
+    const Result<std::string> packageText = files::pathToText(package);
+    if (!packageText) {
+        return Result<InstallCommand>::failure("Cannot install " + files::pathForMessage(package) +
+                                               ": " + packageText.error());
+    }
     if (system == HostSystem::Linux) {
-        return InstallCommand{"xdg-open", {utf8Text(package)}};
+        return InstallCommand{"xdg-open", {packageText.value()}};
     }
     if (lowerExtension(package) != ".msi") {
         return Result<InstallCommand>::failure("Only .msi packages can be installed: " +
-                                               utf8Text(package));
+                                               files::pathForMessage(package));
     }
     if (systemRoot.empty()) {
         return Result<InstallCommand>::failure("Cannot find msiexec: SystemRoot is not set");
@@ -33,7 +38,8 @@ Result<InstallCommand> installCommandFor(HostSystem system, const std::filesyste
     while (!root.empty() && (root.back() == '\\' || root.back() == '/')) {
         root.pop_back();
     }
-    return InstallCommand{root + "\\System32\\msiexec.exe", {"/i", utf8Text(package), "/passive"}};
+    return InstallCommand{root + "\\System32\\msiexec.exe",
+                          {"/i", packageText.value(), "/passive"}};
 }
 
 }  // namespace pomi::update

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/update/Base64.h"
-#include "app/update/PathText.h"
+#include "files/PathText.h"
 #include "files/ReadWholeFile.h"
 #include "files/RegularFile.h"
 
@@ -187,26 +187,29 @@ Result<std::string> MinisignVerifier::verifyFile(const std::filesystem::path& fi
     if (sig.prehashed) {
         const auto hash = hashFile(file);
         if (!hash) {
-            return R::failure("Could not read " + utf8Text(file) + " (" + hash.error() + ")");
+            return R::failure("Could not read " + files::pathForMessage(file) + " (" +
+                              hash.error() + ")");
         }
         signedBytes.assign(hash.value().begin(), hash.value().end());
     } else {
         auto whole = readWhole(file);
         if (!whole) {
-            return R::failure("Could not read " + utf8Text(file) + " (" + whole.error() + ")");
+            return R::failure("Could not read " + files::pathForMessage(file) + " (" +
+                              whole.error() + ")");
         }
         signedBytes = std::move(whole).value();
     }
     if (crypto_sign_verify_detached(sig.fileSignature.data(), signedBytes.data(),
                                     signedBytes.size(), m_publicKey.data()) != 0) {
-        return R::failure("Signature does not match " + utf8Text(file));
+        return R::failure("Signature does not match " + files::pathForMessage(file));
     }
 
     std::vector<unsigned char> global(sig.fileSignature.begin(), sig.fileSignature.end());
     global.insert(global.end(), sig.trustedComment.begin(), sig.trustedComment.end());
     if (crypto_sign_verify_detached(sig.globalSignature.data(), global.data(), global.size(),
                                     m_publicKey.data()) != 0) {
-        return R::failure("Trusted comment signature does not verify for " + utf8Text(file));
+        return R::failure("Trusted comment signature does not verify for " +
+                          files::pathForMessage(file));
     }
     return sig.trustedComment;
 }

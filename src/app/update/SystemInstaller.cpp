@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/update/InstallCommand.h"
-#include "app/update/PathText.h"
+#include "files/PathText.h"
 
 namespace pomi::update {
 
@@ -59,7 +59,12 @@ Status SystemInstaller::install(const fs::path& package) {
         if (Status replaced = replaceAppImage(package); !replaced) {
             return replaced;
         }
-        return startDetached({utf8Text(m_appImage), {}});
+        const Result<std::string> appImageText = files::pathToText(m_appImage);
+        if (!appImageText) {
+            return Status::failure("Cannot start " + files::pathForMessage(m_appImage) + ": " +
+                                   appImageText.error());
+        }
+        return startDetached({appImageText.value(), {}});
     }
     const auto command = installCommandFor(kThisSystem, package, systemRoot());
     if (!command) {
@@ -76,8 +81,8 @@ Status SystemInstaller::replaceAppImage(const fs::path& package) const {
     std::error_code error;
     fs::copy_file(package, staged, fs::copy_options::overwrite_existing, error);
     if (error) {
-        return Status::failure("Could not copy the update to " + utf8Text(staged) + ": " +
-                               error.message());
+        return Status::failure("Could not copy the update to " + files::pathForMessage(staged) +
+                               ": " + error.message());
     }
     const fs::perms executable = fs::perms::owner_all | fs::perms::group_read |
                                  fs::perms::group_exec | fs::perms::others_read |
@@ -89,7 +94,7 @@ Status SystemInstaller::replaceAppImage(const fs::path& package) const {
     if (error) {
         std::error_code ignored;
         fs::remove(staged, ignored);
-        return Status::failure("Could not replace " + utf8Text(m_appImage) + ": " +
+        return Status::failure("Could not replace " + files::pathForMessage(m_appImage) + ": " +
                                error.message());
     }
     return Status::success();

@@ -19,18 +19,37 @@ e2e_helper_pids=()
 pomi_bin=""
 pomi_pid=""
 
+# The window system of the test's desktop: x11 (e2e_begin) or wayland (wl_begin, in
+# tests/e2e/wayland/lib.sh). What differs between the two is in <system>_<name> functions
+# that the helpers below call.
+e2e_window_system=x11
+
 fail() {
   echo "FAIL: $*" >&2
   if ((e2e_desktop_started)); then
-    echo "display $DISPLAY, pointer: $(xdotool getmouselocation 2>&1)" >&2
-    import -window root "$e2e_work/failure.png" 2>/dev/null &&
-      echo "screenshot: $e2e_work/failure.png" >&2
+    "${e2e_window_system}_failure_notes" >&2 || true
   fi
   if [[ -f $e2e_work/pomi.out ]]; then
     echo "--- last lines of pomi's output" >&2
     tail -n 20 "$e2e_work/pomi.out" >&2
   fi
   exit 1
+}
+
+x11_failure_notes() {
+  echo "display $DISPLAY, pointer: $(xdotool getmouselocation 2>&1)"
+  screenshot "$e2e_work/failure.png" 2>/dev/null && echo "screenshot: $e2e_work/failure.png"
+}
+
+# screenshot <file.png|file.ppm|->: the whole desktop ("-" writes a PPM to stdout).
+screenshot() { "${e2e_window_system}_screenshot" "$1"; }
+x11_screenshot() {
+  case $1 in
+    -) import -window root -depth 8 ppm:- ;;
+    *.ppm) import -window root -depth 8 ppm:"$1" ;;
+    *.png) import -window root "$1" ;;
+    *) fail "screenshot: the file must end in .png or .ppm: $1" ;;
+  esac
 }
 
 # expect_eq <what> <expected> <seen>
@@ -117,7 +136,8 @@ write_settings() {
 }
 
 # Starts pomi with the test's own HOME and XDG folders; arguments are passed on.
-start_pomi() {
+start_pomi() { "${e2e_window_system}_start_pomi" "$@"; }
+x11_start_pomi() {
   HOME="$e2e_work/home" XDG_CONFIG_HOME="$e2e_work/config" XDG_DATA_HOME="$e2e_work/data" \
     XDG_CACHE_HOME="$e2e_work/cache" XDG_RUNTIME_DIR="$e2e_work/runtime" QT_QPA_PLATFORM=xcb \
     "$pomi_bin" "$@" >>"$e2e_work/pomi.out" 2>&1 &

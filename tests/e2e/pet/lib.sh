@@ -10,7 +10,7 @@ pet_area=""
 
 # Pomi on the screen now, as "left top right bottom count feet" (see pet_box.py), or "none".
 pet_box() {
-  import -window root -depth 8 ppm:- 2>/dev/null | python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"}
+  screenshot - 2>/dev/null | python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"}
 }
 
 pet_drawn() { [[ $(pet_box) != none ]]; }
@@ -38,7 +38,7 @@ x_by_now() {
 
 # --- Pomi's eyes: open, or closed while it is stroked or asleep ---
 # The whole desktop, as a binary PPM in $e2e_work/look.ppm.
-look_at_screen() { import -window root -depth 8 ppm:"$e2e_work/look.ppm" 2>/dev/null; }
+look_at_screen() { screenshot "$e2e_work/look.ppm" 2>/dev/null; }
 # Lit eye pixels in the upper half of the box last read, in the screenshot of that read
 # (a second screenshot could find the walking pet elsewhere).
 eye_light() {

@@ -51,22 +51,14 @@ wl_tools=""
 wl_state=""
 click_box_pid=""
 
-fail() {
-  echo "FAIL: $*" >&2
-  if ((e2e_desktop_started)); then
-    screenshot "$e2e_work/failure.png" 2>/dev/null && echo "screenshot: $e2e_work/failure.png" >&2
-    echo "--- windows" >&2
-    sway_windows >&2 || true
-  fi
+wayland_failure_notes() {
+  screenshot "$e2e_work/failure.png" 2>/dev/null && echo "screenshot: $e2e_work/failure.png"
+  echo "--- windows"
+  sway_windows || true
   if [[ -f $e2e_work/clicks.log ]]; then
-    echo "--- last lines of the click box's log" >&2
-    tail -n 10 "$e2e_work/clicks.log" >&2
+    echo "--- last lines of the click box's log"
+    tail -n 10 "$e2e_work/clicks.log"
   fi
-  if [[ -f $e2e_work/pomi.out ]]; then
-    echo "--- last lines of pomi's output" >&2
-    tail -n 20 "$e2e_work/pomi.out" >&2
-  fi
-  exit 1
 }
 
 # wl_begin <pomi|-> <headless-sway.sh> <tools-dir> <single|dual> [panel|none]
@@ -79,6 +71,7 @@ wl_begin() {
   trap e2e_cleanup EXIT
   mkdir -p "$e2e_work/home" "$e2e_work/config" "$e2e_work/data" "$e2e_work/cache"
   wl_state=$e2e_work/desktop
+  e2e_window_system=wayland
 
   POMI_WL_TOOLS=$wl_tools bash "$e2e_desktop_script" start "$wl_state" "$layout" "$panel" \
     2>"$e2e_work/desktop-start.err" ||
@@ -110,14 +103,14 @@ wl_spawn() {
 # Starts pomi with the test's own HOME and XDG folders; arguments are passed on. Its
 # runtime folder is the desktop's, which belongs to this test alone. Pomi chooses Qt's
 # window system itself, as it does for a user who set none.
-start_pomi() {
+wayland_start_pomi() {
   HOME="$e2e_work/home" XDG_CONFIG_HOME="$e2e_work/config" XDG_DATA_HOME="$e2e_work/data" \
     XDG_CACHE_HOME="$e2e_work/cache" \
     env -u QT_QPA_PLATFORM "$pomi_bin" "$@" >>"$e2e_work/pomi.out" 2>&1 &
   pomi_pid=$!
 }
 
-screenshot() {
+wayland_screenshot() {
   case $1 in
     -) grim -t ppm - ;;
     *.ppm) grim -t ppm "$1" ;;
@@ -132,10 +125,6 @@ pixel_at() {
 
 colours_in() {
   screenshot - | python3 "$wl_here/colours.py" "$1"
-}
-
-pet_box() {
-  screenshot - 2>/dev/null | python3 "$pet_here/pet_box.py" ${pet_area:+"$pet_area"}
 }
 
 wl_pointer_do() {
@@ -187,8 +176,7 @@ click_box_has() { grep -qxF -- "$1" "$e2e_work/clicks.log"; }
 click_box_focused() { [[ $(grep '^focus ' "$e2e_work/clicks.log" | tail -n 1) == "focus in" ]]; }
 
 # Pomi's box now as "left top right bottom", with its centre in $pet_cx and $pet_cy, in
-# the screenshot $e2e_work/look.ppm; fails when it is not drawn.
-look_at_screen() { screenshot "$e2e_work/look.ppm"; }
+# the screenshot $e2e_work/look.ppm (look_at_screen); fails when it is not drawn.
 read_pet() {
   pet_seen_at=$EPOCHREALTIME
   look_at_screen || return 1

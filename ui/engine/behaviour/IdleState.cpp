@@ -39,7 +39,7 @@ void IdleState::enter(PetContext& context, const Json&) {
 
 void IdleState::update(PetContext& context, double stepMs) {
     Mood& mood = context.mood;
-    const Behavior& behavior = context.behavior;
+    const BehaviourTunables& behavior = context.behavior;
     mood.energy = std::max(0.0, mood.energy - behavior.energyDrainRate * stepMs / 1000);
     mood.restlessness =
         std::min(1.0, mood.restlessness + behavior.restlessnessRate * stepMs / 1000);

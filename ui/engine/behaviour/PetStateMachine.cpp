@@ -28,9 +28,9 @@ std::string inQuotes(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
-Behavior behaviorOf(const PetDefinition& definition, Console& console) {
+BehaviourTunables behaviorOf(const PetDefinition& definition, Console& console) {
     std::vector<std::string> problems;
-    Behavior behavior = Behavior::fromJson(definition.behavior, &problems);
+    BehaviourTunables behavior = BehaviourTunables::fromJson(definition.behavior, &problems);
     for (const std::string& problem : problems) {
         console.warn("Pet " + inQuotes(definition.name) + ": " + problem + "; the default is used");
     }

@@ -9,7 +9,7 @@
 
 #include "engine/AnimationRegistry.h"
 #include "engine/PetDefinition.h"
-#include "engine/behaviour/Behavior.h"
+#include "engine/behaviour/BehaviourTunables.h"
 #include "engine/behaviour/Mood.h"
 #include "engine/behaviour/PetScene.h"
 #include "engine/host/Console.h"
@@ -55,7 +55,7 @@ struct PetContext {
     double moveVelocity = 56.4;
     double baseScale = 0.6;
     PetDefinition sprite;
-    Behavior behavior;
+    BehaviourTunables behavior;
     PetStateMachine& fsm;
     engine2d::AnimationStore& animations;
     engine2d::RandomSource& random;

@@ -1,9 +1,9 @@
-#include "app/conf/PathText.h"
+#include "files/PathText.h"
 
 #include <system_error>
 #include <utility>
 
-namespace pomi::app::conf {
+namespace pomi::files {
 
 Result<std::string> pathToText(const std::filesystem::path& path) {
     try {
@@ -23,4 +23,4 @@ std::string pathForMessage(const std::filesystem::path& path) {
     return text ? std::move(text).value() : std::string("(path not valid text)");
 }
 
-}  // namespace pomi::app::conf
+}  // namespace pomi::files

@@ -10,7 +10,7 @@ namespace pomi::engine {
 
 // The tunables of a pet's behaviour. A definition's `behavior` record may override each
 // one; a key it sets to null takes its value in NULL_BEHAVIOR instead.
-struct Behavior {
+struct BehaviourTunables {
     double energyDrainRate = 0.005;         // energy lost per second of idling
     double energyRestoreAmount = 0.8;       // energy gained on waking
     double restlessnessRate = 0.0005;       // restlessness gained per second of idling
@@ -23,14 +23,14 @@ struct Behavior {
 
     // The defaults with a definition's `behavior` record laid over them. Values of the
     // wrong type keep the default; each one is named in `problems`.
-    static Behavior fromJson(const nlohmann::ordered_json& overrides,
-                             std::vector<std::string>* problems = nullptr);
+    static BehaviourTunables fromJson(const nlohmann::ordered_json& overrides,
+                                      std::vector<std::string>* problems = nullptr);
 };
 
-inline const Behavior DEFAULT_BEHAVIOR{};
+inline const BehaviourTunables DEFAULT_BEHAVIOR{};
 
 // What each key set to null stands for.
-inline const Behavior NULL_BEHAVIOR{
+inline const BehaviourTunables NULL_BEHAVIOR{
     .energyDrainRate = 0.001,
     .energyRestoreAmount = 0.8,
     .restlessnessRate = 0.0005,

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "behaviour/PetWorld.h"
-#include "engine/behaviour/Behavior.h"
+#include "engine/behaviour/BehaviourTunables.h"
 
 namespace pomi::engine {
 namespace {
 
 TEST(BehaviorTest, DefinitionOverridesKeysAndNullTakesTheNullColumn) {
     std::vector<std::string> problems;
-    const Behavior behavior = Behavior::fromJson(
+    const BehaviourTunables behavior = BehaviourTunables::fromJson(
         Json::parse(
             R"({"walkChance":0.3,"energyDrainRate":null,"baseSleepChance":null,"walkSpeedMultiplier":null,
                         "monitorWalkSpeedMultipliers":{"main":2}})"),
@@ -28,7 +28,7 @@ TEST(BehaviorTest, DefinitionOverridesKeysAndNullTakesTheNullColumn) {
 }
 
 TEST(BehaviorTest, NoRecordGivesTheDefaults) {
-    const Behavior behavior = Behavior::fromJson(Json());
+    const BehaviourTunables behavior = BehaviourTunables::fromJson(Json());
     EXPECT_DOUBLE_EQ(behavior.baseSleepChance, 800.0 / 1200);
     EXPECT_DOUBLE_EQ(behavior.energyDrainRate, 0.005);
     EXPECT_DOUBLE_EQ(behavior.walkSpeedMultiplier, 1);
@@ -41,7 +41,7 @@ TEST(BehaviorTest, ValuesOfTheWrongTypeKeepTheirDefaultAndAreNamedOnTheConsole) 
     pet.behavior = Json::parse(
         R"({"walkChance":"often","monitorWalkSpeedMultipliers":[2],"walkStreakBonus":0.1})");
     world.make(pet);
-    const Behavior& behavior = world.fsm->context().behavior;
+    const BehaviourTunables& behavior = world.fsm->context().behavior;
     EXPECT_DOUBLE_EQ(behavior.walkChance, 0.15);
     EXPECT_DOUBLE_EQ(behavior.walkStreakBonus, 0.1);
     EXPECT_TRUE(behavior.monitorWalkSpeedMultipliers.empty());
@@ -54,7 +54,7 @@ TEST(BehaviorTest, ValuesOfTheWrongTypeKeepTheirDefaultAndAreNamedOnTheConsole) 
 
 TEST(BehaviorTest, MultiplierEntriesThatAreNotNumbersAreLeftOut) {
     std::vector<std::string> problems;
-    const Behavior behavior = Behavior::fromJson(
+    const BehaviourTunables behavior = BehaviourTunables::fromJson(
         Json::parse(R"({"monitorWalkSpeedMultipliers":{"main":1.5,"overlay_1":"fast"}})"),
         &problems);
     EXPECT_EQ(behavior.monitorWalkSpeedMultipliers, (std::map<std::string, double>{{"main", 1.5}}));

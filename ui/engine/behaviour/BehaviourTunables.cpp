@@ -1,4 +1,4 @@
-#include "engine/behaviour/Behavior.h"
+#include "engine/behaviour/BehaviourTunables.h"
 
 namespace pomi::engine {
 
@@ -8,17 +8,17 @@ using Json = nlohmann::ordered_json;
 
 struct NumberKey {
     const char* name;
-    double Behavior::*field;
+    double BehaviourTunables::*field;
 };
 
 constexpr NumberKey NUMBER_KEYS[] = {
-    {"energyDrainRate", &Behavior::energyDrainRate},
-    {"energyRestoreAmount", &Behavior::energyRestoreAmount},
-    {"restlessnessRate", &Behavior::restlessnessRate},
-    {"walkStreakBonus", &Behavior::walkStreakBonus},
-    {"walkChance", &Behavior::walkChance},
-    {"baseSleepChance", &Behavior::baseSleepChance},
-    {"walkSpeedMultiplier", &Behavior::walkSpeedMultiplier},
+    {"energyDrainRate", &BehaviourTunables::energyDrainRate},
+    {"energyRestoreAmount", &BehaviourTunables::energyRestoreAmount},
+    {"restlessnessRate", &BehaviourTunables::restlessnessRate},
+    {"walkStreakBonus", &BehaviourTunables::walkStreakBonus},
+    {"walkChance", &BehaviourTunables::walkChance},
+    {"baseSleepChance", &BehaviourTunables::baseSleepChance},
+    {"walkSpeedMultiplier", &BehaviourTunables::walkSpeedMultiplier},
 };
 
 void report(std::vector<std::string>* problems, std::string problem) {
@@ -28,8 +28,9 @@ void report(std::vector<std::string>* problems, std::string problem) {
 
 }  // namespace
 
-Behavior Behavior::fromJson(const Json& overrides, std::vector<std::string>* problems) {
-    Behavior behavior = DEFAULT_BEHAVIOR;
+BehaviourTunables BehaviourTunables::fromJson(const Json& overrides,
+                                              std::vector<std::string>* problems) {
+    BehaviourTunables behavior = DEFAULT_BEHAVIOR;
     if (overrides.is_null())
         return behavior;
     if (!overrides.is_object()) {

@@ -6,7 +6,7 @@
 
 #include "result/Result.h"
 
-namespace pomi::app::conf {
+namespace pomi::files {
 
 // Paths travel as UTF-8 text (to the pages, into log lines). Windows paths are UTF-16 and
 // may hold unpaired surrogates, which have no UTF-8 form: those fail.
@@ -15,4 +15,4 @@ std::filesystem::path pathFromText(std::string_view text);
 // The path for an error message; never fails.
 std::string pathForMessage(const std::filesystem::path& path);
 
-}  // namespace pomi::app::conf
+}  // namespace pomi::files
