@@ -1,6 +1,6 @@
 #include "app/cmd/PetImportRequests.h"
 
-#include "app/conf/PathText.h"
+#include "files/PathText.h"
 #include "app/log/Targets.h"
 #include "engine/host/CommandNames.h"
 #include "files/SafeSave.h"
@@ -17,7 +17,7 @@ void registerPetImportRequests(CommandSurface& surface, const conf::ConfigFolder
             RunsOn::WorkerPool,
             [configFolder = folder.path(), &logger](const CommandCall& call) {
                 petimport::ImportRequest request;
-                request.pack = conf::pathFromText(call.args.at("path").get<std::string>());
+                request.pack = files::pathFromText(call.args.at("path").get<std::string>());
                 request.configFolder = configFolder;
                 for (const Json& name : call.args.at("takenNames")) {
                     if (name.is_string())
