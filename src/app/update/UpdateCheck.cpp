@@ -11,11 +11,11 @@
 #include "app/update/EndpointPolicy.h"
 #include "app/update/ManifestFetch.h"
 #include "app/update/PackageDownload.h"
-#include "app/update/PathText.h"
 #include "app/update/TrustedComment.h"
 #include "app/update/UpdateOffer.h"
 #include "app/update/UpdateQuestion.h"
 #include "app/update/WorkerChannel.h"
+#include "files/PathText.h"
 
 namespace pomi::update {
 
@@ -160,8 +160,8 @@ void UpdateCheck::onDownloaded(const Manifest& offer, const std::filesystem::pat
     }
     // The manifest is not signed, the comment is. It names the offered version, which is
     // newer than the running one: an older signed package under a newer number goes no further.
-    if (const Status named =
-            checkTrustedComment(comment.value(), offer.version, utf8Text(package.filename()));
+    if (const Status named = checkTrustedComment(comment.value(), offer.version,
+                                                 files::pathForMessage(package.filename()));
         !named) {
         fail("Update refused: " + named.error());
         return;
