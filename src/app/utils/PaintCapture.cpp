@@ -182,7 +182,7 @@ QRect PaintCapture::render(QImage& image, const QPoint& corner, const QRect& are
     if (source.isEmpty())
         return {};
     const QRect bounds = source.boundingRect();
-    if (straightShowsAlone()) {
+    if (image.devicePixelRatio() == 1 && straightShowsAlone()) {
         // Painted outside the shape too, where nothing of it shows.
         const QPoint offset = m_straightWidget->mapTo(&m_window, QPoint(0, 0));
         if (m_straightPainter(image, corner - offset, bounds.translated(-offset)))

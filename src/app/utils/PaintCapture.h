@@ -28,7 +28,8 @@ public:
     PaintCapture(QWidget& window, ChangeListener onChanged);
 
     // Paints the window's `area` into `image`, whose top-left pixel is the window's point
-    // `corner`. Only what the widgets draw is painted: the image is cleared beforehand.
+    // `corner` (the image may have more pixels per point, see QImage::devicePixelRatio).
+    // Only what the widgets draw is painted: the image is cleared beforehand.
     // Answers the part of the window painted on, empty for none.
     QRect render(QImage& image, const QPoint& corner, const QRect& area);
 
