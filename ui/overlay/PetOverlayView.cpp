@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/host/AppEvent.h"
 #include "engine/scene/SceneConstants.h"
 #include "overlay/FreedMemory.h"
 #include "overlay/OpaqueShape.h"
@@ -29,6 +30,8 @@ constexpr std::chrono::milliseconds kReleaseMemoryAfter{2000};
 constexpr const char* kShapedToPetsProperty = "shapedToPets";
 // Set besides where the shape only says where the pointer is taken, in boxes.
 constexpr const char* kShapedToBoxesProperty = "shapedToBoxes";
+// Set by the view while the pets may not be touched.
+constexpr const char* kTakesNoPointerProperty = "takesNoPointer";
 // A shape that shows nothing: an empty region would mean "no shape", the whole window.
 const QRegion kNothing(-1, -1, 1, 1);
 
@@ -86,6 +89,14 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
         if (!m_failed)
             scheduleNextWake();
     });
+    // A change of settings may allow touching or forbid it: the window hears of it at
+    // once, not at the next frame, which a sleeping pet may put off for long.
+    m_settingsChanged = setup.host.listen(
+        engine::appEventText(engine::AppEvent::SettingWindowToPetOverlay),
+        [this](const engine::Json&) {
+            if (!m_failed)
+                QTimer::singleShot(0, this, [this] { followPointerTaking(); });
+        });
 
     keepLargeBuffersApart();
     m_releaseMemory.setSingleShot(true);
@@ -107,6 +118,7 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
 PetOverlayView::~PetOverlayView() {
     m_timer.stop();
     m_cursorMoved.reset();
+    m_settingsChanged.reset();
     m_pointerEvents.reset();
     m_interaction.reset();
     // The scene goes first: its listeners and machines point into the engine.
@@ -121,6 +133,7 @@ void PetOverlayView::wake() {
         const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
         m_pacer.runDue(now, [this](double frameTimeMs) { runFrame(frameTimeMs); });
         followPetScale();
+        followPointerTaking();
         if (!m_dirty.empty()) {
             updateShape();
             const QRect changed(m_dirty.x, m_dirty.y, m_dirty.width, m_dirty.height);
@@ -174,6 +187,13 @@ std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
         plan.add(outlook);
     }
     return plan.framesUntilWake(untilTick + ticksPutOff * betweenTicks);
+}
+
+void PetOverlayView::followPointerTaking() {
+    QWidget* top = window();
+    const bool takesNoPointer = !m_scene->settings().allowPetInteraction;
+    if (top->property(kTakesNoPointerProperty).toBool() != takesNoPointer)
+        top->setProperty(kTakesNoPointerProperty, takesNoPointer);
 }
 
 // Pictures are kept ready at the scale they are drawn at; a new pet scale prepares them

@@ -30,7 +30,8 @@ namespace pomi::overlay {
 // touched, and their menu shows above the canvas. The pets' chances are drawn from `seed`.
 // Where no compositor draws the screen, the host sets the window's "shapedToPets" property,
 // and the view then shapes the window to the pets' opaque pixels and their menu; with
-// "shapedToBoxes" too, to the boxes round them.
+// "shapedToBoxes" too, to the boxes round them. While the pets may not be touched, the view
+// sets the window's "takesNoPointer" property, for a host that routes the pointer by region.
 class PetOverlayView final : public QWidget {
 public:
     using ErrorHandler = std::function<void(const std::string& error)>;
@@ -80,6 +81,7 @@ private:
     void scheduleNextWake();
     std::int64_t framesUntilSomethingChanges(double nowMs) const;
     void followPetScale();
+    void followPointerTaking();
     void updateShape();
     void fail(const std::exception& error);
 
@@ -102,6 +104,7 @@ private:
     PetContextMenuWidget* m_menu = nullptr;
     std::unique_ptr<CanvasPointerEvents> m_pointerEvents;
     engine::Subscription m_cursorMoved;
+    engine::Subscription m_settingsChanged;
     QElapsedTimer m_clock;
     FramePacer m_pacer{0};
     QTimer m_timer;

@@ -1,6 +1,7 @@
 #include "app/utils/OverlaySurfacePresenter.h"
 
 #include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWindow>
@@ -80,6 +81,10 @@ bool OverlaySurfacePresenter::eventFilter(QObject* watched, QEvent* event) {
         m_surface.setVisible(true);
     else if (watched == &m_window && event->type() == QEvent::Hide)
         m_surface.setVisible(false);
+    else if (watched == &m_window && event->type() == QEvent::DynamicPropertyChange &&
+             static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+                 kTakesNoPointerProperty)
+        followInputShape();
     return false;
 }
 
@@ -115,16 +120,22 @@ platform::Rect OverlaySurfacePresenter::paint(const platform::OverlayPixels& pix
 // the mouse's holder changed.
 void OverlaySurfacePresenter::followInputShape() {
     const QRegion shape = m_capture->shape();
-    const bool everywhere = QWidget::mouseGrabber() != nullptr || shape.isEmpty();
+    const bool nowhere = m_window.property(kTakesNoPointerProperty).toBool();
+    const bool everywhere = !nowhere && (QWidget::mouseGrabber() != nullptr || shape.isEmpty());
     const QPoint corner = origin();
-    if (m_inputFollowed && everywhere == m_inputEverywhere &&
-        (everywhere || (shape == m_inputShape && corner == m_inputOrigin))) {
+    if (m_inputFollowed && nowhere == m_inputNowhere && everywhere == m_inputEverywhere &&
+        (nowhere || everywhere || (shape == m_inputShape && corner == m_inputOrigin))) {
         return;
     }
     m_inputFollowed = true;
+    m_inputNowhere = nowhere;
     m_inputEverywhere = everywhere;
     m_inputShape = shape;
     m_inputOrigin = corner;
+    if (nowhere) {
+        m_surface.setInputRegion(std::vector<platform::Rect>{});
+        return;
+    }
     if (everywhere) {
         m_surface.setInputRegion(std::nullopt);
         return;

@@ -10,6 +10,11 @@
 
 namespace pomi::app {
 
+// The window property by which the overlay's view says that the pets take no pointer (the
+// user switched touching off): the surface then lets every click through, as an X11 window
+// with an empty input shape does.
+inline constexpr const char* kTakesNoPointerProperty = "takesNoPointer";
+
 // Puts the pet overlay window on the desktop's overlay surface, where Qt does not show the
 // window itself (Wayland's layer shell): what the window's widgets paint is drawn on the
 // surface and nowhere else, the surface takes the pointer where the window's shape is (everywhere
@@ -39,6 +44,7 @@ private:
     // What the surface's input region was last made from.
     bool m_inputFollowed = false;
     bool m_inputEverywhere = false;
+    bool m_inputNowhere = false;
     QRegion m_inputShape;
     QPoint m_inputOrigin;
     Qt::MouseButtons m_buttons;

@@ -108,6 +108,23 @@ TEST_F(OverlaySurfacePresenterTest,
     square->releaseMouse();
 }
 
+// While the pets may not be touched, every click reaches the windows beneath: the region
+// is empty, whatever the shape, and follows the shape again once touching is back.
+TEST_F(OverlaySurfacePresenterTest, APetThatTakesNoPointerLeavesTheInputRegionEmpty) {
+    square->moveTo(QRect(10, 10, 20, 20));
+    pumpPending();
+    window.setProperty(app::kTakesNoPointerProperty, true);
+    ASSERT_TRUE(surface.inputRegion().has_value());
+    EXPECT_TRUE(surface.inputRegion()->empty());
+    square->moveTo(QRect(30, 10, 20, 20));
+    pumpPending();
+    EXPECT_TRUE(surface.inputRegion()->empty()) << "a pet that moved takes no pointer either";
+
+    window.setProperty(app::kTakesNoPointerProperty, false);
+    ASSERT_TRUE(surface.inputRegion().has_value());
+    EXPECT_EQ(*surface.inputRegion(), (std::vector<Rect>{{-70, 10, 20, 20}}));
+}
+
 TEST_F(OverlaySurfacePresenterTest, ThePointerReachesTheWidgetBeneathItAsQtsOwnEvents) {
     // Pressed on the square, then carried outside it and let go: the square hears it all.
     surface.sendPointer({OverlayPointerEvent::Kind::Press, Point{55, 105}, 1});
