@@ -17,6 +17,10 @@ bool hasSettingType(const nlohmann::ordered_json& value, SettingType type) {
             return value.is_object() &&
                    std::all_of(value.begin(), value.end(),
                                [](const nlohmann::ordered_json& item) { return item.is_number(); });
+        case SettingType::TextList:
+            return value.is_array() &&
+                   std::all_of(value.begin(), value.end(),
+                               [](const nlohmann::ordered_json& item) { return item.is_string(); });
     }
     return false;
 }
@@ -31,6 +35,8 @@ nlohmann::ordered_json settingDefault(const SettingKey& key) {
             return key.defaultNumber;
         case SettingType::NumberMap:
             return nlohmann::ordered_json::object();
+        case SettingType::TextList:
+            return nlohmann::ordered_json::array();
     }
     return nullptr;
 }

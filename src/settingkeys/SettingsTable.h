@@ -14,6 +14,7 @@ enum class SettingType {
     Boolean,
     Number,
     NumberMap,  // an object whose every member is a number
+    TextList,   // an array whose every item is a string
 };
 
 // The numbers a setting accepts: above `above` and at most `atMost`.
@@ -32,8 +33,8 @@ struct SettingKey {
     SettingType type;
     std::string_view defaultText = {};  // a String's default
     bool defaultFlag = false;           // a Boolean's default
-    double defaultNumber = 0;           // a Number's default; a NumberMap's is empty
-    NumberRange range = {};             // a Number's values, or every member of a NumberMap
+    double defaultNumber = 0;  // a Number's default; a NumberMap's and a TextList's are empty
+    NumberRange range = {};    // a Number's values, or every member of a NumberMap
 };
 
 // The members of "app" in "settings.json", with their defaults.
@@ -67,9 +68,18 @@ inline constexpr SettingKey kMonitorWalkSpeedMultipliers{
     .name = "monitorWalkSpeedMultipliers", .type = SettingType::NumberMap, .range = {.above = 0}};
 inline constexpr SettingKey kSelectedPetName{
     .name = "selectedPetName", .type = SettingType::String, .defaultText = "Pomi"};
+
+// Settings beyond the default file: an older file lacks them, and then each keeps the
+// meaning it had before the setting existed.
+// The pets on the desktop by name, in order, the first being `selectedPetName`; a file
+// without it, or whose first name is not `selectedPetName` (written by an older Pomi that
+// changed only the selection), means that one pet alone.
+inline constexpr SettingKey kChosenPetNames{.name = "chosenPetNames",
+                                            .type = SettingType::TextList};
+inline constexpr std::size_t kMostPets = 10;
 }  // namespace setting
 
-// Every setting, in the order of the default file.
+// Every setting of the default file, in its order.
 inline constexpr std::array<SettingKey, 10> kSettingKeys{
     setting::kTheme,
     setting::kLanguage,

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace pomi::overlay {
 
@@ -56,15 +57,16 @@ PetContextMenuWidget::PetContextMenuWidget(engine::PageEvents& events, QWidget* 
 
     const QFontMetricsF metrics(m_font);
     double widest = 0;
-    for (const engine::PetMenuItem& item : engine::PetContextMenu::kItems) {
+    std::vector<engine::PetMenuItem> every(engine::PetContextMenu::kItems.begin(),
+                                           engine::PetContextMenu::kItems.end());
+    every.push_back(engine::PetContextMenu::kSendAway);
+    for (const engine::PetMenuItem& item : every) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(
                                       item.label.data(), static_cast<int>(item.label.size()))));
     }
-    const int width = std::max(
-        kMinimumWidth, static_cast<int>(std::ceil(widest)) + 2 * (kItemSidePadding + kBorderWidth));
-    const int height = static_cast<int>(engine::PetContextMenu::kItems.size()) * kItemHeight +
-                       2 * (kVerticalPadding + kBorderWidth);
-    setFixedSize(width, height);
+    m_width = std::max(kMinimumWidth,
+                       static_cast<int>(std::ceil(widest)) + 2 * (kItemSidePadding + kBorderWidth));
+    fitItems();
 
     m_fade.setDuration(kFadeMs);
     m_fade.setStartValue(0.0);
@@ -96,6 +98,7 @@ void PetContextMenuWidget::follow() {
     m_highlight.fill(0);
     m_hovered = -1;
     m_pressed = -1;
+    fitItems();
     move(static_cast<int>(std::lround(m_menu.x())), static_cast<int>(std::lround(m_menu.y())));
     raise();
     show();
@@ -105,13 +108,19 @@ void PetContextMenuWidget::follow() {
     QTimer::singleShot(0, this, [this] { m_menu.startOutsideClickWatch(); });
 }
 
+void PetContextMenuWidget::fitItems() {
+    const int count = static_cast<int>(
+        m_menu.items().empty() ? engine::PetContextMenu::kItems.size() : m_menu.items().size());
+    setFixedSize(m_width, count * kItemHeight + 2 * (kVerticalPadding + kBorderWidth));
+}
+
 QRectF PetContextMenuWidget::itemRect(int item) const {
     return QRectF(kBorderWidth, kBorderWidth + kVerticalPadding + item * kItemHeight,
                   width() - 2 * kBorderWidth, kItemHeight);
 }
 
 int PetContextMenuWidget::itemAt(QPointF position) const {
-    for (int i = 0; i < static_cast<int>(engine::PetContextMenu::kItems.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(m_menu.items().size()); ++i) {
         if (itemRect(i).contains(position))
             return i;
     }
@@ -138,15 +147,14 @@ void PetContextMenuWidget::paintEvent(QPaintEvent*) {
     painter.save();
     painter.setClipPath(outline);
     painter.setFont(m_font);
-    for (int i = 0; i < static_cast<int>(engine::PetContextMenu::kItems.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(m_menu.items().size()); ++i) {
         const QRectF row = itemRect(i);
         if (m_highlight[static_cast<std::size_t>(i)] > 0) {
             QColor hover = kHoverBackground;
             hover.setAlphaF(static_cast<float>(m_highlight[static_cast<std::size_t>(i)]));
             painter.fillRect(row, hover);
         }
-        const std::string_view label =
-            engine::PetContextMenu::kItems[static_cast<std::size_t>(i)].label;
+        const std::string_view label = m_menu.items()[static_cast<std::size_t>(i)].label;
         painter.setPen(kText);
         painter.drawText(row.adjusted(kItemSidePadding, 0, -kItemSidePadding, 0),
                          Qt::AlignLeft | Qt::AlignVCenter,
@@ -191,7 +199,7 @@ void PetContextMenuWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = std::exchange(m_pressed, -1);
     if (item < 0 || item != pressed)
         return;
-    m_menu.choose(engine::PetContextMenu::kItems[static_cast<std::size_t>(item)].action);
+    m_menu.choose(m_menu.items()[static_cast<std::size_t>(item)].action);
 }
 
 }  // namespace pomi::overlay

@@ -30,6 +30,7 @@ protected:
 
 private:
     void follow();
+    void fitItems();
     int itemAt(QPointF position) const;
     void setHovered(int item);
     QRectF itemRect(int item) const;
@@ -38,8 +39,9 @@ private:
     QFont m_font;
     int m_hovered = -1;
     int m_pressed = -1;
-    std::array<double, engine::PetContextMenu::kItems.size()> m_highlight{};  // 0 to 1, per item
-    std::array<double, engine::PetContextMenu::kItems.size()> m_fadeFrom{};
+    int m_width = 0;
+    std::array<double, engine::PetContextMenu::kMostItems> m_highlight{};  // 0 to 1, per item
+    std::array<double, engine::PetContextMenu::kMostItems> m_fadeFrom{};
     QVariantAnimation m_fade;
 };
 

@@ -198,6 +198,7 @@ TEST_F(PetsTest, APetLandingAcrossASeamStandsOnTheFloorOfTheMonitorUnderItsFeet)
         local.start(desktopOf({monitor("left", 0, 0, 1280, 1024),
                                monitor("main", 1280, 0, 1920, 1080, 40, 1, true)}),
                     {}, {testPet()});
+        local.scene->removePet(local.pet().id);
         local.scene->addPetAtPosition(testPet(), row.x, 64);
         SCOPED_TRACE(row.x);
         for (int i = 0; i < 600 && (local.state() == "fall" || local.state() == "jump"); ++i)

@@ -231,5 +231,41 @@ TEST(PetLoads, PlacesTheSelectedCustomPetAfterTheBuiltInOnes) {
     EXPECT_EQ(state.defaultPet().back().name, "Fox");
 }
 
+// The pets placed from the two keys: the list while it begins with the selected pet,
+// unknown names left out, at most ten; else the selected pet alone.
+TEST(PetLoads, PlacesTheChosenPetsInOrder) {
+    const struct {
+        const char* what;
+        std::string selected;
+        std::vector<std::string> chosen;
+        std::vector<std::string> placed;
+    } rows[] = {
+        {"an older file: no list", "Fox", {}, {"Fox"}},
+        {"the list", "Fox", {"Fox", "Pomi", "Fox"}, {"Fox", "Pomi", "Fox"}},
+        {"a selection changed without the list", "Pomi", {"Fox", "Pomi"}, {"Pomi"}},
+        {"a name that no pet has", "Fox", {"Fox", "Nobody", "Pomi"}, {"Fox", "Pomi"}},
+        {"no name that a pet has", "Nobody", {"Nobody", "Ghost"}, {"Pomi"}},
+        {"more than ten", "Fox", std::vector<std::string>(12, "Fox"),
+         std::vector<std::string>(10, "Fox")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        PetFolderHost folder(
+            {{"/config/Pomi/pets.json", petsFile(kFox)}, {"/config/Pomi/media/fox.png", "png"}});
+        testing::MemoryLocalStorage storage;
+        SettingsState state(storage);
+        state.setSelectedPetName(row.selected);
+        state.setChosenPetNames(row.chosen);
+        bool loaded = false;
+        loadPets(folder.host, state, [&] { loaded = true; });
+        folder.host.deliver();
+        ASSERT_TRUE(loaded);
+        std::vector<std::string> placed;
+        for (const engine::PetDefinition& pet : state.pets())
+            placed.push_back(pet.name);
+        EXPECT_EQ(placed, row.placed);
+    }
+}
+
 }  // namespace
 }  // namespace pomi::settings

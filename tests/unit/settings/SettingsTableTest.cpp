@@ -28,6 +28,8 @@ std::string defaultText(const SettingKey& key) {
         }
         case SettingType::NumberMap:
             return "{}";
+        case SettingType::TextList:
+            return "[]";
     }
     return "?";
 }

@@ -10,6 +10,7 @@
 #include "engine/BuiltInPets.h"
 #include "engine/host/DispatchType.h"
 #include "settings/change/ChangePayload.h"
+#include "settings/change/PetsOnDesktop.h"
 #include "settings/change/SettingChanges.h"
 #include "settings/state/PetLoads.h"
 
@@ -181,6 +182,53 @@ TEST(ChangeProcedure, SelectedPetIsWrittenAndSentOnAsTheWholePetToAdd) {
         EXPECT_EQ(sent.states[i].first, builtIn.states[i].first);
         EXPECT_EQ(sent.states[i].second.frames, builtIn.states[i].second.frames);
     }
+}
+
+TEST(ChangeProcedure, APetAddedBesideJoinsTheListUpToTheLimitAndChoosingOneStartsItAnew) {
+    SettingsPage page;
+    for (int i = 0; i < 9; ++i)
+        page.changes.applySettingChange(DispatchType::AddPetBeside, i % 2 ? "Pomi" : "Mochi");
+    page.changes.applySettingChange(DispatchType::AddPetBeside, "Nobody");
+    page.files.host.deliver();
+    ASSERT_EQ(page.state.chosenPetNames().size(), 10u);
+    EXPECT_EQ(page.state.chosenPetNames()[1], "Mochi");
+    EXPECT_EQ(page.app().at("chosenPetNames"), Json(page.state.chosenPetNames()));
+    EXPECT_EQ(page.app().at("selectedPetName"), "Pomi") << "the first pet stays the selected one";
+    ASSERT_EQ(page.host.emitted.size(), 9u);
+    EXPECT_EQ(page.host.emitted[0].payload.at("dispatchType"), "Add pet beside");
+    EXPECT_EQ(page.host.emitted[0].payload.at("value").at("name"), "Mochi");
+    EXPECT_TRUE(page.files.host.consoleLines.lines.empty());
+
+    page.changes.applySettingChange(DispatchType::AddPetBeside, "Pomi");
+    page.files.host.deliver();
+    EXPECT_EQ(page.state.chosenPetNames().size(), 10u);
+    EXPECT_EQ(page.host.emitted.size(), 9u) << "the eleventh is not sent";
+    ASSERT_EQ(page.files.host.consoleLines.lines.size(), 1u);
+
+    page.changes.applySettingChange(DispatchType::ChangeSelectedPet, "Mochi");
+    page.files.host.deliver();
+    EXPECT_EQ(page.state.chosenPetNames(), std::vector<std::string>{"Mochi"});
+    EXPECT_EQ(page.app().at("chosenPetNames"), Json::array({"Mochi"}));
+    EXPECT_EQ(page.app().at("selectedPetName"), "Mochi");
+}
+
+// What the overlay's window does when a pet has been sent away from the desktop.
+TEST(PetsOnDesktop, TheOverlaysWordIsWrittenWithTheFirstPetAsTheSelectedOne) {
+    SettingsPage page;
+    for (const Json& bad : {Json("Pomi"), Json{{"pets", Json::array()}},
+                            Json{{"pets", Json::array({"Pomi", 3})}}, Json{{"kinds", "Pomi"}}}) {
+        followPetsOnDesktop(bad, page.state, &page.writer);
+    }
+    page.files.host.deliver();
+    EXPECT_EQ(page.files.saves, 0);
+    EXPECT_EQ(page.state.chosenPetNames(), std::vector<std::string>{"Pomi"});
+
+    followPetsOnDesktop(Json{{"pets", Json::array({"Mochi", "Fern"})}}, page.state, &page.writer);
+    page.files.host.deliver();
+    EXPECT_EQ(page.state.selectedPetName(), "Mochi");
+    EXPECT_EQ(page.state.chosenPetNames(), (std::vector<std::string>{"Mochi", "Fern"}));
+    EXPECT_EQ(page.app().at("selectedPetName"), "Mochi");
+    EXPECT_EQ(page.app().at("chosenPetNames"), Json::array({"Mochi", "Fern"}));
 }
 
 TEST(ChangeProcedure, UnknownSelectedPetChangesNothingButTheLogLine) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -12,7 +13,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -285,6 +285,45 @@ TEST(SettingWindowView, APackDroppedOnThePetsCardIsOfferedAtOnceAndOneItCannotIm
     EXPECT_FALSE(other.isAccepted()) << "only files and folders are taken";
 }
 
+TEST(SettingWindowView, PetsCardAddsPetsBesideUpToTheLimitAndFollowsTheOverlay) {
+    SettingWindowRig rig;
+    SettingWindow& page = rig.open();
+    const auto line = [&] { return page.petPage().petsOnDesktop().text().toStdString(); };
+    const auto plusOf = [&](std::size_t cell) {
+        return page.petPage().petCells().at(cell)->addBesideButton();
+    };
+    EXPECT_EQ(line(), "1 pet is on the desktop. \"+\" adds one more beside them, up to 10.");
+    EXPECT_EQ(page.petPage().petCells().back()->addBesideButton(), nullptr)
+        << "\"Add a pet\" has no \"+\"";
+
+    QTest::mouseClick(plusOf(1), Qt::LeftButton);  // Mochi
+    rig.fake.deliver();
+    EXPECT_EQ(rig.state.chosenPetNames(), (std::vector<std::string>{"Pomi", "Mochi"}));
+    EXPECT_EQ(rig.state.selectedPetName(), "Pomi");
+    ASSERT_FALSE(rig.host.emitted.empty());
+    EXPECT_EQ(rig.host.emitted.back().payload["dispatchType"], "Add pet beside");
+    EXPECT_EQ(Json::parse(rig.file)["app"]["chosenPetNames"], Json::array({"Pomi", "Mochi"}));
+    EXPECT_EQ(line(), "2 pets are on the desktop. \"+\" adds one more beside them, up to 10.");
+
+    for (int i = 0; i < 8; ++i)
+        QTest::mouseClick(plusOf(0), Qt::LeftButton);
+    rig.fake.deliver();
+    EXPECT_EQ(rig.state.chosenPetNames().size(), 10u);
+    EXPECT_EQ(line(),
+              "10 pets are on the desktop, the most there can be: send one away from its menu "
+              "to make room.");
+    EXPECT_FALSE(plusOf(2)->isEnabled());
+    EXPECT_EQ(plusOf(2)->toolTip(), "There are 10 pets on the desktop already");
+
+    // The overlay sends one away and says what is left.
+    rig.fake.send("pets-on-desktop", Json{{"pets", Json::array({"Mochi", "Pomi"})}});
+    EXPECT_EQ(rig.state.selectedPetName(), "Mochi");
+    EXPECT_EQ(line(), "2 pets are on the desktop. \"+\" adds one more beside them, up to 10.");
+    EXPECT_TRUE(plusOf(2)->isEnabled());
+    EXPECT_EQ(page.petPage().petCells()[1]->kind(), PetCell::Kind::active);
+    EXPECT_TRUE(rig.errors.empty());
+}
+
 TEST(SettingWindowView, ALongPetNameIsCutWithAnEllipsisBeforeReload) {
     SettingWindowRig rig;
     SettingsState::PetList pets = rig.state.defaultPet();
@@ -358,8 +397,7 @@ TEST(SettingWindowView, ThePetPageScrollsInSightAndOpensAtItsTop) {
     QScrollBar& cellBar = *cells->verticalScrollBar();
     // Between the two columns of cells the card's own dark fill shows, not the toolkit's.
     const std::vector<PetCell*>& petCells = pet.petCells();
-    const QPoint gap = petCells[0]->mapTo(rig.window.get(),
-                                          QPoint(petCells[0]->width() + 6, 20));
+    const QPoint gap = petCells[0]->mapTo(rig.window.get(), QPoint(petCells[0]->width() + 6, 20));
     EXPECT_LT(rig.window->grab().toImage().pixelColor(gap).lightness(), 60);
     // Marked as coming from the window system, as a real wheel's turn: only such a turn
     // goes on to the parents.
@@ -426,22 +464,26 @@ TEST(SettingWindowView, KeyboardMovesThroughThePagesAndWorksTheControls) {
     // Tab from the navigation reaches the pet page's controls in order.
     QWidget* focused = QApplication::focusWidget();
     QList<QWidget*> reached;
-    for (int i = 0; i < 12 && reached.size() < 6; ++i) {
+    for (int i = 0; i < 16 && reached.size() < 9; ++i) {
         QTest::keyClick(focused, Qt::Key_Tab);
         focused = QApplication::focusWidget();
         if (page.petPage().isAncestorOf(focused)) {
             reached << focused;
         }
     }
-    ASSERT_EQ(reached.size(), 6);
+    ASSERT_EQ(reached.size(), 9);
     const std::vector<PetCell*>& cells = page.petPage().petCells();
     EXPECT_EQ(reached[0], &page.petPage().reloadButton());
     EXPECT_EQ(reached[1], &page.petPage().petEnabled());
     EXPECT_EQ(reached[2], &page.petPage().scale());
-    // Pomi is active and takes no stop; Mochi, Fern and "Add a pet" do.
-    EXPECT_EQ(reached[3], cells[1]);
-    EXPECT_EQ(reached[4], cells[2]);
-    EXPECT_EQ(reached[5], cells.back());
+    // Pomi is active and takes no stop but its "+" does; Mochi, Fern, their "+" and
+    // "Add a pet" do.
+    EXPECT_EQ(reached[3], cells[0]->addBesideButton());
+    EXPECT_EQ(reached[4], cells[1]);
+    EXPECT_EQ(reached[5], cells[1]->addBesideButton());
+    EXPECT_EQ(reached[6], cells[2]);
+    EXPECT_EQ(reached[7], cells[2]->addBesideButton());
+    EXPECT_EQ(reached[8], cells.back());
 
     rig.fake.answerValue("show_pet_window", Json(true));
     QTest::keyClick(&page.petPage().petEnabled(), Qt::Key_Space);

@@ -9,6 +9,7 @@ namespace pomi::engine {
 enum class AppEvent {
     SettingWindowToPetOverlay,  // a settings change, to the window "main" only
     PetReload,                  // rebuild the overlay's scene, to every window
+    PetsOnDesktop,              // the overlay's pets after one was sent away, to every window
 };
 
 constexpr std::string_view appEventName(AppEvent event) {
@@ -17,6 +18,8 @@ constexpr std::string_view appEventName(AppEvent event) {
             return "settingWindowToPetOverlay";
         case AppEvent::PetReload:
             return "pet-reload";
+        case AppEvent::PetsOnDesktop:
+            return "pets-on-desktop";
     }
     return {};
 }

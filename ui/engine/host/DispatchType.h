@@ -20,6 +20,7 @@ enum class DispatchType {
     ChangePetScale,
     ChangeSelectedPet,
     ChangeMonitorWalkSpeedMultipliers,
+    AddPetBeside,  // a pet to the overlay, a pet's name in the settings window: one more of it
 };
 
 // "RemovePet" is written without a space, unlike the others.
@@ -49,6 +50,8 @@ constexpr std::string_view dispatchTypeValue(DispatchType type) {
             return "Change selected pet";
         case DispatchType::ChangeMonitorWalkSpeedMultipliers:
             return "Change monitor walk speed multipliers";
+        case DispatchType::AddPetBeside:
+            return "Add pet beside";
     }
     return {};
 }

@@ -34,6 +34,8 @@ void PetActions::perform(const std::string& petId, const std::string& action) {
         fsm->transition(StateName::WalkToSleep);
     } else if (action == "sit") {
         fsm->transition(hasState(**found, StateName::Sit) ? StateName::Sit : StateName::Idle);
+    } else if (action == "send-away") {
+        m_scene.sendAway(petId);
     } else if (action == "hide") {
         commands::hidePetWindow(m_host, ignoreReply);
     } else if (action == "settings") {

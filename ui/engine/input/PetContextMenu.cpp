@@ -14,12 +14,12 @@ void PetContextMenu::setInnerSize(double width, double height, double canvasUnit
 }
 
 engine2d::Vec2 PetContextMenu::placement(engine2d::Vec2 pointer, double innerWidth,
-                                         double innerHeight) {
-    double top = pointer.y - kMenuHeight;
+                                         double innerHeight, double menuHeight) {
+    double top = pointer.y - menuHeight;
     if (top < 0) {
         top = pointer.y + kBelowPointerGap;
-        if (top + kMenuHeight > innerHeight)
-            top = innerHeight - kMenuHeight;
+        if (top + menuHeight > innerHeight)
+            top = innerHeight - menuHeight;
     }
     double left = pointer.x;
     if (left + kRightEdgeRoom > innerWidth)
@@ -32,9 +32,18 @@ void PetContextMenu::open(const Json& detail) {
         !detail["x"].is_number() || !detail["y"].is_number()) {
         return;
     }
+    const bool canSendAway = detail.contains("canSendAway") && detail["canSendAway"].is_boolean() &&
+                             detail["canSendAway"].get<bool>();
+    m_itemCount = 0;
+    for (const PetMenuItem& item : kItems) {
+        m_items[m_itemCount++] = item;
+        if (canSendAway && item.action == "sit")
+            m_items[m_itemCount++] = kSendAway;
+    }
     const engine2d::Vec2 pointer{detail["x"].get<double>() / m_unitsPerPixel,
                                  detail["y"].get<double>() / m_unitsPerPixel};
-    const engine2d::Vec2 at = placement(pointer, m_innerWidth, m_innerHeight);
+    const engine2d::Vec2 at =
+        placement(pointer, m_innerWidth, m_innerHeight, menuHeight(m_itemCount));
     m_x = at.x;
     m_y = at.y;
     m_petId = detail.contains("petId") && detail["petId"].is_string()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,8 +27,15 @@ public:
                                                         {"Hide Pet", "hide"},
                                                         {"Open Settings", "settings"},
                                                         {"Quit", "quit"}}};
-    static constexpr double kItemHeight = 24;                               // pixels
-    static constexpr double kMenuHeight = kItems.size() * kItemHeight + 8;  // 128 pixels
+    // Shown after "Sit" while more than one pet lives, so a single pet's menu stays as it was.
+    static constexpr PetMenuItem kSendAway{"Send away", "send-away"};
+    static constexpr std::size_t kMostItems = kItems.size() + 1;
+    static constexpr double kItemHeight = 24;  // pixels
+    static constexpr double kMenuPadding = 8;  // pixels, above and below the items together
+    static constexpr double kMenuHeight = kItems.size() * kItemHeight + kMenuPadding;  // 128
+    static double menuHeight(std::size_t items) {
+        return static_cast<double>(items) * kItemHeight + kMenuPadding;
+    }
     static constexpr double kRightEdgeRoom =
         130;  // pixels kept between the menu's left and the window's right edge
     static constexpr double kBelowPointerGap = 4;  // pixels
@@ -44,7 +53,8 @@ public:
 
     // Above the pointer; below it when there is no room above, and up from the bottom
     // when it would then overflow; moved left to keep 130 pixels from the right edge.
-    static engine2d::Vec2 placement(engine2d::Vec2 pointer, double innerWidth, double innerHeight);
+    static engine2d::Vec2 placement(engine2d::Vec2 pointer, double innerWidth, double innerHeight,
+                                    double menuHeight = kMenuHeight);
 
     // A click outside the menu closes it, but only once the watch has started: the view
     // starts it on the event loop's next turn, so the press that opened the menu is not one.
@@ -63,6 +73,8 @@ public:
     double x() const { return m_x; }
     double y() const { return m_y; }
     const std::string& petId() const { return m_petId; }
+    // The items of the menu as it shows now.
+    std::span<const PetMenuItem> items() const { return {m_items.data(), m_itemCount}; }
 
 private:
     void open(const Json& detail);
@@ -79,6 +91,8 @@ private:
     double m_x = 0;
     double m_y = 0;
     std::string m_petId;
+    std::array<PetMenuItem, kMostItems> m_items{};
+    std::size_t m_itemCount = 0;
 };
 
 }  // namespace pomi::engine

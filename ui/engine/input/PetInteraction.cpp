@@ -27,11 +27,15 @@ PetInteraction::~PetInteraction() {
 void PetInteraction::onRightPress(engine2d::Vec2 position) {
     if (!m_scene.settings().allowPetInteraction)
         return;
-    for (const Pet* pet : m_scene.pets()) {
-        if (!rectContains(pet->sprite.drawnRect(), position))
+    // The last pet is drawn on top: it takes the press.
+    const std::vector<Pet*> pets = m_scene.pets();
+    for (auto pet = pets.rbegin(); pet != pets.rend(); ++pet) {
+        if (!rectContains((*pet)->sprite.drawnRect(), position))
             continue;
-        m_events.dispatch("pet-context-menu",
-                          Json{{"petId", pet->id}, {"x", position.x}, {"y", position.y}});
+        m_events.dispatch("pet-context-menu", Json{{"petId", (*pet)->id},
+                                                   {"x", position.x},
+                                                   {"y", position.y},
+                                                   {"canSendAway", pets.size() > 1}});
         return;
     }
 }

@@ -20,7 +20,9 @@ struct Pet {
     engine2d::Sprite& sprite;
     std::vector<std::string> availableStates;  // the definition's state names, in order
     Direction direction = Direction::UNKNOWN;
-    std::string id;
+    std::string id;             // unique among the pets on screen
+    std::string kind;           // the definition's name
+    double lastMeetingMs = -1;  // behaviour time it last met another pet; -1 before the first
     std::optional<std::string> currentMonitorLabel;  // unset until the bounds rule sets it
     PetBehaviour* fsm = nullptr;                     // the pet's state machine, owned by the scene
 };

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/host/AppEvent.h"
+#include "engine/monitors/PetBounds.h"
 #include "engine/pet/StateNames.h"
+#include "engine/scene/PetMeeting.h"
 #include "engine/scene/SceneConstants.h"
 
 namespace pomi::engine {
@@ -52,7 +54,14 @@ void Pets::preload(engine2d::Engine& engine) {
         m_host.console().error("NO SPRITE CONFIG FOUND");
         return;
     }
-    m_animationRegistry.setSpriteConfig(m_spriteConfig);
+    // Pets of one kind share its pictures: each kind is loaded once.
+    std::vector<PetDefinition> kinds;
+    for (const PetDefinition& definition : m_spriteConfig) {
+        if (std::none_of(kinds.begin(), kinds.end(),
+                         [&](const PetDefinition& kind) { return kind.name == definition.name; }))
+            kinds.push_back(definition);
+    }
+    m_animationRegistry.setSpriteConfig(std::move(kinds));
     m_animationRegistry.loadAllSpriteSheet();
 }
 
@@ -64,8 +73,8 @@ void Pets::create(engine2d::Engine& engine) {
         });
     rebuildMonitorFloors();
     m_input.turnOnIgnoreCursorEvents();
-    if (!m_spriteConfig.empty())
-        addPet(m_spriteConfig.front());
+    for (std::size_t i = 0; i < m_spriteConfig.size() && i < kMaxPets; ++i)
+        addPet(m_spriteConfig[i]);
     handOverPets();
     m_settingsListener =
         m_host.listen(appEventText(AppEvent::SettingWindowToPetOverlay),
@@ -85,6 +94,7 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
         return;
     // The time above one tick is dropped: behaviour never runs more than once a frame.
     m_msSinceBehaviourTick = 0;
+    m_msSinceStart += UPDATE_DELAY;
 
     if (m_settings.allowPetInteraction && !m_isDragging)
         m_input.checkIsMouseInOnPet();
@@ -105,6 +115,7 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
         }
         fsm.update(UPDATE_DELAY);
     }
+    greetWhenMeeting();
 }
 
 std::int64_t Pets::ticksWithoutEffect(double msUntilTick, double msBetweenTicks) const {
@@ -143,7 +154,7 @@ void Pets::addPet(PetDefinition definition) {
 }
 
 void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
-    if (!m_engine)
+    if (!m_engine || m_pets.size() >= kMaxPets)
         return;
     m_animationRegistry.registerSpriteStateAnimation(definition);
 
@@ -155,7 +166,8 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     for (const auto& state : definition.states)
         pet->availableStates.push_back(state.first);
     pet->direction = Direction::UNKNOWN;
-    pet->id = definition.id;
+    pet->id = freePetId(definition.id);
+    pet->kind = definition.name;
 
     sprite.enableBody(engine2d::BodyDef{
         .allowGravity = true, .gravity = {0, 0}, .maxVelocity = {kMaxSpeedX, kMaxSpeedY}});
@@ -164,6 +176,9 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
 
     // Every pet drops in and lands, with a picture for falling or holding the one it shows.
     const bool startsFalling = !definition.states.empty();
+    const bool pageMoodTaken = std::any_of(m_pets.begin(), m_pets.end(),
+                                           [](const ScenePet& other) { return !other.ownMood; });
+    std::unique_ptr<Mood> ownMood = pageMoodTaken ? std::make_unique<Mood>() : nullptr;
     auto fsm = std::make_unique<PetStateMachine>(
         *pet, *this,
         PetStateMachineOptions{.allowClimbing = m_settings.allowPetClimbing,
@@ -172,14 +187,11 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
                                .baseScale = effectiveScale(),
                                .sprite = std::move(definition)},
         PetEnvironment{m_animationRegistry, m_engine->animations(), m_engine->random(),
-                       m_engine->wallClock(), m_host.console(), m_mood});
+                       m_engine->wallClock(), m_host.console(), ownMood ? *ownMood : m_mood});
     overlayWalkSpeedMultipliers(*fsm);
     pet->fsm = fsm.get();
 
-    for (ScenePet& old : m_pets)
-        destroyPet(old);
-    m_pets.clear();
-    m_pets.push_back(ScenePet{std::move(pet), std::move(fsm)});
+    m_pets.push_back(ScenePet{std::move(pet), std::move(fsm), std::move(ownMood)});
     m_pets.back().fsm->start(startsFalling ? std::optional<std::string_view>(StateName::Fall)
                                            : std::optional<std::string_view>(StateName::Idle));
     handOverPets();
@@ -199,6 +211,86 @@ void Pets::removePet(const std::string& id) {
     }
     std::erase_if(m_pets, [](const ScenePet& scenePet) { return !scenePet.fsm; });
     handOverPets();
+}
+
+bool Pets::sendAway(const std::string& id) {
+    if (m_pets.size() < 2)
+        return false;
+    const auto found = std::find_if(m_pets.begin(), m_pets.end(), [&id](const ScenePet& scenePet) {
+        return scenePet.pet->id == id;
+    });
+    if (found == m_pets.end())
+        return false;
+    destroyPet(*found);
+    m_pets.erase(found);
+    handOverPets();
+    Json kinds = Json::array();
+    for (const std::string& kind : kindsOnDesktop())
+        kinds.push_back(kind);
+    m_host.emitToAll(appEventText(AppEvent::PetsOnDesktop), Json{{"pets", std::move(kinds)}});
+    return true;
+}
+
+std::vector<std::string> Pets::kindsOnDesktop() const {
+    std::vector<std::string> kinds;
+    kinds.reserve(m_pets.size());
+    for (const ScenePet& scenePet : m_pets)
+        kinds.push_back(scenePet.pet->kind);
+    return kinds;
+}
+
+std::string Pets::freePetId(const std::string& definitionId) const {
+    const auto taken = [this](const std::string& id) {
+        return std::any_of(m_pets.begin(), m_pets.end(),
+                           [&id](const ScenePet& scenePet) { return scenePet.pet->id == id; });
+    };
+    if (!taken(definitionId))
+        return definitionId;
+    for (std::size_t n = 2;; ++n) {
+        std::string id = definitionId + " " + std::to_string(n);
+        if (!taken(id))
+            return id;
+    }
+}
+
+// Two pets that meet while walking stop and greet each other, face to face, now and then.
+void Pets::greetWhenMeeting() {
+    if (m_pets.size() < 2 || !m_engine)
+        return;
+    const auto meetingView = [](const ScenePet& scenePet) {
+        const Pet& pet = *scenePet.pet;
+        const engine2d::Body* body = pet.sprite.body();
+        return MeetingPet{
+            .walking = scenePet.fsm->currentState() == StateName::Walk && body && body->enabled(),
+            .x = pet.sprite.position().x,
+            .y = pet.sprite.position().y,
+            .halfWidth = PetBounds::halfWidth(pet),
+            .velocityX = body ? body->velocity().x : 0,
+            .monitor = pet.currentMonitorLabel.value_or(""),
+            .lastMeetingMs = pet.lastMeetingMs};
+    };
+    for (std::size_t i = 0; i < m_pets.size(); ++i) {
+        for (std::size_t j = i + 1; j < m_pets.size(); ++j) {
+            if (!areMeeting(meetingView(m_pets[i]), meetingView(m_pets[j]), m_msSinceStart))
+                continue;
+            Pet& a = *m_pets[i].pet;
+            Pet& b = *m_pets[j].pet;
+            a.lastMeetingMs = m_msSinceStart;
+            b.lastMeetingMs = m_msSinceStart;
+            if (m_engine->random().next() >= kGreetingChance)
+                continue;
+            const bool aOnLeft = a.sprite.position().x <= b.sprite.position().x;
+            for (ScenePet* scenePet : {&m_pets[i], &m_pets[j]}) {
+                scenePet->fsm->transition(StateName::Greet);
+                if (engine2d::Body* body = scenePet->pet->sprite.body())
+                    body->setVelocityX(0);
+            }
+            const double scaleA = std::abs(a.sprite.scale().x);
+            const double scaleB = std::abs(b.sprite.scale().x);
+            a.sprite.setScale({aOnLeft ? scaleA : -scaleA, a.sprite.scale().y});
+            b.sprite.setScale({aOnLeft ? -scaleB : scaleB, b.sprite.scale().y});
+        }
+    }
 }
 
 void Pets::scalePet(Pet& pet, double scale) {

@@ -21,9 +21,9 @@
 
 namespace pomi::engine {
 
-// The overlay's scene: the pet on screen, the floors of the monitors, the frame loop that
-// keeps the pet on them and advances its behaviour in fixed ticks, and the settings the
-// settings window sends while Pomi runs.
+// The overlay's scene: the pets on screen (up to kMaxPets, the last added drawn on top),
+// the floors of the monitors, the frame loop that keeps the pets on them and advances their
+// behaviour in fixed ticks, and the settings the settings window sends while Pomi runs.
 class Pets final : public engine2d::Scene, public PetScene {
 public:
     struct Setup {
@@ -31,7 +31,7 @@ public:
         Mood& mood;
         VirtualDesktop virtualDesktop;
         SceneSettings settings;
-        std::vector<PetDefinition> spriteConfig;  // the overlay's pet list
+        std::vector<PetDefinition> spriteConfig;  // the overlay's pet list, one entry a pet
         InputManager& input;
     };
 
@@ -44,10 +44,19 @@ public:
     void create(engine2d::Engine& engine) override;
     void update(engine2d::Engine& engine, double timeMs, double deltaMs) override;
 
+    static constexpr std::size_t kMaxPets = settingkeys::setting::kMostPets;
+
+    // A new pet beside those on screen; nothing at kMaxPets. Each pet gets an id of its own:
+    // the definition's id, then "id 2", "id 3" for more of the same kind.
     void addPet(PetDefinition definition);
     void addPetAtPosition(PetDefinition definition, double x, double y);
     void replacePet(PetDefinition definition);
     void removePet(const std::string& id);
+    // The pet's menu: takes the pet away while another stays, and tells every window the
+    // kinds left ("pets-on-desktop"). False, and nothing changes, for the last pet.
+    bool sendAway(const std::string& id);
+    // The kinds (definition names) of the pets on screen, in order.
+    std::vector<std::string> kindsOnDesktop() const;
     void scalePet(Pet& pet, double scale);
     void scaleAllPets(double scale);
     // One "settingWindowToPetOverlay" payload: {message, dispatchType, value}.
@@ -82,6 +91,9 @@ private:
     struct ScenePet {
         std::unique_ptr<Pet> pet;
         std::unique_ptr<PetStateMachine> fsm;
+        // One pet lives with the page's mood, kept across scenes; each other pet has its
+        // own, so that several pets do not drain one pet's energy together.
+        std::unique_ptr<Mood> ownMood;
     };
 
     void rebuildMonitorFloors();
@@ -92,6 +104,8 @@ private:
     void everyPetToIdle();
     void overlayWalkSpeedMultipliers(PetStateMachine& fsm) const;
     ScenePet* findBySprite(const engine2d::Sprite& sprite);
+    std::string freePetId(const std::string& definitionId) const;
+    void greetWhenMeeting();
 
     PageHost& m_host;
     Mood& m_mood;
@@ -107,6 +121,7 @@ private:
     // One per monitor, in the layout's order.
     std::vector<std::uint32_t> m_floorStrips;
     double m_msSinceBehaviourTick = 0;  // ms, towards the next behaviour tick
+    double m_msSinceStart = 0;          // behaviour time, for the greetings' pauses
     bool m_isDragging = false;
     Subscription m_settingsListener;
 };

@@ -61,6 +61,15 @@ void Pets::applySettingsEvent(const Json& payload) {
             handOverPets();
             break;
         }
+        case DispatchType::AddPetBeside: {
+            if (!value.is_object())
+                return wrongValue();
+            PetDefinition definition = PetDefinition::fromJson(value);
+            if (definition.id.empty())
+                definition.id = definition.name;
+            addPet(std::move(definition));
+            break;
+        }
         case DispatchType::RemovePet:
             if (!value.is_string())
                 return wrongValue();

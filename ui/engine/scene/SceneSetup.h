@@ -17,7 +17,7 @@ struct SceneSetup {
     LayoutMapping mapping;            // physical pixels to canvas units
     VirtualDesktop virtualDesktop;    // the page's monitor layout cache
     SceneSettings settings;           // read from the page's settings state
-    std::vector<PetDefinition> pets;  // the pets load: at most one pet
+    std::vector<PetDefinition> pets;  // the pets load: the chosen pets, at most ten
 };
 
 }  // namespace pomi::engine

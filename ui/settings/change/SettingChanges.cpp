@@ -47,6 +47,7 @@ bool fitsType(DispatchType type, const Json& value) {
         case DispatchType::ChangeAppTheme:
         case DispatchType::RemovePet:
         case DispatchType::ChangeSelectedPet:
+        case DispatchType::AddPetBeside:
             return value.is_string();
         case DispatchType::SwitchAutoWindowStartUp:
         case DispatchType::SwitchPetAboveTaskbar:
@@ -125,24 +126,53 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
         case DispatchType::ChangeSelectedPet:
             changeSelectedPet(value.get<std::string>());
             return;
+        case DispatchType::AddPetBeside:
+            addPetBeside(value.get<std::string>());
+            return;
     }
     notifyPetOverlay(m_host, type, value);
 }
 
 // Only a pet of the list (the built-in ones and the user's own that can be shown) can be
-// chosen; the overlay is sent the whole pet as "Add pet".
+// chosen; the overlay is sent the whole pet as "Add pet", and it becomes the one pet on the
+// desktop.
 void SettingChanges::changeSelectedPet(const std::string& name) {
-    const SettingsState::PetList& offered = m_state.defaultPet();
-    const auto pet =
-        std::find_if(offered.begin(), offered.end(), [&](const auto& p) { return p.name == name; });
-    if (pet == offered.end()) {
+    const engine::PetDefinition* pet = offeredPet(name);
+    if (pet == nullptr) {
         return;
     }
     const engine::PetDefinition chosen = *pet;
     m_writer.writeSetting(keyOf(setting::kSelectedPetName), name);
+    m_writer.writeSetting(keyOf(setting::kChosenPetNames), Json::array({name}));
     m_state.setSelectedPetName(name);
+    m_state.setChosenPetNames({name});
     m_state.setPets({chosen});
     notifyPetOverlay(m_host, DispatchType::AddPet, petRecordJson(chosen));
+}
+
+// One more pet of a kind the list offers, beside those on the desktop, up to the limit.
+void SettingChanges::addPetBeside(const std::string& name) {
+    const engine::PetDefinition* pet = offeredPet(name);
+    if (pet == nullptr) {
+        return;
+    }
+    std::vector<std::string> chosen = m_state.chosenPetNames();
+    if (chosen.size() >= setting::kMostPets) {
+        m_host.console().error("[settings] " + std::to_string(setting::kMostPets) +
+                               " pets are on the desktop already; \"" + name + "\" is not added");
+        return;
+    }
+    chosen.push_back(name);
+    m_writer.writeSetting(keyOf(setting::kChosenPetNames), Json(chosen));
+    m_state.setChosenPetNames(std::move(chosen));
+    notifyPetOverlay(m_host, DispatchType::AddPetBeside, petRecordJson(*pet));
+}
+
+const engine::PetDefinition* SettingChanges::offeredPet(const std::string& name) const {
+    const SettingsState::PetList& offered = m_state.defaultPet();
+    const auto pet =
+        std::find_if(offered.begin(), offered.end(), [&](const auto& p) { return p.name == name; });
+    return pet == offered.end() ? nullptr : &*pet;
 }
 
 void SettingChanges::storeLocally(const char* item, const std::string& value) {

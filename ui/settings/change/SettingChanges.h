@@ -23,6 +23,8 @@ public:
 
 private:
     void changeSelectedPet(const std::string& name);
+    void addPetBeside(const std::string& name);
+    const engine::PetDefinition* offeredPet(const std::string& name) const;
     void storeLocally(const char* item, const std::string& value);
 
     engine::PageHost& m_host;

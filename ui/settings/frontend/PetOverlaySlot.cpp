@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "engine/host/AppEvent.h"
+#include "settings/change/PetsOnDesktop.h"
 #include "settings/frontend/FillParent.h"
 #include "settings/state/LoadSettings.h"
 #include "settings/state/PetLoads.h"
@@ -17,6 +19,10 @@ PetOverlaySlot::PetOverlaySlot(PageContext& page, OverlayViewFactory makeView,
       m_onError(std::move(onError)) {
     setObjectName(QStringLiteral("PetOverlaySlot"));
     new FillParent(*this);
+    m_petsOnDesktop = m_page.host.listen(
+        engine::appEventText(engine::AppEvent::PetsOnDesktop), [this](const engine::Json& payload) {
+            followPetsOnDesktop(payload, m_page.settings, &m_page.settingsWriter);
+        });
     buildWhenSettled(m_generation);
 }
 

@@ -13,7 +13,8 @@ namespace pomi::settings {
 // settings load has settled (loaded or failed), so saved settings hold from the first frame.
 // A rebuild destroys the view at once, refreshes the monitor layout, loads the settings
 // again, runs the pets load and then makes the new view; of rebuilds that overlap, only the
-// last makes a view.
+// last makes a view. The pets the overlay keeps after one is sent away are written to the
+// settings file from here.
 class PetOverlaySlot final : public QWidget {
 public:
     PetOverlaySlot(PageContext& page, OverlayViewFactory makeView, ViewErrorHandler onError,
@@ -34,6 +35,7 @@ private:
     QPointer<QWidget> m_view;
     int m_generation = 0;
     engine::Subscription m_settledWait;
+    engine::Subscription m_petsOnDesktop;
     Lifetime m_lifetime;  // last: pending replies stop here first
 };
 

@@ -1,6 +1,7 @@
 #include "settings/page/PetCells.h"
 
 #include "engine/host/HostCommands.h"
+#include "settingkeys/SettingsTable.h"
 #include "settings/page/SelectedPet.h"
 #include "settings/state/PetListFile.h"
 
@@ -20,6 +21,23 @@ std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pet
         cells.push_back({PetCellModel::Kind::unavailable, pet.name, pet.reason, nullptr});
     cells.push_back({PetCellModel::Kind::addPet, kAddPetName, kAddPetStatus, nullptr});
     return cells;
+}
+
+std::string petsOnDesktopText(std::size_t count) {
+    const std::string pets = count == 1 ? "1 pet is" : std::to_string(count) + " pets are";
+    if (count >= settingkeys::setting::kMostPets)
+        return pets +
+               " on the desktop, the most there can be: send one away from its menu to "
+               "make room.";
+    return pets + " on the desktop. \"+\" adds one more beside them, up to " +
+           std::to_string(settingkeys::setting::kMostPets) + ".";
+}
+
+std::string addBesideTip(const std::string& name, std::size_t count) {
+    if (count >= settingkeys::setting::kMostPets)
+        return "There are " + std::to_string(settingkeys::setting::kMostPets) +
+               " pets on the desktop already";
+    return "Add " + name + " beside the pets on the desktop";
 }
 
 void openPetsFolder(engine::PageHost& host,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ std::vector<PetCellModel> petCells(const std::vector<engine::PetDefinition>& pet
 inline constexpr const char* kFolderNotOpened =
     "Pomi could not open the pets folder. Open it yourself to add a pet:";
 inline constexpr const char* kFolderNotFound = "Pomi could not find the pets folder.";
+// The line under the cells: how many pets are on the desktop, and at the limit that no
+// more can join.
+std::string petsOnDesktopText(std::size_t count);
+// The tooltip of a cell's "+", for the pet `name`.
+std::string addBesideTip(const std::string& name, std::size_t count);
 
 // Opens the configuration folder, where "pets.json" and the user's pictures live, with the
 // host's open-folder command. A failure is written to the page's console and handed to

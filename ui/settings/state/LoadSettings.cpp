@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/host/HostCommands.h"
+#include "settings/state/ChosenPets.h"
 #include "settings/state/ReadSettingsRecord.h"
 #include "settings/state/RecordReading.h"
 
@@ -18,6 +19,7 @@ void setTheRest(SettingsState& state, const SettingsRecord& record) {
     state.setPetScale(record.petScale);
     state.setMonitorWalkSpeedMultipliers(record.monitorWalkSpeedMultipliers);
     state.setSelectedPetName(record.selectedPetName);
+    state.setChosenPetNames(chosenPetsOf(record.selectedPetName, record.chosenPetNames));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "settings/state/PetLoads.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/BuiltInPets.h"
+#include "settings/state/ChosenPets.h"
 #include "settings/state/PetListFile.h"
 
 namespace pomi::settings {
@@ -45,15 +47,22 @@ void loadPets(engine::PageHost& host, SettingsState& state, std::function<void()
         host, builtIns, [&state, builtIns, done = std::move(done)](CustomPets own) mutable {
             const std::vector<engine::PetDefinition> pets =
                 joined(std::move(builtIns), std::move(own.offered));
-            const auto selected =
-                std::find_if(pets.begin(), pets.end(), [&](const engine::PetDefinition& pet) {
-                    return pet.name == state.selectedPetName();
-                });
-            if (pets.empty()) {
-                state.setPets({});
-            } else {
-                state.setPets({selected != pets.end() ? *selected : pets.front()});
+            const auto named = [&pets](const std::string& name) {
+                return std::find_if(
+                    pets.begin(), pets.end(),
+                    [&name](const engine::PetDefinition& pet) { return pet.name == name; });
+            };
+            SettingsState::PetList placed;
+            for (const std::string& name :
+                 chosenPetsOf(state.selectedPetName(), state.chosenPetNames())) {
+                if (const auto pet = named(name); pet != pets.end())
+                    placed.push_back(*pet);
             }
+            if (placed.empty() && !pets.empty()) {
+                const auto selected = named(state.selectedPetName());
+                placed.push_back(selected != pets.end() ? *selected : pets.front());
+            }
+            state.setPets(std::move(placed));
             done();
         });
 }

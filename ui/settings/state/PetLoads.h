@@ -18,9 +18,10 @@ std::vector<engine::PetDefinition> builtInPetsWithIds();
 // into `unavailablePets`. `done` follows, later on the page's thread.
 void loadDefaultPets(engine::PageHost& host, SettingsState& state, std::function<void()> done);
 
-// The "pets" load: among the built-in pets and the user's own, the one named by
-// `selectedPetName`, else the first built-in pet, as the list of pets to place (empty when
-// there are none). `done` follows once it is set, later on the page's thread.
+// The "pets" load: among the built-in pets and the user's own, those named by
+// `chosenPetNames` that exist, in order, as the list of pets to place; when none of them
+// exists, the one named by `selectedPetName`, else the first built-in pet (empty when
+// there are no pets at all). `done` follows once it is set, later on the page's thread.
 void loadPets(engine::PageHost& host, SettingsState& state, std::function<void()> done);
 
 }  // namespace pomi::settings

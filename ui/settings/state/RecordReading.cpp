@@ -114,6 +114,19 @@ KeyReader multipliers() {
             }};
 }
 
+KeyReader names(const settingkeys::SettingKey& setting,
+                std::vector<std::string> SettingsRecord::*field) {
+    const std::string key(setting.name);
+    return {key, [key, field](const Json& value, SettingsRecord& record, const Complain& complain) {
+                if (!settingkeys::hasSettingType(value, settingkeys::SettingType::TextList)) {
+                    refuse(complain, key, "a list of pet names", value, "the selected pet alone");
+                    return false;
+                }
+                record.*field = value.get<std::vector<std::string>>();
+                return true;
+            }};
+}
+
 const std::vector<KeyReader>& keyReaders() {
     static const std::vector<KeyReader> readers{
         text(setting::kTheme, &SettingsRecord::theme),
@@ -127,6 +140,7 @@ const std::vector<KeyReader>& keyReaders() {
         petScale(),
         multipliers(),
         text(setting::kSelectedPetName, &SettingsRecord::selectedPetName),
+        names(setting::kChosenPetNames, &SettingsRecord::chosenPetNames),
     };
     return readers;
 }

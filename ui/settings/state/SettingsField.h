@@ -15,6 +15,7 @@ enum class SettingsField {
     petScale,
     monitorWalkSpeedMultipliers,
     selectedPetName,
+    chosenPetNames,
     pets,
     defaultPet,
     unavailablePets,

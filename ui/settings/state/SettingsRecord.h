@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,9 +26,11 @@ struct SettingsRecord {
     double petScale = setting::kPetScale.defaultNumber;         // the pet's size factor
     std::map<std::string, double> monitorWalkSpeedMultipliers;  // monitor label -> speed factor
     std::string selectedPetName{setting::kSelectedPetName.defaultText};
+    // Beyond the default file, so toJson leaves them out.
+    std::vector<std::string> chosenPetNames;  // as the file has them; see chosenPetsOf
 };
 
-// The record in the order of the default file.
+// The record's keys of the default file, in its order.
 Json toJson(const SettingsRecord& record);
 
 }  // namespace pomi::settings

@@ -27,6 +27,7 @@ SettingsState::SettingsState(const LocalStorage& localStorage)
     m_petScale = defaults.petScale;
     m_monitorWalkSpeedMultipliers = defaults.monitorWalkSpeedMultipliers;
     m_selectedPetName = defaults.selectedPetName;
+    m_chosenPetNames = {defaults.selectedPetName};
     m_defaultPet = engine::builtInPets();
 }
 
@@ -74,6 +75,9 @@ void SettingsState::setMonitorWalkSpeedMultipliers(Multipliers value) {
 }
 void SettingsState::setSelectedPetName(std::string value) {
     assign(m_selectedPetName, std::move(value), SettingsField::selectedPetName);
+}
+void SettingsState::setChosenPetNames(std::vector<std::string> value) {
+    assign(m_chosenPetNames, std::move(value), SettingsField::chosenPetNames);
 }
 void SettingsState::setPets(PetList value) {
     m_pets = std::move(value);

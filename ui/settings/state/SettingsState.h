@@ -41,6 +41,8 @@ public:
     double petScale() const { return m_petScale; }
     const Multipliers& monitorWalkSpeedMultipliers() const { return m_monitorWalkSpeedMultipliers; }
     const std::string& selectedPetName() const { return m_selectedPetName; }
+    // The pets on the desktop by name, in order; the first is selectedPetName().
+    const std::vector<std::string>& chosenPetNames() const { return m_chosenPetNames; }
     const PetList& pets() const { return m_pets; }
     const PetList& defaultPet() const { return m_defaultPet; }
     // Pets of the pet-list file that cannot be shown, with the reason.
@@ -57,6 +59,7 @@ public:
     void setPetScale(double value);
     void setMonitorWalkSpeedMultipliers(Multipliers value);
     void setSelectedPetName(std::string value);
+    void setChosenPetNames(std::vector<std::string> value);
     void setPets(PetList value);
     void setDefaultPet(PetList value);
     void setUnavailablePets(std::vector<UnavailablePet> value);
@@ -82,6 +85,7 @@ private:
     double m_petScale;
     Multipliers m_monitorWalkSpeedMultipliers;
     std::string m_selectedPetName;
+    std::vector<std::string> m_chosenPetNames;
     PetList m_pets;
     PetList m_defaultPet;
     std::vector<UnavailablePet> m_unavailablePets;

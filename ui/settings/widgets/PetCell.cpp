@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "settings/widgets/KitStyle.h"
+#include "settings/widgets/SmallButton.h"
 
 namespace pomi::settings {
 
@@ -16,6 +17,7 @@ constexpr int kCellPaddingX = 10;
 constexpr int kPictureEdge = 40;
 constexpr int kCellNamePixels = 13;
 constexpr int kStatusPixels = 11;
+constexpr int kAddBesideGap = 8;
 
 }  // namespace
 
@@ -37,6 +39,27 @@ PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QI
 
 QSize PetCell::sizeHint() const {
     return {160, kCellHeight};
+}
+
+void PetCell::offerAddBeside(bool enabled, const QString& toolTip) {
+    if (m_addBeside == nullptr) {
+        m_addBeside = new SmallButton(QStringLiteral("+"), this);
+        m_addBeside->setAccessibleName(QStringLiteral("Add ") + m_name + QStringLiteral(" beside"));
+        connect(m_addBeside, &SmallButton::clicked, this, &PetCell::addBesideClicked);
+    }
+    m_addBeside->setEnabled(enabled);
+    m_addBeside->setToolTip(toolTip);
+    m_addBeside->show();
+    resizeEvent(nullptr);
+    update();
+}
+
+void PetCell::resizeEvent(QResizeEvent*) {
+    if (m_addBeside == nullptr)
+        return;
+    const QSize size = m_addBeside->sizeHint();
+    m_addBeside->setGeometry(width() - kCellPaddingX - size.width(), (height() - size.height()) / 2,
+                             size.width(), size.height());
 }
 
 void PetCell::mouseReleaseEvent(QMouseEvent* event) {
@@ -111,7 +134,8 @@ void PetCell::paintEvent(QPaintEvent*) {
     const QFont statusFont = kit::font(kStatusPixels);
     const QFontMetrics nameMetrics(nameFont);
     const QFontMetrics statusMetrics(statusFont);
-    const int textWidth = width() - textLeft - kCellPaddingX;
+    const int buttonRoom = m_addBeside != nullptr ? m_addBeside->width() + kAddBesideGap : 0;
+    const int textWidth = width() - textLeft - kCellPaddingX - buttonRoom;
     const bool hasStatus = !m_status.isEmpty();
     const int blockHeight = nameMetrics.height() + (hasStatus ? 2 + statusMetrics.height() : 0);
     const int top = (height() - blockHeight) / 2;

@@ -7,11 +7,14 @@
 
 namespace pomi::settings {
 
+class SmallButton;
+
 // One cell of the pets card: the pet's picture, its name over a small status line, in a
 // rounded border. The active pet's cell has a solid border; the others can be chosen with
 // a click or Space and say so with `chosen`. A pet that cannot be shown is dimmed to 60 %
 // with a dashed border and takes no clicks; its status (the reason) shows in full as the
-// tooltip.
+// tooltip. A pet's cell may also offer a small "+" at its right that adds one more of it
+// beside the pets on the desktop.
 class PetCell final : public QWidget {
     Q_OBJECT
 
@@ -26,11 +29,15 @@ public:
     const QString& status() const { return m_status; }
     Kind kind() const { return m_kind; }
     bool hasPicture() const { return !m_picture.isNull(); }
+    // Shows the "+" (enabled or not, with its tooltip); nullptr until offered.
+    void offerAddBeside(bool enabled, const QString& toolTip);
+    SmallButton* addBesideButton() const { return m_addBeside; }
 
     QSize sizeHint() const override;
 
 signals:
     void chosen();
+    void addBesideClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool choosable() const { return m_kind == Kind::choice || m_kind == Kind::addPet; }
@@ -47,6 +55,7 @@ private:
     QString m_status;
     QImage m_picture;
     FocusRing m_focusRing;
+    SmallButton* m_addBeside = nullptr;
 };
 
 }  // namespace pomi::settings

@@ -136,6 +136,11 @@ QWidget* PetPage::buildPetsCard() {
             .arg(kit::switchOn().name()));
     m_folderPath->hide();
     card->content().addWidget(m_folderPath);
+    card->content().addSpacing(8);
+    m_petsOnDesktop = textLabel({}, kCaptionPixels, false, kit::mutedText());
+    m_petsOnDesktop->setObjectName(QStringLiteral("petsOnDesktop"));
+    m_petsOnDesktop->setWordWrap(true);
+    card->content().addWidget(m_petsOnDesktop);
     return card;
 }
 
@@ -180,17 +185,28 @@ void PetPage::showPetCells(const std::vector<PetCellView>& cells) {
         } else if (view.kind == PetCell::Kind::addPet) {
             connect(cell, &PetCell::chosen, this, &PetPage::addPetClicked);
         }
+        if (view.addBeside != PetCellView::AddBeside::none) {
+            cell->offerAddBeside(view.addBeside == PetCellView::AddBeside::offered,
+                                 view.addBesideTip);
+            connect(cell, &PetCell::addBesideClicked, this,
+                    [this, name = view.name] { emit petAddedBeside(name); });
+        }
         m_cells.push_back(cell);
         if (!focusedName.isEmpty() && view.name == focusedName) {
             cell->setFocus(Qt::OtherFocusReason);
         }
     }
-    // Keyboard order follows the page: "Reload", "Pet enabled", "Scale", then the cells.
+    // Keyboard order follows the page: "Reload", "Pet enabled", "Scale", then the cells,
+    // each before its "+".
     QWidget* previous = m_scale;
     for (PetCell* cell : m_cells) {
         if (cell->focusPolicy() != Qt::NoFocus) {
             setTabOrder(previous, cell);
             previous = cell;
+        }
+        if (QWidget* plus = cell->addBesideButton()) {
+            setTabOrder(previous, plus);
+            previous = plus;
         }
     }
     for (int column = 0; column < kCellColumns; ++column) {
@@ -220,6 +236,10 @@ QWidget* PetPage::buildControlsCard() {
 void PetPage::showPet(const QString& name, const QImage& preview) {
     m_name->setText(name.isEmpty() ? kNoPet : name);
     m_preview->setPicture(preview, name.isEmpty() ? kNoPetAlternative : name);
+}
+
+void PetPage::showPetsOnDesktop(const QString& text) {
+    m_petsOnDesktop->setText(text);
 }
 
 void PetPage::showPetEnabled(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <vector>
 
 #include "settings/widgets/PetCell.h"
@@ -25,6 +26,8 @@ struct PetCellView {
     QString status;
     QImage picture;
     QString toolTip;
+    enum class AddBeside { none, offered, atLimit } addBeside = AddBeside::none;
+    QString addBesideTip;
 };
 
 // The "pet" page: the pet card (preview, "Character", the pet's name, "Reload"), the
@@ -44,6 +47,9 @@ public:
     // Says below the cells that the pets folder could not be opened, with its path to
     // select and copy; an empty path says that it could not be found.
     void showFolderNotOpened(const QString& folder);
+    // The line under the cells: how many pets are on the desktop.
+    void showPetsOnDesktop(const QString& text);
+    const QLabel& petsOnDesktop() const { return *m_petsOnDesktop; }
 
     const ElidedLabel& petName() const { return *m_name; }
     PetPreview& preview() const { return *m_preview; }
@@ -64,6 +70,7 @@ signals:
     // A pack to import: dropped on the pets card, or chosen in the menu of "Add a pet".
     void packChosen(const QString& path);
     void openPetsFolderChosen();
+    void petAddedBeside(const QString& name);
 
 private:
     QWidget* buildPetCard();
@@ -79,6 +86,7 @@ private:
     std::vector<PetCell*> m_cells;
     QLabel* m_folderNotice = nullptr;
     QLineEdit* m_folderPath = nullptr;
+    QLabel* m_petsOnDesktop = nullptr;
     ToggleRow* m_petEnabled = nullptr;
     SliderRow* m_scale = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include "engine/host/AppEvent.h"
+#include "settings/change/PetsOnDesktop.h"
 #include "settings/page/BehaviourSwitches.h"
 #include "settings/page/MonitorRows.h"
 #include "settings/page/PetCells.h"
@@ -142,6 +144,10 @@ void SettingWindow::connectActions() {
     connect(m_petPage, &PetPage::packChosen, this, [this](const QString& path) {
         guarded([&] { m_import.importPack(path.toStdString()); });
     });
+    connect(m_petPage, &PetPage::petAddedBeside, this, [this](const QString& name) {
+        guarded(
+            [&] { m_changes.applySettingChange(DispatchType::AddPetBeside, name.toStdString()); });
+    });
     connect(m_petPage, &PetPage::petEnabledClicked, this, [this](bool enabled) {
         guarded([&] {
             m_petEnabled.request(enabled);
@@ -194,6 +200,14 @@ void SettingWindow::watchSettings() {
                                        [this] { guarded([this] { showSelectedPet(); }); }));
     m_watches.push_back(settings.watch(SettingsField::unavailablePets,
                                        [this] { guarded([this] { showSelectedPet(); }); }));
+    m_watches.push_back(settings.watch(SettingsField::chosenPetNames,
+                                       [this] { guarded([this] { showSelectedPet(); }); }));
+    // The overlay writes the file when a pet is sent away; this window follows.
+    m_watches.push_back(m_services.host.listen(
+        engine::appEventText(engine::AppEvent::PetsOnDesktop),
+        [this, &settings](const engine::Json& payload) {
+            guarded([&] { followPetsOnDesktop(payload, settings, nullptr); });
+        }));
     watch(SettingsField::monitorWalkSpeedMultipliers, [this] { showMonitors(); });
     watch(SettingsField::allowAutoStartUp,
           [this, &settings] { m_generalPage->showLaunchOnStartup(settings.allowAutoStartUp()); });
@@ -232,16 +246,25 @@ bool SettingWindow::event(QEvent* event) {
 
 void SettingWindow::showSelectedPet() {
     const SettingsState& settings = m_services.settings;
+    const std::size_t onDesktop = settings.chosenPetNames().size();
+    const bool roomForMore = onDesktop < settingkeys::setting::kMostPets;
     std::vector<PetCellView> cells;
     for (const PetCellModel& model :
          petCells(settings.defaultPet(), m_import.greyedPets(), settings.selectedPetName())) {
+        const bool isPet =
+            model.kind == PetCellModel::Kind::active || model.kind == PetCellModel::Kind::choice;
         cells.push_back(
             {cellKind(model.kind), QString::fromStdString(model.name),
              QString::fromStdString(model.status),
              model.pet != nullptr ? petPicture(*model.pet, m_services.assetRoot) : QImage(),
-             model.kind == PetCellModel::Kind::addPet ? QString(kAddPetTip) : QString()});
+             model.kind == PetCellModel::Kind::addPet ? QString(kAddPetTip) : QString(),
+             !isPet        ? PetCellView::AddBeside::none
+             : roomForMore ? PetCellView::AddBeside::offered
+                           : PetCellView::AddBeside::atLimit,
+             isPet ? QString::fromStdString(addBesideTip(model.name, onDesktop)) : QString()});
     }
     m_petPage->showPetCells(cells);
+    m_petPage->showPetsOnDesktop(QString::fromStdString(petsOnDesktopText(onDesktop)));
 
     const engine::PetDefinition* pet =
         selectedPet(settings.defaultPet(), settings.selectedPetName());
