@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "art/KeyPoses.h"
+#include "art/Palette.h"
 #include "art/PetPictures.h"
 
 namespace pomi::petimport::testing {
@@ -34,7 +35,9 @@ art::Pose poseFor(int number) {
         return art::fallingPose();
     if (number == 11 || (number >= 15 && number <= 17) || (number >= 26 && number <= 33))
         return art::sittingPose();
-    if (number >= 18 && number <= 21)
+    if (number == 21)  // lying down for good: Pomi's sleep
+        return art::sleepingPose();
+    if (number >= 18 && number <= 20)
         return art::lyingPose();
     if (number == 2 || number == 3)
         return art::walkingPose(number == 2 ? 0.25 : 0.75);
@@ -121,12 +124,17 @@ unsigned markerColour(int number) {
     return (static_cast<unsigned>(number) * 5u << 16) | (200u << 8) | 77u;
 }
 
-std::string packPicture(int number, int edge) {
-    const art::Creature creature = art::builtInCreatures().front();
-    art::Picture picture{creature, {}, {}, QSize(edge, edge), poseFor(number)};
+std::string packPicture(int number, int edge, bool blue) {
+    art::Creature creature = art::builtInCreatures().front();
+    if (blue)
+        creature.palette = art::pipPalette();
+    // Drawn as large as Pomi's own frames, then made the pack's size.
+    art::Picture picture{creature, {}, {}, QSize(256, 256), poseFor(number)};
     // Our poses face right; a pack's pictures face left.
-    QImage image =
-        art::drawPicture(picture).mirrored(true, false).convertToFormat(QImage::Format_ARGB32);
+    QImage image = art::drawPicture(picture)
+                       .mirrored(true, false)
+                       .scaled(edge, edge, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32);
     QPainter painter(&image);
     // Wall pictures move towards the wall: the marker sits where the body stays in frame.
     const int markerX = number >= 12 && number <= 14 ? 68 : 60;
@@ -159,10 +167,12 @@ int pictureShown(const std::filesystem::path& frame) {
     return pictureShown(readFile(frame));
 }
 
-std::vector<ZipEntry> standardPictures(const std::string& folder, const std::string& suffix) {
+std::vector<ZipEntry> standardPictures(const std::string& folder, const std::string& suffix,
+                                       bool blue) {
     std::vector<ZipEntry> pictures;
     for (int n = 1; n <= 46; ++n)
-        pictures.push_back({folder + "/shime" + std::to_string(n) + suffix, packPicture(n)});
+        pictures.push_back(
+            {folder + "/shime" + std::to_string(n) + suffix, packPicture(n, 128, blue)});
     return pictures;
 }
 

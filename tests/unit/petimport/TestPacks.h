@@ -27,7 +27,9 @@ void writeArchive(const std::filesystem::path& path, const std::string& format,
 // as pack pictures do, `edge` pixels square, with a 4 x 4 marker of `markerColour(number)`
 // at (60, 60) (for the wall pictures 12 to 14, at (68, 60)) so that a test can tell which
 // picture a frame was made from.
-std::string packPicture(int number, int edge = 128);
+// `blue` draws it in Pip's slate blue instead of Pomi's orange, to tell the two apart on
+// the screen.
+std::string packPicture(int number, int edge = 128, bool blue = false);
 unsigned markerColour(int number);  // 0xRRGGBB
 
 // Which marked picture a PNG frame shows, 0 when none.
@@ -36,7 +38,7 @@ int pictureShown(const std::filesystem::path& frame);
 
 // The 46 standard pictures under `folder` ("Pack/img/Kuro"), named "shime<n><suffix>".
 std::vector<ZipEntry> standardPictures(const std::string& folder,
-                                       const std::string& suffix = ".png");
+                                       const std::string& suffix = ".png", bool blue = false);
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 std::string readFile(const std::filesystem::path& path);
