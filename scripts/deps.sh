@@ -39,6 +39,7 @@ test_packages=(
   dbus-x11 haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
   # a headless sway for the Wayland end-to-end tests, and its screenshots
   sway grim
+  weston  # a Wayland desktop without the layer shell or XWayland
   # signatures made at test time
   minisign
   # bounded fuzzing of every reader: clang with libFuzzer and the sanitizers

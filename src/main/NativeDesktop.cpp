@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include "platform/wayland/HiddenOverlayDesktop.h"
 #include "platform/wayland/LayerShellOverlay.h"
 #include "platform/wayland/WaylandDesktop.h"
 #include "platform/x11/DisplayProbe.h"
@@ -44,10 +45,17 @@ DesktopChoice prepareNativeDesktop() {
                                                    : LayerShellOverlay::probeSession();
     choice.waylandOverlay = session == LayerShellOverlay::Session::WithLayerShell &&
                             (platform.isEmpty() || platform.startsWith("wayland"));
-    choice.overlayWouldBlockDesktop =
+    const bool waylandWithoutLayerShell =
         session != LayerShellOverlay::Session::Unreachable && !choice.waylandOverlay;
+    // Qt cannot start on X without an X server: where the session has none, Qt runs on
+    // Wayland, unless the user chose X all the same.
+    choice.waylandWithoutOverlay =
+        waylandWithoutLayerShell && platform.isEmpty() &&
+        (qEnvironmentVariableIsEmpty("DISPLAY") || !platform::x11::probeX11Display());
+    choice.overlayWouldBlockDesktop = waylandWithoutLayerShell && !choice.waylandWithoutOverlay;
     if (platform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", choice.waylandOverlay ? "wayland" : "xcb");
+        const bool onWayland = choice.waylandOverlay || choice.waylandWithoutOverlay;
+        qputenv("QT_QPA_PLATFORM", onWayland ? "wayland" : "xcb");
         choice.choseQtPlatform = true;
     }
     return choice;
@@ -67,6 +75,10 @@ Status checkNativeDisplay() {
 
 Result<std::unique_ptr<platform::Desktop>> createNativeDesktop(const DesktopChoice& choice) {
     using Made = Result<std::unique_ptr<platform::Desktop>>;
+    if (choice.waylandWithoutOverlay) {
+        return std::unique_ptr<platform::Desktop>(
+            std::make_unique<platform::wayland::HiddenOverlayDesktop>());
+    }
     if (choice.waylandOverlay) {
         auto overlay = platform::wayland::LayerShellOverlay::connect();
         if (!overlay) {

@@ -16,6 +16,10 @@ struct DesktopChoice {
     // compositors give an X window every click over its whole rectangle, whatever its
     // input shape says. An overlay there would block the desktop, so it stays off screen.
     bool overlayWouldBlockDesktop = false;
+    // A Wayland session with neither the layer shell nor an X server (weston without
+    // XWayland): Qt runs on Wayland for the settings window and the tray, and the overlay
+    // has nowhere to show, so it stays off screen.
+    bool waylandWithoutOverlay = false;
     // Pomi chose Qt's window system (QT_QPA_PLATFORM); the caller takes the choice back
     // once the application exists, so the programs Pomi starts keep the session's own.
     bool choseQtPlatform = false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <QSystemTrayIcon>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -41,7 +42,6 @@
 #include "app/tray/TrayHandler.h"
 #include "app/tray/TrayIcon.h"
 #include "app/update/SystemInstaller.h"
-#include "engine/host/AppEvent.h"
 #include "app/update/UpdateCheck.h"
 #include "app/utils/OverlayPlacement.h"
 #include "app/utils/QtMessageBox.h"
@@ -50,6 +50,7 @@
 #include "app/utils/WindowFactory.h"
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
+#include "engine/host/AppEvent.h"
 #include "platform/OverlaySurface.h"
 #include "settings/frontend/QtScheduler.h"
 #include "settings/state/FileLocalStorage.h"
@@ -280,6 +281,14 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
                           "To see it, log in to an X11 session (on GNOME, \"GNOME on Xorg\") or "
                           "use a desktop with the layer shell (sway, KDE Plasma)");
     }
+    if (desktopChoice.waylandWithoutOverlay) {
+        host.factory.keepOverlayOffScreen();
+        host.logger.write(log::Level::Warn, log::target::kPomi,
+                          "This Wayland desktop has neither the layer shell nor XWayland: no "
+                          "program can show a window above the others there, so the pet stays "
+                          "hidden. To see it, use a desktop with the layer shell (sway, KDE "
+                          "Plasma) or an X11 session");
+    }
     const QtMessageLog frameworkMessages(host.logger);
     host.registerRequests();
     host.tray.setHandlers(
@@ -295,9 +304,17 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         }
         host.pages.openLater(label, window);
     });
-    QTimer::singleShot(0, &application, [&host] {
+    // Where the pet stays hidden and no tray shows Pomi's icon, the settings window is the
+    // only way to reach Pomi: it shows at start.
+    const bool settingsAtStart =
+        desktopChoice.waylandWithoutOverlay && !QSystemTrayIcon::isSystemTrayAvailable();
+    if (settingsAtStart) {
+        host.logger.info(log::target::kPomi,
+                         "No tray shows Pomi's icon here: the settings window opens at start");
+    }
+    QTimer::singleShot(0, &application, [&host, settingsAtStart] {
         host.factory.createPetOverlayWindow();
-        host.factory.createSettingsWindow(WindowTheme::System, false);
+        host.factory.createSettingsWindow(WindowTheme::System, settingsAtStart);
         host.setUp();
         host.watchMonitors();
         host.watchOverlaySurface();

@@ -91,12 +91,12 @@ PetOverlayView::PetOverlayView(engine::SceneSetup setup, QWidget* parent, ErrorH
     });
     // A change of settings may allow touching or forbid it: the window hears of it at
     // once, not at the next frame, which a sleeping pet may put off for long.
-    m_settingsChanged = setup.host.listen(
-        engine::appEventText(engine::AppEvent::SettingWindowToPetOverlay),
-        [this](const engine::Json&) {
-            if (!m_failed)
-                QTimer::singleShot(0, this, [this] { followPointerTaking(); });
-        });
+    m_settingsChanged =
+        setup.host.listen(engine::appEventText(engine::AppEvent::SettingWindowToPetOverlay),
+                          [this](const engine::Json&) {
+                              if (!m_failed)
+                                  QTimer::singleShot(0, this, [this] { followPointerTaking(); });
+                          });
 
     keepLargeBuffersApart();
     m_releaseMemory.setSingleShot(true);

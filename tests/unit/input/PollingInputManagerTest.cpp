@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PollingFixture, WithoutMonitorsOrPetsTheCursorIsNeverOverAPet) {
     make(LayoutMapping{}, false);
     EXPECT_FALSE(manager->detectMouseOverPet(500, 360));
+    // Nor is the host asked for it (where it cannot tell, it would log each poll).
+    clock.now = 1'000'000;
+    manager->checkIsMouseInOnPet();
+    EXPECT_EQ(host.cursorReads, 0);
+    EXPECT_EQ(switches(), std::vector<bool>{true});
     make(LayoutMapping{});
     manager->setPets({});
     EXPECT_FALSE(manager->detectMouseOverPet(500, 360));

@@ -91,8 +91,8 @@ TEST_P(MissingStateTest, ThePetStillLandsWalksSitsSleepsWakesAndCanBeDragged) {
 
 INSTANTIATE_TEST_SUITE_P(EachOptionalState, MissingStateTest,
                          ::testing::Values("stand", "sit", "greet", "crawl", "climb", "jump",
-                                           "fall", "drag", "sleep", "walk_to_sleep",
-                                           "walk-to-sit", "petting"),
+                                           "fall", "drag", "sleep", "walk_to_sleep", "walk-to-sit",
+                                           "petting"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = std::string("Without_") + info.param;
                              for (char& c : name) {

@@ -63,8 +63,8 @@ SettingsState::PetList withMorePets(SettingsState::PetList pets, int more) {
 
 bool inViewOfTheWindow(const QWidget& widget, const QWidget& window) {
     const QRect onWindow(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-    return window.rect().contains(onWindow) && widget.visibleRegion().boundingRect() ==
-                                                   widget.rect();
+    return window.rect().contains(onWindow) &&
+           widget.visibleRegion().boundingRect() == widget.rect();
 }
 
 TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {

@@ -26,8 +26,10 @@ void PollingInputManager::checkIsMouseInOnPet() {
     if (now - m_lastPollTime < POLL_INTERVAL_MS)
         return;
     m_lastPollTime = now;
-    // A cursor that cannot be read counts as "not over a pet".
-    const std::optional<ScreenPoint> cursor = m_host.cursorPosition();
+    // A cursor that cannot be read counts as "not over a pet". Without monitors no pet can
+    // be under it, and the host is not asked (it would log each failed read).
+    const std::optional<ScreenPoint> cursor =
+        m_hasMonitors ? m_host.cursorPosition() : std::nullopt;
     if (cursor && detectMouseOverPet(cursor->x, cursor->y)) {
         turnOffIgnoreCursorEvents();
     } else {

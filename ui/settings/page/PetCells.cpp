@@ -56,8 +56,8 @@ void openPetsFolder(engine::PageHost& host,
             engine::commands::openFolder(
                 *page, folder, [page, folder, notOpened](const engine::CommandReply& opened) {
                     if (!opened.ok()) {
-                        page->console().error("[settings] cannot open the pets folder " +
-                                              folder + ": " + opened.error());
+                        page->console().error("[settings] cannot open the pets folder " + folder +
+                                              ": " + opened.error());
                         notOpened(folder);
                     }
                 });

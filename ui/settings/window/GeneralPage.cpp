@@ -28,8 +28,8 @@ GeneralPage::GeneralPage(QWidget* parent)
     Card* behaviourCard = rowsCard();
     for (std::size_t index = 0; index < kBehaviourSwitches.size(); ++index) {
         const std::string_view label = kBehaviourSwitches[index].label;
-        auto* row = new ToggleRow(
-            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        auto* row =
+            new ToggleRow(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
         connect(row, &ToggleRow::clicked, this,
                 [this, index](bool enabled) { emit behaviourSwitchClicked(index, enabled); });
         behaviourCard->content().addWidget(row);
