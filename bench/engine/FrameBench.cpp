@@ -35,7 +35,7 @@ class WalkScene final : public Scene {
 public:
     explicit WalkScene(int count) : m_count(count) {}
     void preload(Engine& engine) override {
-        engine.loader().spriteSheet("pet", "/pet.png", {256, 256});
+        engine.loader().spriteSheet("pet", "/pet.png", {256, 256, {}});
     }
     void create(Engine& engine) override {
         engine.animations().create(

@@ -84,7 +84,7 @@ void AnimationRegistry::loadSpriteSheet(PetDefinition& definition) {
         return;
     }
     m_load->spriteSheet(definition.name, pictureAddress(definition, definition.imageSrc),
-                        {*width, *height});
+                        {*width, *height, sheetFrameNumbers(definition)});
 }
 
 void AnimationRegistry::loadIndividualFrames(const PetDefinition& definition) {
@@ -213,6 +213,39 @@ int AnimationRegistry::getHighestFrameMax(const PetDefinition& definition) {
         highest = std::max(highest, state.second.frameMax);
     }
     return highest;
+}
+
+std::vector<std::pair<int, int>> AnimationRegistry::sheetFrameRanges(
+    const PetDefinition& definition) {
+    std::vector<std::pair<int, int>> ranges;
+    if (definition.useIndividualFrames)
+        return ranges;
+    const int rowLength = getHighestFrameMax(definition);
+    for (const auto& [state, sheetState] : definition.states) {
+        const int first =
+            sheetState.start != 0 ? sheetState.start - 1 : (sheetState.spriteLine - 1) * rowLength;
+        const int last = sheetState.end != 0 ? sheetState.end - 1 : first + sheetState.frameMax - 1;
+        if (last >= 0 && last >= first)
+            ranges.emplace_back(std::max(0, first), last);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, range.second);
+        else
+            merged.push_back(range);
+    }
+    return merged;
+}
+
+std::vector<int> AnimationRegistry::sheetFrameNumbers(const PetDefinition& definition) {
+    std::vector<int> numbers;
+    for (const auto& [first, last] : sheetFrameRanges(definition)) {
+        for (int frame = first; frame <= last && numbers.size() < kMostPreparedFrames; ++frame)
+            numbers.push_back(frame);
+    }
+    return numbers;
 }
 
 FrameSize AnimationRegistry::getFrameSize(const PetDefinition& definition) {

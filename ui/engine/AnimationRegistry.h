@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/HostLog.h"
@@ -56,6 +57,13 @@ public:
     static std::string getStateName(std::string_view state, const PetDefinition& definition);
     static int getHighestFrameMax(const PetDefinition& definition);
     static FrameSize getFrameSize(const PetDefinition& definition);
+    // The sheet frames the states play, as ranges of 0-based numbers (first and last
+    // included), ascending and apart. Empty for the image-per-frame form.
+    static std::vector<std::pair<int, int>> sheetFrameRanges(const PetDefinition& definition);
+    // The same frames one by one, at most kMostPreparedFrames of them; only these are
+    // prepared from the sheet.
+    static std::vector<int> sheetFrameNumbers(const PetDefinition& definition);
+    static constexpr std::size_t kMostPreparedFrames = 65536;
     // True when the name is claimed already; otherwise claims it.
     bool checkDuplicateName(const std::string& name);
     static bool validatePetSprite(const PetDefinition& definition);

@@ -88,8 +88,21 @@ FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& gri
     const int columns = decoded.width / frameWidth;
     const int rows = decoded.height / frameHeight;
     frames.reserve(static_cast<std::size_t>(std::max(0, columns * rows)));
+    auto wanted = grid->wanted.begin();
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
+            const int number = row * columns + column;
+            const bool prepared = grid->wanted.empty() ||
+                                  (wanted != grid->wanted.end() && *wanted == number);
+            if (!prepared) {
+                Frame unused;
+                unused.width = grid->frameWidth;
+                unused.height = grid->frameHeight;
+                frames.push_back(unused);
+                continue;
+            }
+            if (!grid->wanted.empty())
+                ++wanted;
             const PixelRect area{column * frameWidth, row * frameHeight, frameWidth, frameHeight};
             frames.push_back(buildFrame(decoded, area, scale, density));
         }

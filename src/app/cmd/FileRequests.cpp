@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/cmd/PictureHeaders.h"
 #include "app/conf/TextFile.h"
 #include "engine/host/CommandNames.h"
 #include "files/PathText.h"
@@ -24,6 +25,17 @@ void registerFileRequests(CommandSurface& surface) {
                                     files::pathFromText(call.args.at("path").get<std::string>()));
                                 return text ? CommandResult(Json(text.value()))
                                             : CommandResult::failure(text.error());
+                            }});
+    // One request for all the pictures of the pet list: thousands of pets cost the UI
+    // thread one reply, and the files are read on the pool.
+    surface.add(engine::command::kFsPictureHeaders,
+                CommandSpec{{{"paths", ArgType::Any}}, RunsOn::WorkerPool,
+                            [](const CommandCall& call) {
+                                const Json& paths = call.args.at("paths");
+                                if (!paths.is_array()) {
+                                    return CommandResult::failure("paths must be a list of paths");
+                                }
+                                return CommandResult(pictureHeaders(paths));
                             }});
 }
 

@@ -34,7 +34,8 @@ below_settings() { echo $((settings_y + 460)); }
 start_pomi
 wait_for_overlay
 wait_for 20 shows_pet orange || fail "Pomi never appeared on the desktop"
-wait_for_log 'Pet "Kestrel" is not offered: picture'
+wait_for_log "Pet \"Kestrel\" is not offered: cannot read $(config_dir)/media/Kestrel.png: No such file or directory"
+expect_eq "log lines about Kestrel, for two windows" 1 "$(grep -c 'Pet "Kestrel" is not offered' "$(log_file)")"
 
 open_settings
 scroll_to_pets_card

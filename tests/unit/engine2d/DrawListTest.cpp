@@ -17,7 +17,7 @@ protected:
     DrawListTest()
         : m_texture("pet", std::make_shared<const FrameSet>(
                                buildFrames(testing::pictureWithBlock(20, 20, {5, 10, 10, 10}),
-                                           SheetGrid{20, 20}, 1))) {
+                                           SheetGrid{20, 20, {}}, 1))) {
         m_sprites.push_back(std::make_unique<Sprite>(Vec2{100, 100}, m_texture, 0));
         m_list.update(m_sprites);
     }

@@ -93,7 +93,7 @@ TEST(FrameBuilder, AFinerCopyGivesTheFramesOfThePlainPictureWithItsOwnPixels) {
     }
 
     // A sheet's grid counts plain pixels.
-    const FrameSet sheet = buildFrames(pictureWithBlock(24, 12, {}), SheetGrid{4, 4}, 1, 3);
+    const FrameSet sheet = buildFrames(pictureWithBlock(24, 12, {}), SheetGrid{4, 4, {}}, 1, 3);
     ASSERT_EQ(sheet.size(), 2u);
     EXPECT_EQ(sheet[1].width, 4);
 }
@@ -115,14 +115,30 @@ TEST(FrameBuilder, SheetsAreCutIntoWholeFramesRowByRow) {
         for (int x = 0; x <= n; ++x)
             sheet.pixels[static_cast<std::size_t>(corner + x)] = 0xff000000;
     }
-    const FrameSet frames = buildFrames(sheet, SheetGrid{10, 10}, 1);
+    const FrameSet frames = buildFrames(sheet, SheetGrid{10, 10, {}}, 1);
     ASSERT_EQ(frames.size(), 6u);
     for (int n = 0; n < 6; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(frames[static_cast<std::size_t>(n)].width, 10);
         EXPECT_EQ(frames[static_cast<std::size_t>(n)].kept, (PixelRect{0, 0, n + 1, 1}));
     }
-    EXPECT_TRUE(buildFrames(sheet, SheetGrid{50, 50}, 1).empty());
+    EXPECT_TRUE(buildFrames(sheet, SheetGrid{50, 50, {}}, 1).empty());
+}
+
+// A large sheet costs what its animations show: frames no state plays keep their number
+// and size, and no pixels.
+TEST(FrameBuilder, OnlyTheWantedFramesOfASheetArePrepared) {
+    const Picture sheet = pictureWithBlock(30, 20, {0, 0, 30, 20}, 0xff000000);
+    const FrameSet frames = buildFrames(sheet, SheetGrid{10, 10, {1, 4, 9}}, 1);
+    ASSERT_EQ(frames.size(), 6u);
+    for (std::size_t n = 0; n < frames.size(); ++n) {
+        SCOPED_TRACE(n);
+        const bool wanted = n == 1 || n == 4;
+        EXPECT_EQ(frames[n].width, 10);
+        EXPECT_EQ(frames[n].height, 10);
+        EXPECT_EQ(frames[n].kept, wanted ? (PixelRect{0, 0, 10, 10}) : PixelRect{});
+        EXPECT_EQ(frames[n].picture.unpacked().pixels.size(), wanted ? 100u : 0u);
+    }
 }
 
 TEST(FrameBuilder, FullyTransparentFrameKeepsItsSizeAndNoPixels) {

@@ -30,7 +30,7 @@ protected:
 TEST_F(LoaderTest, FailedPictureLeavesNoTextureAndTheRestLoads) {
     m_loader.image("a", "/a.png");
     m_loader.image("lost", "/lost.png");
-    m_loader.spriteSheet("sheet", "/sheet.png", {10, 10});
+    m_loader.spriteSheet("sheet", "/sheet.png", {10, 10, {}});
     const auto wait = m_loader.onceComplete([this] { ++m_completions; });
     m_loader.start();
     EXPECT_FALSE(m_textures.exists("a")) << "delivered on the owner's thread, not before";

@@ -26,6 +26,7 @@ inline constexpr const char* kDialogMessage = "dialog:message";
 inline constexpr const char* kEventEmit = "event:emit";
 inline constexpr const char* kFsExists = "fs:exists";
 inline constexpr const char* kFsReadText = "fs:read_text";
+inline constexpr const char* kFsPictureHeaders = "fs:picture_headers";
 inline constexpr const char* kLog = "plugin:log|log";
 
 inline constexpr const char* kAutostartIsEnabled = "plugin:autostart|is_enabled";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/host/CommandNames.h"
 #include "engine/host/PageHost.h"
@@ -53,6 +54,11 @@ inline void fsExists(PageHost& host, const std::string& path, Reply reply) {
 }
 inline void fsReadText(PageHost& host, const std::string& path, Reply reply) {
     host.invoke(command::kFsReadText, Json{{"path", path}}, std::move(reply));
+}
+// The sizes the pictures' headers give, without decoding them: for each path, in order,
+// {"width", "height"} or {"error"}.
+inline void fsPictureHeaders(PageHost& host, const std::vector<std::string>& paths, Reply reply) {
+    host.invoke(command::kFsPictureHeaders, Json{{"paths", paths}}, std::move(reply));
 }
 // kind: "info", "warning" or "error"; buttons: "ok", "ok_cancel" or "yes_no".
 inline void dialogMessage(PageHost& host, const std::string& title, const std::string& message,

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "engine/AnimationRegistry.h"
 #include "settingkeys/SamplePets.h"
+#include "settings/state/PetRecordMistakes.h"
 
 namespace pomi::settings {
 
@@ -137,7 +139,9 @@ std::vector<PetCandidate> readPetCandidates(const engine::Json& list,
             candidate.problem = "another pet is already called \"" + pet.name + "\"";
         } else {
             pet.lowerStateNames();
-            candidate.problem = formProblem(pet);
+            candidate.problem = petRecordMistake(list[i]);
+            if (candidate.problem.empty())
+                candidate.problem = formProblem(pet);
         }
         if (candidate.problem.empty() && isCustom(pet)) {
             makePathsAbsolute(pet, configFolder);
@@ -172,16 +176,24 @@ std::vector<std::string> picturesToLookFor(const std::vector<PetCandidate>& cand
     return pictures;
 }
 
-CustomPets settlePetCandidates(std::vector<PetCandidate> candidates,
-                               const std::function<bool(const std::string& path)>& pictureExists) {
+CustomPets settlePetCandidates(
+    std::vector<PetCandidate> candidates,
+    const std::function<PictureHeaderRead(const std::string& path)>& headerOf) {
     CustomPets pets;
     for (PetCandidate& candidate : candidates) {
         if (candidate.problem.empty() && isCustom(candidate.pet)) {
+            std::map<std::string, PictureSize> sizes;
             for (const std::string& picture : picturesOf(candidate.pet)) {
-                if (!pictureExists(picture)) {
-                    candidate.problem = "picture " + picture + " is missing";
+                const PictureHeaderRead header = headerOf(picture);
+                if (!header.size) {
+                    candidate.problem = header.error;
                     break;
                 }
+                sizes[picture] = *header.size;
+            }
+            if (candidate.problem.empty()) {
+                candidate.problem = petPictureProblem(
+                    candidate.pet, [&](const std::string& path) { return sizes[path]; });
             }
         }
         if (candidate.problem.empty()) {

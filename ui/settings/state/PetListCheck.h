@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/PetDefinition.h"
 #include "engine/host/PageHost.h"
+#include "settings/state/PetFrameCost.h"
 
 namespace pomi::settings {
 
@@ -30,9 +32,9 @@ struct PetCandidate {
 };
 
 // Reads the definitions of the file's "app" list, in order, passing over the untouched
-// sample pets the first start wrote, and checks what the text alone
-// can tell: a name not taken by `builtIns` or an earlier pet, states that can be played,
-// numbers in range, the states a pet needs. Paths of "custom" pets that are relative are
+// sample pets the first start wrote, and checks what the text alone can tell: a name not
+// taken by `builtIns` or an earlier pet, state names the engine knows, numbers written as
+// numbers, states that can be played, numbers in range, the states a pet needs. Paths of "custom" pets that are relative are
 // taken from `configFolder`; other pets may only name pictures that `builtIns` ship.
 std::vector<PetCandidate> readPetCandidates(const engine::Json& list,
                                             const std::string& configFolder,
@@ -41,8 +43,18 @@ std::vector<PetCandidate> readPetCandidates(const engine::Json& list,
 // Every picture file the candidates without a problem still need, each once.
 std::vector<std::string> picturesToLookFor(const std::vector<PetCandidate>& candidates);
 
-// Finishes the checks with the pictures found on disk.
-CustomPets settlePetCandidates(std::vector<PetCandidate> candidates,
-                               const std::function<bool(const std::string& path)>& pictureExists);
+// What a picture's header told: its size, or why it cannot be read (missing, not a
+// picture, too large), naming the path.
+struct PictureHeaderRead {
+    std::optional<PictureSize> size;
+    std::string error;
+};
+
+// Finishes the checks with the pictures' headers: each must be readable, and the sheet
+// must hold the frames and rows the definition names, within what a pet's frames may
+// cost (PetFrameCost.h). No picture is decoded.
+CustomPets settlePetCandidates(
+    std::vector<PetCandidate> candidates,
+    const std::function<PictureHeaderRead(const std::string& path)>& headerOf);
 
 }  // namespace pomi::settings

@@ -31,36 +31,47 @@ void fileUnusable(engine::PageHost& host, const std::string& reason, const PetsR
     done(std::move(pets));
 }
 
-// Asks the host about every picture at once and settles when the last answer is in.
-void lookForPictures(engine::PageHost& host, std::vector<PetCandidate> candidates,
-                     const PetsRead& done) {
+// Reads every picture's header in one request, on the host's pool: thousands of pets
+// cost the page one reply, and no picture is decoded.
+void readPictureHeaders(engine::PageHost& host, std::vector<PetCandidate> candidates,
+                        const PetsRead& done) {
     const std::vector<std::string> pictures = picturesToLookFor(candidates);
-    struct Search {
-        std::vector<PetCandidate> candidates;
-        std::map<std::string, bool> found;
-        std::size_t waiting = 0;
-    };
-    auto search = std::make_shared<Search>(Search{std::move(candidates), {}, pictures.size()});
     engine::PageHost* page = &host;
-    const auto settle = [page, search, done] {
-        CustomPets pets =
-            settlePetCandidates(std::move(search->candidates),
-                                [&](const std::string& path) { return search->found[path]; });
+    const auto settle = [page, done](std::vector<PetCandidate> candidates,
+                                     const std::map<std::string, PictureHeaderRead>& headers) {
+        CustomPets pets = settlePetCandidates(std::move(candidates), [&](const std::string& path) {
+            const auto found = headers.find(path);
+            return found != headers.end() ? found->second
+                                          : PictureHeaderRead{std::nullopt, "cannot read " + path};
+        });
         report(*page, pets);
         done(std::move(pets));
     };
     if (pictures.empty()) {
-        settle();
+        settle(std::move(candidates), {});
         return;
     }
-    for (const std::string& picture : pictures) {
-        engine::commands::fsExists(
-            host, picture, [search, picture, settle](const CommandReply& reply) {
-                search->found[picture] = reply.ok() && reply.value() == Json(true);
-                if (--search->waiting == 0)
-                    settle();
-            });
-    }
+    engine::commands::fsPictureHeaders(
+        host, pictures,
+        [pictures, settle, candidates = std::move(candidates)](const CommandReply& reply) mutable {
+            std::map<std::string, PictureHeaderRead> headers;
+            const bool answered = reply.ok() && reply.value().is_array() &&
+                                  reply.value().size() == pictures.size();
+            for (std::size_t i = 0; i < pictures.size(); ++i) {
+                PictureHeaderRead& header = headers[pictures[i]];
+                const Json* answer = answered ? &reply.value()[i] : nullptr;
+                if (answer != nullptr && answer->contains("width") && answer->contains("height")) {
+                    header.size = PictureSize{answer->at("width").get<int>(),
+                                              answer->at("height").get<int>()};
+                } else if (answer != nullptr && answer->contains("error")) {
+                    header.error = answer->at("error").get<std::string>();
+                } else {
+                    header.error = "cannot read " + pictures[i] + ": " +
+                                   (reply.ok() ? std::string("no answer") : reply.error());
+                }
+            }
+            settle(std::move(candidates), headers);
+        });
 }
 
 void readList(engine::PageHost& host, const std::string& path,
@@ -89,7 +100,7 @@ void readList(engine::PageHost& host, const std::string& path,
                 fileUnusable(*page, "holds no list of pets under \"app\"", done);
                 return;
             }
-            lookForPictures(*page, readPetCandidates(parsed["app"], folderOf(path), builtIns),
+            readPictureHeaders(*page, readPetCandidates(parsed["app"], folderOf(path), builtIns),
                             done);
         });
 }
