@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <nlohmann/json.hpp>
 
@@ -103,7 +104,11 @@ TEST_F(PackImportTest, AStandardPackIsAPetPomiOffersAfterThePetsAlreadyThere) {
     std::vector<settings::PetCandidate> candidates =
         settings::readPetCandidates(list["app"], m_config.string(), settings::builtInPetsWithIds());
     const settings::CustomPets pets = settings::settlePetCandidates(
-        std::move(candidates), [](const std::string& path) { return fs::exists(path); });
+        std::move(candidates), [](const std::string& path) {
+            const QSize size = QImageReader(QString::fromStdString(path)).size();
+            return size.isValid() ? settings::PictureHeaderRead{settings::PictureSize{size.width(), size.height()}, {}}
+                                  : settings::PictureHeaderRead{std::nullopt, "cannot read " + path};
+        });
     ASSERT_EQ(pets.offered.size(), 1u)
         << (pets.unavailable.empty() ? "" : pets.unavailable.back().reason);
     EXPECT_EQ(pets.offered[0].name, "Kuro");

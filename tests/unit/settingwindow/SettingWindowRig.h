@@ -43,6 +43,13 @@ public:
         fake.answerValue("window:is_visible", Json(true));
         fake.answerValue("combine_config_path", Json("/config/Pomi/settings.json"));
         fake.answerValue("fs:exists", Json(true));
+        // Every picture of the pet list is there, 64 pixels a side.
+        fake.answer("fs:picture_headers", [](const Json& args) {
+            Json sizes = Json::array();
+            for (std::size_t i = 0; i < args.at("paths").size(); ++i)
+                sizes.push_back({{"width", 64}, {"height", 64}});
+            return CommandReply::success(sizes);
+        });
         fake.answer("fs:read_text", [this](const Json&) { return CommandReply::success(file); });
         fake.answer("plugin:store|set", [this](const Json& args) {
             file = Json{{"app", args.at("value")}}.dump();
