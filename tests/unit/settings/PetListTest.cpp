@@ -378,7 +378,7 @@ TEST(PetLoads, PlacesTheChosenPetsInOrder) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         PetFolderHost folder(
-            {{"/config/Pomi/pets.json", petsFile(kFox)}, {"/config/Pomi/media/fox.png", "png"}});
+            {{"/config/Pomi/pets.json", petsFile(kFox)}, {"/config/Pomi/media/fox.png", "256x128"}});
         testing::MemoryLocalStorage storage;
         SettingsState state(storage);
         state.setSelectedPetName(row.selected);
