@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution builds it: `dpkg-buildpackage -us -uc -b` in a clean
-# clone of the source (its last commit), with the unit tests run during the build. lintian
+# clone of the source (its last commit), with the unit tests run during the build; its
+# Build-Depends name every library scripts/deps.sh installs to build Pomi. lintian
 # finds no error and no warning, the hardening flags reached the program, its files are
 # where the install rules put them under /usr, and its dependencies come from
 # dpkg-shlibdeps: an exact Qt pin only while the program uses Qt's private symbols.
@@ -22,6 +23,16 @@ mkdir -p "$out"
 # Always the same folder, so a compiler cache finds its earlier work.
 clone=$out/pomi
 git clone -q "$source" "$clone" || fail "git clone $source"
+
+# A library added to the build (scripts/deps.sh) and not to the source package would build
+# here, where it is installed, and fail on a clean machine.
+build_depends=$(perl -MDpkg::Control::Info -e \
+  'print Dpkg::Control::Info->new($ARGV[0])->get_source()->{"Build-Depends"}' "$clone/debian/control")
+for package in $(sed -n '/^run_packages=(/,/^)/p' "$clone/scripts/deps.sh" | sed 's/#.*//' |
+  tr ' ' '\n' | grep -- '-dev$'); do
+  grep -qE "(^|[ ,])$package([ ,(]|$)" <<<"$build_depends" ||
+    fail "debian/control's Build-Depends lacks $package, which scripts/deps.sh installs to build Pomi"
+done
 
 seen=$(dpkg-parsechangelog -l "$clone/debian/changelog" -S Version)
 [[ $seen == "$version" ]] || fail "debian/changelog names version $seen, the build $version"
