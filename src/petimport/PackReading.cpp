@@ -17,6 +17,12 @@ namespace fs = std::filesystem;
 
 using ArchivePointer = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
+// libarchive gives no text for some failures.
+std::string errorText(archive* reader) {
+    const char* text = archive_error_string(reader);
+    return text != nullptr ? text : "it is damaged or not an archive Pomi reads";
+}
+
 std::string limitText(std::uintmax_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";
 }
@@ -104,7 +110,7 @@ Result<PackFiles> readArchive(const fs::path& archivePath, const ImportLimits& l
     archive_read_support_format_tar(reader.get());
     if (archive_read_open_filename(reader.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK)
         return refused(std::string("it cannot be opened as an archive: ") +
-                       archive_error_string(reader.get()));
+                       errorText(reader.get()));
     PackFiles files;
     Budget budget(limits);
     archive_entry* entry = nullptr;
@@ -113,7 +119,7 @@ Result<PackFiles> readArchive(const fs::path& archivePath, const ImportLimits& l
         if (next == ARCHIVE_EOF)
             break;
         if (next != ARCHIVE_OK && next != ARCHIVE_WARN)
-            return refused(std::string("it cannot be read: ") + archive_error_string(reader.get()));
+            return refused(std::string("it cannot be read: ") + errorText(reader.get()));
         if (Status counted = budget.entry(); !counted)
             return refused(counted.error());
         const char* stored = archive_entry_pathname(entry);
@@ -141,7 +147,7 @@ Result<PackFiles> readArchive(const fs::path& archivePath, const ImportLimits& l
             const la_ssize_t got = archive_read_data(reader.get(), block, sizeof block);
             if (got < 0)
                 return refused("\"" + path.value() +
-                               "\" cannot be read: " + archive_error_string(reader.get()));
+                               "\" cannot be read: " + errorText(reader.get()));
             if (got == 0)
                 break;
             bytes.append(block, static_cast<std::size_t>(got));

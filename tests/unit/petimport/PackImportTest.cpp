@@ -300,8 +300,18 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::vector<ZipEntry>{{"readme.txt", "hello"}};
                     },
                     "it holds no character"},
-        HostileCase{"NotAnArchive", [] { return std::vector<ZipEntry>{}; }, ""}),
+        HostileCase{"EmptyArchive", [] { return std::vector<ZipEntry>{}; },
+                    "it holds no character"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackImportTest, AFileThatIsNoArchiveIsRefusedWithWhy) {
+    const fs::path pack = m_root / "notes.zip";
+    writeFile(pack, "hello, not a zip");
+    const ImportOutcome outcome = import(pack);
+    ASSERT_EQ(outcome.refused.size(), 1u);
+    EXPECT_EQ(outcome.refused[0].reason,
+              "it cannot be opened as an archive: Unrecognized archive format");
+}
 
 TEST_F(PackImportTest, ADamagedPetListIsNeverOverwritten) {
     const std::string damaged = R"({"app": [{"name": "Pip",)";
