@@ -22,6 +22,7 @@
 #include "settings/widgets/Card.h"
 #include "settings/widgets/ElidedLabel.h"
 #include "settings/widgets/NavigationButton.h"
+#include "settings/widgets/KitStyle.h"
 #include "settings/widgets/PetCell.h"
 #include "settings/widgets/PetPreview.h"
 #include "settings/widgets/SliderRow.h"
@@ -187,6 +188,41 @@ TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args["path"], "/c/Pomi");
     EXPECT_FALSE(page.petPage().folderNotice().isVisible()) << "the folder opened";
+}
+
+// A greyed cell shows its whole reason, wrapped (a long path breaks at its slashes),
+// however narrow the cell: the cell grows, and nothing is cut off.
+TEST(SettingWindowView, AGreyedCellWrapsItsWholeReason) {
+    const QString reason = QStringLiteral(
+        "cannot read /home/someone/.config/Pomi/media/a-rather-long-folder-name/sheet.png: "
+        "30000 x 30000 pixels, more than 4096 on a side");
+    PetCell greyed(PetCell::Kind::unavailable, QStringLiteral("Owl"), reason, QImage());
+    PetCell shortReason(PetCell::Kind::unavailable, QStringLiteral("Bat"),
+                        QStringLiteral("it has no states"), QImage());
+    PetCell choice(PetCell::Kind::choice, QStringLiteral("Pomi"), QStringLiteral("Active"),
+                   QImage());
+
+    ASSERT_TRUE(greyed.hasHeightForWidth());
+    const int wide = greyed.heightForWidth(600);
+    const int narrow = greyed.heightForWidth(220);
+    EXPECT_GT(narrow, wide) << "the reason takes more lines in a narrower cell";
+    EXPECT_GE(narrow, 58 + 2 * QFontMetrics(kit::font(11)).height())
+        << "the long reason takes at least three lines at this width";
+    EXPECT_EQ(shortReason.heightForWidth(220), 58) << "a short reason fits the usual cell";
+    EXPECT_FALSE(choice.hasHeightForWidth());
+
+    greyed.resize(220, narrow);
+    QImage drawn(greyed.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::black);
+    greyed.render(&drawn);
+    int lowestInk = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qGray(drawn.pixel(x, y)) > 60 && x > 12 && x < drawn.width() - 12)
+                lowestInk = y;
+        }
+    }
+    EXPECT_GT(lowestInk, narrow / 2) << "the wrapped lines are drawn, down the cell";
 }
 
 // Where no program opens the folder, the window says so and shows the folder's path,

@@ -1,5 +1,7 @@
 #include "settings/widgets/PetCell.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +20,8 @@ constexpr int kPictureEdge = 40;
 constexpr int kCellNamePixels = 13;
 constexpr int kStatusPixels = 11;
 constexpr int kAddBesideGap = 8;
+constexpr int kWrappedMargin = 8;  // above and below a wrapped status
+constexpr int kStatusFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 }  // namespace
 
@@ -26,8 +30,15 @@ PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QI
     : QWidget(parent), m_kind(kind), m_name(name), m_status(status), m_picture(picture) {
     setAccessibleName(name);
     setAccessibleDescription(status);
-    setFixedHeight(kCellHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (wrapsStatus()) {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setMinimumHeight(kCellHeight);
+    } else {
+        setFixedHeight(kCellHeight);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     if (choosable()) {
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
@@ -38,7 +49,39 @@ PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QI
 }
 
 QSize PetCell::sizeHint() const {
-    return {160, kCellHeight};
+    return {160, wrapsStatus() ? heightForWidth(160) : kCellHeight};
+}
+
+bool PetCell::hasHeightForWidth() const {
+    return wrapsStatus();
+}
+
+int PetCell::textLeft() const {
+    const bool pictureBox = !m_picture.isNull() || m_kind == Kind::addPet;
+    return pictureBox ? kCellPaddingX + kPictureEdge + 9 : kCellPaddingX;
+}
+
+int PetCell::textWidth(int cellWidth) const {
+    const int buttonRoom = m_addBeside != nullptr ? m_addBeside->width() + kAddBesideGap : 0;
+    return std::max(1, cellWidth - textLeft() - kCellPaddingX - buttonRoom);
+}
+
+QString PetCell::wrappableStatus() const {
+    QString text = m_status;
+    text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\u200B"));
+    return text;
+}
+
+int PetCell::heightForWidth(int width) const {
+    if (!wrapsStatus())
+        return kCellHeight;
+    const QFontMetrics name(kit::font(kCellNamePixels, true));
+    const QFontMetrics status(kit::font(kStatusPixels));
+    const int statusHeight =
+        status.boundingRect(QRect(0, 0, textWidth(width), 1 << 20), kStatusFlags, wrappableStatus())
+            .height();
+    return std::max(kCellHeight, kWrappedMargin + name.height() + 2 + statusHeight + kWrappedMargin);
 }
 
 void PetCell::offerAddBeside(bool enabled, const QString& toolTip) {
@@ -134,10 +177,13 @@ void PetCell::paintEvent(QPaintEvent*) {
     const QFont statusFont = kit::font(kStatusPixels);
     const QFontMetrics nameMetrics(nameFont);
     const QFontMetrics statusMetrics(statusFont);
-    const int buttonRoom = m_addBeside != nullptr ? m_addBeside->width() + kAddBesideGap : 0;
-    const int textWidth = width() - textLeft - kCellPaddingX - buttonRoom;
+    const int textWidth = this->textWidth(width());
     const bool hasStatus = !m_status.isEmpty();
-    const int blockHeight = nameMetrics.height() + (hasStatus ? 2 + statusMetrics.height() : 0);
+    const QRect wrapped =
+        wrapsStatus() ? statusMetrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), kStatusFlags,
+                                                   wrappableStatus())
+                      : QRect(0, 0, textWidth, statusMetrics.height());
+    const int blockHeight = nameMetrics.height() + (hasStatus ? 2 + wrapped.height() : 0);
     const int top = (height() - blockHeight) / 2;
 
     painter.setFont(nameFont);
@@ -148,10 +194,14 @@ void PetCell::paintEvent(QPaintEvent*) {
     if (hasStatus) {
         painter.setFont(statusFont);
         painter.setPen(kit::mutedText());
-        painter.drawText(
-            QRect(textLeft, top + nameMetrics.height() + 2, textWidth, statusMetrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            statusMetrics.elidedText(m_status, Qt::ElideRight, textWidth));
+        const QRect statusBox(textLeft, top + nameMetrics.height() + 2, textWidth,
+                              wrapped.height());
+        if (wrapsStatus()) {
+            painter.drawText(statusBox, kStatusFlags, wrappableStatus());
+        } else {
+            painter.drawText(statusBox, Qt::AlignLeft | Qt::AlignVCenter,
+                             statusMetrics.elidedText(m_status, Qt::ElideRight, textWidth));
+        }
     }
 }
 

@@ -12,8 +12,8 @@ class SmallButton;
 // One cell of the pets card: the pet's picture, its name over a small status line, in a
 // rounded border. The active pet's cell has a solid border; the others can be chosen with
 // a click or Space and say so with `chosen`. A pet that cannot be shown is dimmed to 60 %
-// with a dashed border and takes no clicks; its status (the reason) shows in full as the
-// tooltip. A pet's cell may also offer a small "+" at its right that adds one more of it
+// with a dashed border and takes no clicks; its status (the reason) is wrapped over as many
+// lines as it needs, the cell growing to hold it, and is the tooltip too. A pet's cell may also offer a small "+" at its right that adds one more of it
 // beside the pets on the desktop.
 class PetCell final : public QWidget {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     SmallButton* addBesideButton() const { return m_addBeside; }
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 signals:
     void chosen();
@@ -49,6 +51,11 @@ protected:
 
 private:
     bool choosable() const { return m_kind == Kind::choice || m_kind == Kind::addPet; }
+    bool wrapsStatus() const { return m_kind == Kind::unavailable; }
+    int textLeft() const;
+    int textWidth(int cellWidth) const;
+    // The status as drawn: paths may break after each separator.
+    QString wrappableStatus() const;
 
     Kind m_kind;
     QString m_name;
