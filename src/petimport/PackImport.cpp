@@ -1,6 +1,7 @@
 #include "petimport/PackImport.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -175,6 +176,10 @@ std::vector<Result<ImportedPet>> petsOf(const PackFiles& files, const std::strin
 }  // namespace
 
 ImportOutcome importPack(const ImportRequest& request, const FileWriter& write) {
+    // Two packs dropped at once are imported on two threads of the pool; one at a time,
+    // each appends to the list the other wrote instead of writing over it.
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> lock(oneAtATime);
     ImportOutcome outcome;
     const std::string packName = packNameOf(request.pack);
     const std::string packLabel = request.pack.filename().empty()

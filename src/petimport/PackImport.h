@@ -36,7 +36,8 @@ using FileWriter = std::function<Status(const std::filesystem::path&, std::strin
 // Makes a pet of each character of the pack (or of its eSheep file): its frames written to
 // its own new folder, its record appended to "pets.json". A name already taken gets a
 // number. Existing pets and their files are never changed: the list is only appended to,
-// and when it cannot be, the new folders are taken away again.
+// and when it cannot be, the new folders are taken away again. Imports from several
+// threads run one after the other.
 ImportOutcome importPack(const ImportRequest& request, const FileWriter& write);
 
 }  // namespace pomi::petimport

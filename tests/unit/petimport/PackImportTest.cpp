@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <thread>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -103,11 +105,14 @@ TEST_F(PackImportTest, AStandardPackIsAPetPomiOffersAfterThePetsAlreadyThere) {
     // Pomi's own reading of the list takes the new record as it is.
     std::vector<settings::PetCandidate> candidates =
         settings::readPetCandidates(list["app"], m_config.string(), settings::builtInPetsWithIds());
-    const settings::CustomPets pets = settings::settlePetCandidates(
-        std::move(candidates), [](const std::string& path) {
+    const settings::CustomPets pets =
+        settings::settlePetCandidates(std::move(candidates), [](const std::string& path) {
             const QSize size = QImageReader(QString::fromStdString(path)).size();
-            return size.isValid() ? settings::PictureHeaderRead{settings::PictureSize{size.width(), size.height()}, {}}
-                                  : settings::PictureHeaderRead{std::nullopt, "cannot read " + path};
+            return size.isValid()
+                       ? settings::PictureHeaderRead{settings::PictureSize{size.width(),
+                                                                           size.height()},
+                                                     {}}
+                       : settings::PictureHeaderRead{std::nullopt, "cannot read " + path};
         });
     ASSERT_EQ(pets.offered.size(), 1u)
         << (pets.unavailable.empty() ? "" : pets.unavailable.back().reason);
@@ -154,6 +159,19 @@ TEST_F(PackImportTest, AFolderOfTwoCharactersMakesTwoPetsAndATakenNameGetsANumbe
     EXPECT_EQ(imported, (std::vector<std::string>{"Kuro 2", "Shiro"}));
     EXPECT_EQ(statePictures("Shiro", "walk"), (std::vector<int>{7, 8}));
     EXPECT_EQ(statePictures("Kuro 2", "walk"), (std::vector<int>{1, 2, 1, 3}));
+}
+
+TEST_F(PackImportTest, TwoPacksImportedAtOnceBothKeepTheirRecord) {
+    const fs::path kuro = zipPack("Kuro.zip", standardPictures("img/Kuro"));
+    const fs::path shiro = zipPack("Shiro.zip", standardPictures("img/Shiro"));
+    ImportOutcome first;
+    std::thread other([&] { first = import(kuro); });
+    const ImportOutcome second = import(shiro);
+    other.join();
+    EXPECT_EQ(first.imported, std::vector<std::string>{"Kuro"});
+    EXPECT_EQ(second.imported, std::vector<std::string>{"Shiro"});
+    EXPECT_FALSE(record("Kuro").is_null());
+    EXPECT_FALSE(record("Shiro").is_null());
 }
 
 TEST_F(PackImportTest, ASevenZipArchiveImportsLikeAZip) {
