@@ -13,6 +13,9 @@ struct Pose {
     std::string imageRight;  // the right-facing picture, where the pack draws one
     std::optional<std::pair<int, int>> anchor;  // the picture's foot point, pixels
     int ticks = 1;                              // how long it shows, 1/25 s each
+    // When not 0, `anchor` is given for square pictures of this edge and moves with a
+    // picture of another size (the standard actions, written for 128 pixels).
+    int anchorEdge = 0;
 };
 
 struct PoseAnimation {

@@ -103,6 +103,10 @@ private:
         if (!decoded)
             return Result<std::size_t>::failure(decoded.error());
         std::optional<std::pair<int, int>> anchor = frame.pose.anchor;
+        if (anchor && frame.pose.anchorEdge > 0) {
+            anchor->first = anchor->first * decoded.value()->width / frame.pose.anchorEdge;
+            anchor->second = anchor->second * decoded.value()->height / frame.pose.anchorEdge;
+        }
         if (!mirror && anchor)
             anchor->first = decoded.value()->width - anchor->first;
         pet.pictures.push_back(placeFrame(*decoded.value(), anchor, mirror, frame.surface));

@@ -16,7 +16,7 @@ PoseAnimation animation(std::initializer_list<Step> steps, std::pair<int, int> a
     PoseAnimation made{conditional, {}};
     for (const Step& step : steps)
         made.poses.push_back(
-            {"/shime" + std::to_string(step.picture) + ".png", {}, anchor, step.ticks});
+            {"/shime" + std::to_string(step.picture) + ".png", {}, anchor, step.ticks, 128});
     return made;
 }
 

@@ -119,6 +119,42 @@ TEST_F(PackImportTest, AStandardPackIsAPetPomiOffersAfterThePetsAlreadyThere) {
     EXPECT_EQ(pets.offered[0].name, "Kuro");
 }
 
+// Equal where either shows anything: a clear pixel's colour does not count.
+bool sameVisiblePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if ((qAlpha(p) != 0 || qAlpha(q) != 0) && p != q)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PackImportTest, StandardPicturesOfAnotherSizeKeepTheirFeetOnTheFloor) {
+    std::vector<ZipEntry> entries;
+    for (int n = 1; n <= 46; ++n)
+        entries.push_back({"img/Big/shime" + std::to_string(n) + ".png", packPicture(n, 192)});
+    ASSERT_EQ(import(zipPack("Big.zip", entries)).imported, std::vector<std::string>{"Big"});
+
+    const auto frame = [&](const char* state) {
+        return QImage(QString::fromStdString(
+            (m_config / record("Big")["states"][state]["frames"][0].get<std::string>()).string()));
+    };
+    QImage source;
+    source.loadFromData(QByteArray::fromStdString(entries[0].bytes), "PNG");
+    EXPECT_TRUE(sameVisiblePixels(frame("stand"), source.mirrored(true, false)))
+        << "the standard foot point is the bottom centre at any size";
+    // On the ceiling the foot point is 48 of 128 pixels down: 72 of 192.
+    const QImage crawl = frame("crawl");
+    QImage ceilingSource;
+    ceilingSource.loadFromData(QByteArray::fromStdString(entries[24].bytes), "PNG");
+    EXPECT_EQ(crawl.pixel(100, 0), ceilingSource.mirrored(true, false).pixel(100, 72));
+}
+
 TEST_F(PackImportTest, AJapanesePackWithAShiftJisNameTakesItsOwnActions) {
     std::vector<ZipEntry> entries;
     // "img/クロ/" in Shift-JIS, without the archive's UTF-8 mark.
