@@ -49,7 +49,9 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         engine2d::AnimationStore animations(store);
         engine2d::Loader loader(store, decoder, {2, scale});
         loader.setErrorHandler(
-            [&failures](const std::string& message) { failures.push_back(message); });
+            [&failures](const std::string& key, const std::string& error) {
+                failures.push_back(key + ": " + error);
+            });
         SilentLog log;
         engine::AnimationRegistry registry(24, log);
         registry.setAnimationRegistry(&loader, &store, &animations);

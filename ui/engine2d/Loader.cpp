@@ -76,7 +76,7 @@ CompletionWait Loader::onceComplete(std::function<void()> callback) {
     return CompletionWait(m_listeners, id);
 }
 
-void Loader::setErrorHandler(std::function<void(const std::string& message)> handler) {
+void Loader::setErrorHandler(ErrorHandler handler) {
     m_errorHandler = std::move(handler);
 }
 
@@ -118,7 +118,7 @@ void Loader::deliver(Finished finished) {
         if (!m_errorHandler)
             return;
         for (const std::string& key : job.keys) {
-            m_errorHandler("Texture \"" + key + "\" not loaded: " + *error);
+            m_errorHandler(key, *error);
         }
         return;
     }

@@ -50,8 +50,10 @@ public:
 
     // Calls back once, at the next completion.
     CompletionWait onceComplete(std::function<void()> callback);
-    // Told about each texture that could not be loaded.
-    void setErrorHandler(std::function<void(const std::string& message)> handler);
+    // Told about each texture that could not be loaded: its key, and what the decoder said
+    // (naming the picture and the reason).
+    using ErrorHandler = std::function<void(const std::string& key, const std::string& error)>;
+    void setErrorHandler(ErrorHandler handler);
 
     // Delivers finished pictures; completes the load when nothing is left.
     void poll();
@@ -101,7 +103,7 @@ private:
     std::unordered_map<std::string, Source> m_loaded;
     std::uint64_t m_nextJobId = 1;
     std::shared_ptr<CompletionListeners> m_listeners = std::make_shared<CompletionListeners>();
-    std::function<void(const std::string&)> m_errorHandler;
+    ErrorHandler m_errorHandler;
 
     // Shared with the threads.
     std::mutex m_mutex;

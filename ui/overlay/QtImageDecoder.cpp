@@ -92,7 +92,8 @@ engine2d::DecodeResult QtImageDecoder::decode(const std::string& address, double
     Result<QImage> read = settings::readPictureFile(*path);
     handBackBytesOf(plain);
     if (!read) {
-        return engine2d::DecodeError{"Could not read picture " + address + ": " + read.error()};
+        // The reader's error names the file and the reason.
+        return engine2d::DecodeError{read.error()};
     }
     return engine2d::DecodedPicture{premultipliedPixels(std::move(read).value())};
 }

@@ -193,7 +193,7 @@ TEST_F(AnimationRegistryTest, RegistryTornDownByAnEarlierCallbackIsNotCalledBack
 
 TEST_F(AnimationRegistryTest, CustomPetWithAMissingFirstPicturePlaysTheRestAndTriesItOnce) {
     int failures = 0;
-    m_loader.setErrorHandler([&failures](const std::string&) { ++failures; });
+    m_loader.setErrorHandler([&failures](const std::string&, const std::string&) { ++failures; });
     m_decoder.add(engine2d::assetAddressForFile("/disk/b.png"), opaquePicture(4, 4));
     m_decoder.add(engine2d::assetAddressForFile("/disk/c.png"), opaquePicture(4, 4));
     PetDefinition pet = parse(

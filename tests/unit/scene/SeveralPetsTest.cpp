@@ -196,3 +196,44 @@ TEST(PetMeetingTest, PetsMeetOnlyWalkingTowardsEachOtherOnOneFloorOutsideTheirPa
 
 }  // namespace
 }  // namespace pomi::engine
+
+namespace pomi::engine {
+namespace {
+
+// A sheet that passed the header check but cannot be decoded (truncated, damaged): the
+// pet is not left on the desktop as an empty square. It is withdrawn with one log line,
+// the windows hear which pets are left, and the built-in pet takes its place when no
+// other is there.
+TEST(UnreadablePetPictures, APetWhoseSheetCannotBeDecodedIsWithdrawn) {
+    const PetDefinition fox = PetDefinition::fromJson(Json::parse(
+        R"({"name":"Fox","id":"Fox","type":"custom","imageSrc":"/home/me/fox.png","frameSize":64,
+            "states":{"stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":1,"frameMax":1}}})"));
+    struct Case {
+        const char* name;
+        std::vector<PetDefinition> pets;
+        std::vector<std::string> left;
+    };
+    for (const Case& c : {Case{"alone", {fox}, {"Pomi"}},
+                          Case{"beside another", {fox, testing::testPet(), fox}, {"Testy"}}}) {
+        SCOPED_TRACE(c.name);
+        SceneRig rig;
+        rig.addPicturesOf(testing::testPet());
+        rig.start(kOneMonitor, {}, c.pets);
+        rig.frames(2);
+
+        EXPECT_EQ(rig.scene->kindsOnDesktop(), c.left);
+        std::vector<std::string> lines;
+        for (const std::string& line : rig.host.log.errors) {
+            if (line.rfind("Pet \"Fox\"", 0) == 0)
+                lines.push_back(line);
+        }
+        EXPECT_EQ(lines, std::vector<std::string>{
+                             "Pet \"Fox\" is not offered: no picture at asset://localhost/%2Fhome%2Fme%2Ffox.png"});
+        ASSERT_FALSE(rig.host.emitted.empty());
+        EXPECT_EQ(rig.host.emitted.back().event, "pets-on-desktop");
+        EXPECT_EQ(rig.host.emitted.back().payload["pets"].size(), c.left.size());
+    }
+}
+
+}  // namespace
+}  // namespace pomi::engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BuiltInPets.h"
 #include "engine/host/AppEvent.h"
 #include "engine/monitors/PetBounds.h"
 #include "engine/pet/StateNames.h"
@@ -19,11 +20,6 @@ constexpr double kSpawnMargin = 100;
 constexpr double kCanvasWidthFallback = 1920;
 
 // The picture a new pet shows before its first animation starts.
-std::string firstPictureKey(const PetDefinition& definition) {
-    if (!definition.useIndividualFrames || definition.states.empty())
-        return definition.name;
-    return definition.name + "-" + definition.states.front().first + "-0";
-}
 
 }  // namespace
 
@@ -50,6 +46,10 @@ void Pets::preload(engine2d::Engine& engine) {
     m_engine = &engine;
     m_animationRegistry.setAnimationRegistry(&engine.loader(), &engine.textures(),
                                              &engine.animations());
+    // Told on the frame loop's thread, inside the loader's poll: acted on at the next update.
+    engine.loader().setErrorHandler([this](const std::string& key, const std::string& error) {
+        m_unreadablePictures.add(key, error);
+    });
     if (m_spriteConfig.empty()) {
         m_host.console().error("NO SPRITE CONFIG FOUND");
         return;
@@ -83,6 +83,7 @@ void Pets::create(engine2d::Engine& engine) {
 }
 
 void Pets::update(engine2d::Engine&, double, double deltaMs) {
+    withdrawPetsWithoutPictures();
     for (ScenePet& scenePet : m_pets) {
         const engine2d::Body* body = scenePet.pet->sprite.body();
         if (body && body->enabled())
@@ -157,8 +158,11 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
     if (!m_engine || m_pets.size() >= kMaxPets)
         return;
     m_animationRegistry.registerSpriteStateAnimation(definition);
+    if (std::none_of(m_kindsShown.begin(), m_kindsShown.end(),
+                     [&](const PetDefinition& kind) { return kind.name == definition.name; }))
+        m_kindsShown.push_back(definition);
 
-    engine2d::Sprite& sprite = m_engine->addSprite({x, y}, firstPictureKey(definition));
+    engine2d::Sprite& sprite = m_engine->addSprite({x, y}, UnreadablePictures::firstPictureKey(definition));
     sprite.setInteractive(true);
     sprite.setDraggable(true);
 
@@ -375,6 +379,34 @@ void Pets::destroyPet(ScenePet& scenePet) {
     if (m_engine)
         m_engine->destroySprite(scenePet.pet->sprite);
     scenePet.fsm.reset();
+}
+
+void Pets::withdrawPetsWithoutPictures() {
+    const std::vector<UnreadablePictures::Withdrawn> withdrawn =
+        m_unreadablePictures.takeWithdrawn(m_kindsShown);
+    if (withdrawn.empty())
+        return;
+    for (const UnreadablePictures::Withdrawn& kind : withdrawn) {
+        m_host.hostLog().errorOnce("Pet \"" + kind.kind + "\" is not offered: " + kind.reason);
+        for (ScenePet& scenePet : m_pets) {
+            if (scenePet.pet->kind == kind.kind)
+                destroyPet(scenePet);
+        }
+        std::erase_if(m_kindsShown, [&](const PetDefinition& shown) { return shown.name == kind.kind; });
+    }
+    std::erase_if(m_pets, [](const ScenePet& scenePet) { return !scenePet.fsm; });
+    // The built-in pet stays on the desktop in their place.
+    if (m_pets.empty()) {
+        PetDefinition builtIn = builtInPets().front();
+        if (builtIn.id.empty())
+            builtIn.id = builtIn.name;
+        addPet(std::move(builtIn));
+    }
+    handOverPets();
+    Json kinds = Json::array();
+    for (const std::string& kind : kindsOnDesktop())
+        kinds.push_back(kind);
+    m_host.emitToAll(appEventText(AppEvent::PetsOnDesktop), Json{{"pets", std::move(kinds)}});
 }
 
 void Pets::handOverPets() {

@@ -16,6 +16,7 @@
 #include "engine/pet/Pet.h"
 #include "engine/scene/InputManager.h"
 #include "engine/scene/SceneSettings.h"
+#include "engine/scene/UnreadablePictures.h"
 #include "engine2d/Engine.h"
 #include "engine2d/Scene.h"
 
@@ -100,6 +101,9 @@ private:
     void onFloorTouched(engine2d::Sprite& sprite, std::uint32_t strip);
     void destroyPet(ScenePet& scenePet);
     void handOverPets();
+    // Takes away the user's pets whose picture could not be read, logging why once, and
+    // puts the built-in pet in their place when none is left.
+    void withdrawPetsWithoutPictures();
     void rescaleForSettings();
     void everyPetToIdle();
     void overlayWalkSpeedMultipliers(PetStateMachine& fsm) const;
@@ -114,6 +118,8 @@ private:
     std::vector<PetDefinition> m_spriteConfig;
     InputManager& m_input;
     AnimationRegistry m_animationRegistry;
+    UnreadablePictures m_unreadablePictures;
+    std::vector<PetDefinition> m_kindsShown;  // each kind put on the desktop, once
     FloorModel m_floors{m_virtualDesktop, false};
     PetBounds m_bounds{m_floors};
     engine2d::Engine* m_engine = nullptr;
