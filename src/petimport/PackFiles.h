@@ -20,7 +20,6 @@ public:
     const std::string& bytes(const std::string& storedPath) const;
     // Every stored path, in the pack's order.
     const std::vector<std::string>& paths() const { return m_order; }
-    bool empty() const { return m_order.empty(); }
 
 private:
     std::vector<std::string> m_order;

@@ -22,9 +22,8 @@ public:
     // Starts the import; returns at once. `changed` follows when the answer is in.
     void importPack(const std::string& path);
 
-    // Packs (or characters of them) that could not be imported, the latest of each name.
-    const std::vector<UnavailablePet>& refused() const { return m_refused; }
-    // The pet list's pets that cannot be shown, then the refused packs: the greyed cells.
+    // The pet list's pets that cannot be shown, then the packs (or characters of them)
+    // that could not be imported, the latest answer of each: the greyed cells.
     std::vector<UnavailablePet> greyedPets() const;
 
 private:
