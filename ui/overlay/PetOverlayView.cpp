@@ -9,13 +9,13 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/frames/FramesUntilChange.h"
 #include "engine/host/AppEvent.h"
 #include "engine/scene/SceneConstants.h"
 #include "overlay/FreedMemory.h"
 #include "overlay/OpaqueShape.h"
 #include "overlay/PicturePlacement.h"
 #include "overlay/UnpackedImage.h"
-#include "overlay/WakePlan.h"
 
 namespace pomi::overlay {
 
@@ -37,11 +37,6 @@ const QRegion kNothing(-1, -1, 1, 1);
 
 double canvasDimension(int windowSize, double desktopSize) {
     return windowSize > 0 ? windowSize : desktopSize;
-}
-
-std::int64_t framesFor(double ms) {
-    return std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(std::ceil(ms / FramePacer::kFrameMs - 1e-9)));
 }
 
 }  // namespace
@@ -158,35 +153,9 @@ void PetOverlayView::runFrame(double frameTimeMs) {
 
 void PetOverlayView::scheduleNextWake() {
     const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
-    const double ms = m_pacer.planWake(now, framesUntilSomethingChanges(now));
+    const double ms = m_pacer.planWake(
+        now, engine::framesUntilSomethingChanges(*m_engine, *m_scene, m_pacer, now));
     m_timer.start(static_cast<int>(std::ceil(ms)));
-}
-
-// Frames from the last one run to the next in which the picture, its place or the pet's
-// behaviour can change.
-std::int64_t PetOverlayView::framesUntilSomethingChanges(double nowMs) const {
-    if (m_engine->loader().isLoading() || m_engine->input().dragged() != nullptr)
-        return 1;
-    // Ticks that can change nothing are run late, with the first frame that can.
-    const std::int64_t untilTick =
-        framesFor(engine::UPDATE_DELAY - m_scene->msSinceBehaviourTick());
-    const std::int64_t betweenTicks = framesFor(engine::UPDATE_DELAY);
-    const std::int64_t ticksPutOff =
-        m_scene->ticksWithoutEffect(m_pacer.msUntilFrame(nowMs, untilTick),
-                                    static_cast<double>(betweenTicks) * FramePacer::kFrameMs);
-    WakePlan plan;
-    for (const auto& sprite : m_engine->sprites()) {
-        SpriteOutlook outlook;
-        if (const engine2d::Body* body = sprite->body(); body && body->enabled()) {
-            const engine2d::Vec2 velocity = body->velocity();
-            outlook.falls = body->allowGravity() || velocity.y != 0;
-            outlook.walks = velocity.x != 0;
-        }
-        if (const auto ms = sprite->animation().msUntilPictureChanges())
-            outlook.framesUntilPicture = framesFor(*ms);
-        plan.add(outlook);
-    }
-    return plan.framesUntilWake(untilTick + ticksPutOff * betweenTicks);
 }
 
 void PetOverlayView::followPointerTaking() {

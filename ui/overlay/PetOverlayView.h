@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frames/FramePacer.h"
 #include "engine/input/PageEvents.h"
 #include "engine/input/PetInteraction.h"
 #include "engine/input/PollingInputManager.h"
@@ -18,7 +19,6 @@
 #include "engine2d/SeededRandom.h"
 #include "engine2d/SystemWallClock.h"
 #include "overlay/CanvasPointerEvents.h"
-#include "overlay/FramePacer.h"
 #include "overlay/OpaqueShape.h"
 #include "overlay/PetContextMenuWidget.h"
 #include "overlay/QtImageDecoder.h"
@@ -79,7 +79,6 @@ private:
     void wake();
     void runFrame(double frameTimeMs);
     void scheduleNextWake();
-    std::int64_t framesUntilSomethingChanges(double nowMs) const;
     void followPetScale();
     void followPointerTaking();
     void updateShape();
@@ -106,7 +105,7 @@ private:
     engine::Subscription m_cursorMoved;
     engine::Subscription m_settingsChanged;
     QElapsedTimer m_clock;
-    FramePacer m_pacer{0};
+    engine::FramePacer m_pacer{0};
     QTimer m_timer;
     engine2d::PixelRect m_dirty;  // changed since the last repaint
     bool m_failed = false;

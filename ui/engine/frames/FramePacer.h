@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace pomi::overlay {
+namespace pomi::engine {
 
 // The overlay's clock. Pets move and animate in frames of a 60 Hz display, but the process
 // need not wake for each one: it runs every frame that is due when it wakes, and sleeps
@@ -57,4 +57,4 @@ private:
     std::int64_t m_plannedFrame = 0;
 };
 
-}  // namespace pomi::overlay
+}  // namespace pomi::engine

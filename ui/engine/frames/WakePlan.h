@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-namespace pomi::overlay {
+namespace pomi::engine {
 
 // What a sprite needs of the next frames.
 struct SpriteOutlook {
@@ -49,4 +49,4 @@ private:
     std::int64_t m_shown = std::numeric_limits<std::int64_t>::max();
 };
 
-}  // namespace pomi::overlay
+}  // namespace pomi::engine

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "overlay/WakePlan.h"
+#include "engine/frames/WakePlan.h"
 
-namespace pomi::overlay {
+namespace pomi::engine {
 namespace {
 
 SpriteOutlook walking(std::optional<std::int64_t> picture) {
@@ -73,4 +73,4 @@ TEST(WakePlanTest, AWalkingPetWakesOnlyForItsPictures) {
 }
 
 }  // namespace
-}  // namespace pomi::overlay
+}  // namespace pomi::engine

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "overlay/FramePacer.h"
+#include "engine/frames/FramePacer.h"
 
-namespace pomi::overlay {
+namespace pomi::engine {
 namespace {
 
 constexpr double kStart = 1000;
@@ -86,4 +86,4 @@ TEST(FramePacerTest, FramesUpToAPlannedWakeRunInFullWhateverTheBacklogLimit) {
 }
 
 }  // namespace
-}  // namespace pomi::overlay
+}  // namespace pomi::engine
