@@ -103,6 +103,8 @@ public:
 private:
     explicit LayerShellOverlay(wl_display* display);
 
+    void addOutput(std::uint32_t name, wl_output* bound);
+    void addSeat(std::uint32_t name, wl_seat* bound);
     void startOutput(Output& output);
     void watchIdleness();
     void applyInputRegion(Output& output);
