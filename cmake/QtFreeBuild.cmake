@@ -15,14 +15,7 @@ file(CREATE_LINK ${POMI_NLOHMANN_JSON_HEADERS} ${CMAKE_BINARY_DIR}/nlohmann-json
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/nlohmann-json)
 
-add_subdirectory(src/result)
-add_subdirectory(src/json)
-add_subdirectory(src/files)
-add_subdirectory(src/settingkeys)
-add_subdirectory(ui/engine2d)
-add_subdirectory(ui/engine)
-add_subdirectory(src/platform)
-add_subdirectory(src/app/log)
+pomi_add_layers(POMI_LAYERS_WITHOUT_QT)
 
 if(POMI_BUILD_TESTS)
   enable_testing()

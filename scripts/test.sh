@@ -11,14 +11,15 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-2}
 
 bash scripts/deps.sh test
 bash scripts/check-format.sh
-cmake --preset default
+# The tests' builds stop at a warning in our own code.
+cmake --preset default -DPOMI_WARNINGS_AS_ERRORS=ON
 cmake --build --preset default
 ctest --preset default --timeout 600 "$@"
 
-cmake --preset fuzz
+cmake --preset fuzz -DPOMI_WARNINGS_AS_ERRORS=ON
 cmake --build --preset fuzz
 ctest --preset fuzz "$@"
 
-cmake --preset windows-cross
+cmake --preset windows-cross -DPOMI_WARNINGS_AS_ERRORS=ON
 cmake --build --preset windows-cross
 ctest --preset windows-cross --timeout 600 "$@"

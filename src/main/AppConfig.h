@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "PomiVersion.h"
+
 namespace pomi::app {
 
 // The built-in configuration: identity, start-with-the-OS entry and update settings.
 struct AppConfig {
     std::string productName = "Pomi";
-    std::string version = "0.9.1";
+    std::string version = kPomiVersion;
     std::string identifier = "com.Pomi.app";
     std::string desktopEntry =
         "com.pomi.app";  // the installed com.pomi.app.desktop, for taskbars and docks

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 #include "engine/host/Console.h"
 
 namespace pomi::engine::testing {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 #include "engine/PetDefinition.h"
 #include "engine2d/Animation.h"
 #include "engine2d/AnimationStore.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/HostLog.h"
+#include "engine/host/HostLog.h"
 #include "engine/host/Console.h"
 #include "engine/host/Subscription.h"
 
