@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/host/HostLog.h"
 #include "engine/host/Console.h"
+#include "engine/host/HostLog.h"
 
 namespace pomi::engine::testing {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/host/HostLog.h"
 #include "engine/PetDefinition.h"
+#include "engine/host/HostLog.h"
 #include "engine2d/Animation.h"
 #include "engine2d/AnimationStore.h"
 #include "engine2d/CompletionWait.h"

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/host/HostLog.h"
 #include "engine/host/Console.h"
+#include "engine/host/HostLog.h"
 #include "engine/host/Subscription.h"
 
 namespace pomi::engine {

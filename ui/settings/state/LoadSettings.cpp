@@ -48,9 +48,8 @@ void loadSettings(engine::PageHost& host, SettingsState& state,
                           LoadOutcome::Unusable);
                 return;
             }
-            const RecordReading reading = readSettingsValues(
-                *read.record,
-                [page](const std::string& problem) {
+            const RecordReading reading =
+                readSettingsValues(*read.record, [page](const std::string& problem) {
                     page->console().warn(problem);
                     page->hostLog().errorOnce(problem);
                 });
