@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::SettingsFileHost files(std::string(reinterpret_cast<const char*>(data), size));
     testing::MemoryLocalStorage storage;
     SettingsState state(storage);
-    loadSettings(files.host, state, [](bool) {});
+    loadSettings(files.host, state, [](LoadOutcome) {});
     files.host.deliver();
     return 0;
 }
