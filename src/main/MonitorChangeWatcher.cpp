@@ -5,8 +5,24 @@
 
 namespace pomi::app {
 
+std::optional<MonitorArrangement> readMonitorArrangement(platform::Desktop& desktop) {
+    std::optional<std::vector<platform::DisplayMonitor>> monitors = desktop.monitors();
+    if (!monitors) {
+        return std::nullopt;
+    }
+    MonitorArrangement arrangement;
+    for (const platform::DisplayMonitor& monitor : *monitors) {
+        const platform::Rect& rect = monitor.rect;
+        arrangement.workAreas.push_back(
+            desktop.workAreaNear({rect.x + static_cast<std::int32_t>(rect.width / 2),
+                                  rect.y + static_cast<std::int32_t>(rect.height / 2)}));
+    }
+    arrangement.monitors = std::move(*monitors);
+    return arrangement;
+}
+
 MonitorChangeWatcher::MonitorChangeWatcher(std::function<Monitors()> readMonitors,
-                                           std::function<void()> settled,
+                                           std::function<void(bool monitorsChanged)> settled,
                                            std::chrono::milliseconds quiet)
     : m_readMonitors(std::move(readMonitors)),
       m_settled(std::move(settled)),
@@ -18,8 +34,11 @@ MonitorChangeWatcher::MonitorChangeWatcher(std::function<Monitors()> readMonitor
         if (monitors == m_monitors) {
             return;
         }
+        const bool monitorsChanged =
+            monitors.has_value() != m_monitors.has_value() ||
+            (monitors && m_monitors && monitors->monitors != m_monitors->monitors);
         m_monitors = std::move(monitors);
-        m_settled();
+        m_settled(monitorsChanged);
     });
     auto* application = qGuiApp;
     connect(application, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {

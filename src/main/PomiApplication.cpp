@@ -115,6 +115,8 @@ struct Host {
         scheduler, settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
     std::unique_ptr<QSocketNotifier> overlaySurfaceEvents;
+    std::unique_ptr<platform::WorkAreaWatch> workAreaWatch;
+    std::unique_ptr<QSocketNotifier> workAreaEvents;
     update::SystemInstaller installer;
     update::UpdateCheck updateCheck{update::UpdateSettings{.endpoint = config.updateEndpoint,
                                                            .publicKey = config.updatePublicKey,
@@ -187,16 +189,17 @@ struct Host {
         }
     }
 
-    // A monitor added, removed, moved or resized while Pomi runs: once things are quiet,
-    // the overlay is placed again and rebuilt, so the pet never walks on a monitor that is gone.
+    // A monitor added, removed, moved or resized while Pomi runs, or a panel that came, went
+    // or moved: once things are quiet, the overlay is placed again and rebuilt, so the pet
+    // never walks on a monitor that is gone nor sleeps on a panel.
     void watchMonitors() {
         monitorWatcher = std::make_unique<MonitorChangeWatcher>(
-            [this] { return desktop->monitors(); },
-            [this] {
-                logger.info(
-                    log::target::kUtils,
-                    "Monitor arrangement changed: placing the pet overlay again and reloading "
-                    "the pets");
+            [this] { return readMonitorArrangement(*desktop); },
+            [this](bool monitorsChanged) {
+                logger.info(log::target::kUtils,
+                            std::string(monitorsChanged ? "Monitor arrangement changed"
+                                                        : "Work area changed") +
+                                ": placing the pet overlay again and reloading the pets");
                 commands.invoke(
                     "reposition_main_window", Json::object(), [this](const CommandResult& placed) {
                         if (!placed) {
@@ -209,6 +212,26 @@ struct Host {
                                          Json::object());
                     });
             });
+    }
+
+    // Where the desktop tells of what may change a work area and the toolkit does not (X11:
+    // a panel started after Pomi, moved or ended), that too is a change of the monitors.
+    void watchWorkAreas() {
+        workAreaWatch = desktop->watchWorkAreas();
+        if (!workAreaWatch) {
+            return;
+        }
+        workAreaEvents =
+            std::make_unique<QSocketNotifier>(workAreaWatch->descriptor(), QSocketNotifier::Read);
+        QObject::connect(workAreaEvents.get(), &QSocketNotifier::activated, [this] {
+            const platform::WorkAreaNews news = workAreaWatch->readNews();
+            if (news.mayHaveChanged && monitorWatcher) {
+                monitorWatcher->arrangementChanged();
+            }
+            if (news.connectionLost) {
+                workAreaEvents->setEnabled(false);
+            }
+        });
     }
 
     // Where Pomi draws the overlay on a surface of its own, the surface's connection is read
@@ -317,6 +340,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         host.factory.createSettingsWindow(WindowTheme::System, settingsAtStart);
         host.setUp();
         host.watchMonitors();
+        host.watchWorkAreas();
         host.watchOverlaySurface();
         host.updateCheck.start();
     });

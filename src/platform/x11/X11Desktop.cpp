@@ -1,4 +1,5 @@
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11WorkAreaWatch.h"
 
 #include <xcb/randr.h>
 
@@ -137,6 +138,10 @@ void X11Desktop::keepOverlayAbove(NativeWindow window) {
 
 std::unique_ptr<OverlayWatch> X11Desktop::watchOverlay(NativeWindow window) {
     return m_overlayWindow.watch(static_cast<xcb_window_t>(window));
+}
+
+std::unique_ptr<WorkAreaWatch> X11Desktop::watchWorkAreas() {
+    return X11WorkAreaWatch::start();
 }
 
 Status X11Desktop::setInputPassThrough(NativeWindow window, bool on) {

@@ -45,6 +45,7 @@ public:
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
     std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow window) override;
+    std::unique_ptr<WorkAreaWatch> watchWorkAreas() override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     bool drawsOnWindows() const override { return true; }

@@ -109,13 +109,16 @@ TEST_F(WindowPageHostTest, ReadsTheCursorAndSwitchesItsWindowWithinTheCall) {
               std::vector<std::string>{"[Pomi::app::cmd][ERROR] Error getting mouse position"});
 }
 
-TEST(MonitorChangeWatcher, EachBurstThatMovedTheMonitorsSettlesOnce) {
+TEST(MonitorChangeWatcher, EachBurstThatMovedTheMonitorsOrAWorkAreaSettlesOnce) {
     using platform::DisplayMonitor;
     using platform::Rect;
-    std::vector<DisplayMonitor> monitors{DisplayMonitor{Rect{0, 0, 1920, 1080}, 1}};
-    int settled = 0;
-    app::MonitorChangeWatcher watcher([&] { return std::optional(monitors); }, [&] { ++settled; },
-                                      std::chrono::milliseconds(50));
+    app::MonitorArrangement arrangement{{DisplayMonitor{Rect{0, 0, 1920, 1080}, 1}},
+                                        {Rect{0, 0, 1920, 1080}}};
+    std::vector<bool> settled;  // whether the monitors changed, each time
+    app::MonitorChangeWatcher watcher(
+        [&] { return std::optional(arrangement); },
+        [&](bool monitorsChanged) { settled.push_back(monitorsChanged); },
+        std::chrono::milliseconds(50));
     const auto burst = [&] {
         for (int i = 0; i < 5; ++i) {
             watcher.arrangementChanged();
@@ -125,20 +128,45 @@ TEST(MonitorChangeWatcher, EachBurstThatMovedTheMonitorsSettlesOnce) {
         pumpUntil([] { return false; }, std::chrono::milliseconds(200));
     };
 
-    for (int round = 1; round <= 2; ++round) {
-        monitors.push_back(DisplayMonitor{Rect{1920 * round, 0, 1280, 1024}, 1});
+    for (std::size_t round = 1; round <= 2; ++round) {
+        const auto x = static_cast<std::int32_t>(1920 * round);
+        arrangement.monitors.push_back(DisplayMonitor{Rect{x, 0, 1280, 1024}, 1});
+        arrangement.workAreas.push_back(Rect{x, 0, 1280, 1024});
         burst();
-        EXPECT_EQ(settled, round - 1) << "settled while the changes were still coming";
-        ASSERT_TRUE(pumpUntil([&] { return settled == round; }, std::chrono::seconds(10)));
+        EXPECT_EQ(settled.size(), round - 1) << "settled while the changes were still coming";
+        ASSERT_TRUE(pumpUntil([&] { return settled.size() == round; }, std::chrono::seconds(10)));
         quietPeriod();
-        EXPECT_EQ(settled, round);
+        EXPECT_EQ(settled, std::vector<bool>(round, true));
     }
 
-    // A window manager or compositor restarting changes work areas, not monitors.
+    // A window manager or compositor restarting, a window shown: the same arrangement.
     burst();
     quietPeriod();
     quietPeriod();
-    EXPECT_EQ(settled, 2) << "the same monitors are no change";
+    EXPECT_EQ(settled.size(), 2u) << "the same arrangement is no change";
+
+    // A panel that came later takes 40 px off the first monitor's work area.
+    arrangement.workAreas.front() = Rect{0, 0, 1920, 1040};
+    burst();
+    ASSERT_TRUE(pumpUntil([&] { return settled.size() == 3; }, std::chrono::seconds(10)));
+    EXPECT_FALSE(settled.back()) << "only a work area changed";
+}
+
+// The work area read for each monitor, at its middle.
+TEST(MonitorChangeWatcher, TheArrangementHoldsEachMonitorsWorkArea) {
+    using platform::Rect;
+    platform::FakeDesktop desktop;
+    desktop.screens = {{{Rect{0, 0, 1920, 1080}, 1}, Rect{0, 0, 1920, 1040}},
+                       {{Rect{1920, 0, 1280, 1024}, 1}, std::nullopt}};
+    const std::optional<app::MonitorArrangement> arrangement = app::readMonitorArrangement(desktop);
+    ASSERT_TRUE(arrangement.has_value());
+    EXPECT_EQ(arrangement->monitors,
+              (std::vector<platform::DisplayMonitor>{{Rect{0, 0, 1920, 1080}, 1},
+                                                     {Rect{1920, 0, 1280, 1024}, 1}}));
+    EXPECT_EQ(arrangement->workAreas,
+              (std::vector<std::optional<Rect>>{Rect{0, 0, 1920, 1040}, std::nullopt}));
+    desktop.monitorsFail = true;
+    EXPECT_FALSE(app::readMonitorArrangement(desktop).has_value());
 }
 
 }  // namespace
