@@ -51,6 +51,7 @@
 #include "app/utils/WindowLabels.h"
 #include "app/utils/WindowRegistry.h"
 #include "engine/host/AppEvent.h"
+#include "engine/host/CommandNames.h"
 #include "platform/OverlaySurface.h"
 #include "settings/frontend/QtScheduler.h"
 #include "settings/state/FileLocalStorage.h"
@@ -201,7 +202,8 @@ struct Host {
                                                         : "Work area changed") +
                                 ": placing the pet overlay again and reloading the pets");
                 commands.invoke(
-                    "reposition_main_window", Json::object(), [this](const CommandResult& placed) {
+                    engine::command::kRepositionMainWindow, Json::object(),
+                    [this](const CommandResult& placed) {
                         if (!placed) {
                             logger.error(log::target::kUtils,
                                          "Placing the pet overlay after a monitor change failed: " +
