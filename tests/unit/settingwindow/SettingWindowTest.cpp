@@ -21,8 +21,8 @@
 #include "settings/page/BehaviourSwitches.h"
 #include "settings/widgets/Card.h"
 #include "settings/widgets/ElidedLabel.h"
-#include "settings/widgets/NavigationButton.h"
 #include "settings/widgets/KitStyle.h"
+#include "settings/widgets/NavigationButton.h"
 #include "settings/widgets/PetCell.h"
 #include "settings/widgets/PetPreview.h"
 #include "settings/widgets/SliderRow.h"
@@ -319,6 +319,17 @@ TEST(SettingWindowView, APackDroppedOnThePetsCardIsOfferedAtOnceAndOneItCannotIm
     QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&page.petPage().petsCard(), &other);
     EXPECT_FALSE(other.isAccepted()) << "only files and folders are taken";
+
+    // The same pack again, mended: its earlier answer goes with its greyed cell.
+    rig.fake.answerValue("import_pet_pack",
+                         Json{{"imported", Json::array()}, {"refused", Json::array()}});
+    QApplication::sendEvent(&page.petPage().petsCard(), &enter);
+    QDropEvent again(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&page.petPage().petsCard(), &again);
+    rig.fake.deliver();
+    QApplication::processEvents();
+    for (const PetCell* cell : page.petPage().petCells())
+        EXPECT_NE(cell->name(), "Kuro.zip: Broken");
 }
 
 TEST(SettingWindowView, PetsCardAddsPetsBesideUpToTheLimitAndFollowsTheOverlay) {
