@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ScratchFolder.h"
+
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -36,6 +38,7 @@
 #include "settings/window/NavigationColumn.h"
 #include "settings/window/PageHeader.h"
 #include "settings/window/PetPage.h"
+#include "settings/window/PreviewPictures.h"
 
 namespace pomi::settings::testing {
 namespace {
@@ -85,6 +88,9 @@ TEST(SettingWindowView, OpensOnThePetPageWithItsTextsAndControls) {
         {"Fern", PetCell::Kind::choice},
         {"Add a pet", PetCell::Kind::addPet}};
     ASSERT_EQ(pet.petCells().size(), cells.size());
+    // The pictures are decoded off the UI thread once the cells are drawn, and come later.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pet.petCells()[2]->hasPicture() && pet.preview().hasPicture(); }, 10000));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(cells[i].first.toStdString());
         EXPECT_EQ(pet.petCells()[i]->name(), cells[i].first);
@@ -188,6 +194,94 @@ TEST(SettingWindowView, PetsCardChoosesAnotherPetAndShowsWhyOthersAreMissing) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args["path"], "/c/Pomi");
     EXPECT_FALSE(page.petPage().folderNotice().isVisible()) << "the folder opened";
+}
+
+// The user's pets' pictures: decoded off the UI thread, only for the cells drawn, once for
+// all the pets that share a sheet; a sheet that passed the header check but cannot be
+// decoded (truncated) greys its pet with the reason and one log line.
+TEST(SettingWindowView, PetPicturesAreDecodedLaterOncePerSheetAndAnUndecodableOneIsGreyed) {
+    ScratchFolder scratch;
+    QImage sheet(256, 128, QImage::Format_ARGB32);
+    sheet.fill(0xff336699);
+    const std::string shared = (scratch.path() / "shared.png").string();
+    ASSERT_TRUE(sheet.save(QString::fromStdString(shared)));
+    const std::string bytes = readBytes(shared);
+    const std::string cut = (scratch.path() / "cut.png").string();
+    writeBytes(cut, bytes.substr(0, bytes.size() / 2));
+    const auto custom = [](const std::string& name, const std::string& path) {
+        return engine::PetDefinition::fromJson(Json{
+            {"name", name}, {"id", name}, {"type", "custom"}, {"imageSrc", path},
+            {"frameSize", 64},
+            {"states", {{"stand", {{"spriteLine", 1}, {"frameMax", 1}}},
+                        {"walk", {{"spriteLine", 2}, {"frameMax", 4}}}}}});
+    };
+    SettingWindowRig rig;
+    SettingsState::PetList pets = rig.state.defaultPet();
+    for (const char* name : {"Ant", "Bee", "Cat"})
+        pets.push_back(custom(name, shared));
+    pets.push_back(custom("Dog", cut));
+    rig.state.setDefaultPet(pets);
+    SettingWindow& page = rig.open();
+    PetPage& pet = page.petPage();
+
+    const auto cellNamed = [&](const QString& name) -> PetCell* {
+        for (PetCell* cell : pet.petCells()) {
+            if (cell->name() == name)
+                return cell;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(cellNamed("Ant"), nullptr);
+    EXPECT_FALSE(cellNamed("Ant")->hasPicture()) << "not decoded while the page was built";
+    // Drawn, as scrolling the cells into view would draw them.
+    for (PetCell* cell : pet.petCells())
+        (void)cell->grab();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            PetCell* dog = cellNamed("Dog");
+            return cellNamed("Cat") != nullptr && cellNamed("Cat")->hasPicture() &&
+                   dog != nullptr && dog->kind() == PetCell::Kind::unavailable;
+        },
+        10000));
+    for (const char* name : {"Ant", "Bee", "Cat"}) {
+        ASSERT_NE(cellNamed(name), nullptr) << name;
+        EXPECT_TRUE(cellNamed(name)->hasPicture()) << name;
+    }
+    ASSERT_NE(cellNamed("Dog"), nullptr);
+    const std::string reason = cellNamed("Dog")->status().toStdString();
+    EXPECT_EQ(reason.rfind("cannot read " + cut + ": ", 0), 0u) << reason;
+    std::vector<std::string> dogLines;
+    for (const std::string& line : rig.fake.log.errors) {
+        if (line.rfind("Pet \"Dog\"", 0) == 0)
+            dogLines.push_back(line);
+    }
+    EXPECT_EQ(dogLines, std::vector<std::string>{"Pet \"Dog\" is not offered: " + reason});
+}
+
+TEST(PreviewPictures, ASheetIsDecodedOnceForEveryPetThatSharesItAndAnsweredLater) {
+    ScratchFolder scratch;
+    QImage sheet(128, 64, QImage::Format_ARGB32);
+    sheet.fill(0xff000000);
+    sheet.setPixel(64, 0, 0xffff0000);  // frame 2 of the first row starts red
+    const std::string path = (scratch.path() / "sheet.png").string();
+    ASSERT_TRUE(sheet.save(QString::fromStdString(path)));
+    PreviewPictures previews("/nowhere");
+    std::vector<QImage> pictures;
+    for (const int start : {1, 2, 3}) {
+        const auto pet = engine::PetDefinition::fromJson(Json{
+            {"name", "Pet" + std::to_string(start)}, {"type", "custom"}, {"imageSrc", path},
+            {"frameSize", 32}, {"states", {{"stand", {{"start", start}, {"end", start}}}}}});
+        previews.request(pet, [&](const QImage& picture, const std::string& error) {
+            EXPECT_EQ(error, "");
+            pictures.push_back(picture);
+        });
+    }
+    EXPECT_TRUE(pictures.empty()) << "never answered inside the call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.size() == 3; }, 10000));
+    EXPECT_EQ(previews.decodes(), 1);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].size(), QSize(32, 32));
+    EXPECT_EQ(pictures[2].pixel(0, 0), 0xffff0000u) << "each pet gets its own frame";
 }
 
 // A greyed cell shows its whole reason, wrapped (a long path breaks at its slashes),

@@ -1,6 +1,7 @@
 #include "settings/widgets/PetCell.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -48,6 +49,16 @@ PetCell::PetCell(Kind kind, const QString& name, const QString& status, const QI
     }
 }
 
+void PetCell::setPicture(const QImage& picture) {
+    m_picture = picture;
+    resizeEvent(nullptr);
+    update();
+}
+
+void PetCell::whenPictureWanted(std::function<void()> wanted) {
+    m_pictureWanted = std::move(wanted);
+}
+
 QSize PetCell::sizeHint() const {
     return {160, wrapsStatus() ? heightForWidth(160) : kCellHeight};
 }
@@ -57,7 +68,8 @@ bool PetCell::hasHeightForWidth() const {
 }
 
 int PetCell::textLeft() const {
-    const bool pictureBox = !m_picture.isNull() || m_kind == Kind::addPet;
+    // A pet's picture may come later: its place is kept, so the name does not move.
+    const bool pictureBox = m_kind != Kind::unavailable || !m_picture.isNull();
     return pictureBox ? kCellPaddingX + kPictureEdge + 9 : kCellPaddingX;
 }
 
@@ -136,6 +148,9 @@ void PetCell::focusOutEvent(QFocusEvent* event) {
 }
 
 void PetCell::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull() && m_pictureWanted) {
+        std::exchange(m_pictureWanted, {})();
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_kind == Kind::unavailable) {
@@ -150,7 +165,7 @@ void PetCell::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kit::kControlRadius,
                             kit::kControlRadius);
 
-    int textLeft = kCellPaddingX;
+    const int textLeft = this->textLeft();
     const QRect pictureBox(kCellPaddingX, (height() - kPictureEdge) / 2, kPictureEdge,
                            kPictureEdge);
     if (!m_picture.isNull()) {
@@ -160,7 +175,6 @@ void PetCell::paintEvent(QPaintEvent*) {
                            fitted.height());
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_picture);
-        textLeft = pictureBox.right() + 9;
     } else if (m_kind == Kind::addPet) {
         // A plus in a circle where a pet's picture would be.
         painter.setPen(QPen(kit::mutedText(), 1.5));
@@ -170,7 +184,6 @@ void PetCell::paintEvent(QPaintEvent*) {
         const QPointF c = circle.center();
         painter.drawLine(c + QPointF(-6, 0), c + QPointF(6, 0));
         painter.drawLine(c + QPointF(0, -6), c + QPointF(0, 6));
-        textLeft = pictureBox.right() + 9;
     }
 
     const QFont nameFont = kit::font(kCellNamePixels, true);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "settings/widgets/FocusRing.h"
 
@@ -33,6 +34,12 @@ public:
     void offerAddBeside(bool enabled, const QString& toolTip);
     SmallButton* addBesideButton() const { return m_addBeside; }
 
+    // A picture that came later (decoded off the UI thread).
+    void setPicture(const QImage& picture);
+    // Called once, the first time the cell is drawn without a picture: only cells that
+    // come into view cost a decode.
+    void whenPictureWanted(std::function<void()> wanted);
+
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -63,6 +70,7 @@ private:
     QImage m_picture;
     FocusRing m_focusRing;
     SmallButton* m_addBeside = nullptr;
+    std::function<void()> m_pictureWanted;
 };
 
 }  // namespace pomi::settings

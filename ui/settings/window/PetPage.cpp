@@ -174,6 +174,9 @@ void PetPage::showPetCells(const std::vector<PetCellView>& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const PetCellView& view = cells[i];
         auto* cell = new PetCell(view.kind, view.name, view.status, view.picture);
+        if (view.wantsPicture && view.picture.isNull()) {
+            cell->whenPictureWanted([cell, wants = view.wantsPicture] { wants(*cell); });
+        }
         if (!view.toolTip.isEmpty()) {
             cell->setToolTip(view.toolTip);
         }

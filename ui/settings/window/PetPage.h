@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <QLabel>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct PetCellView {
     QString toolTip;
     enum class AddBeside { none, offered, atLimit } addBeside = AddBeside::none;
     QString addBesideTip;
+    // Without a picture yet: asked for the cell's picture the first time the cell is drawn.
+    std::function<void(PetCell& cell)> wantsPicture;
 };
 
 // The "pet" page: the pet card (preview, "Character", the pet's name, "Reload"), the

@@ -2,29 +2,23 @@
 
 #include "engine/AnimationRegistry.h"
 #include "engine2d/AssetAddress.h"
-#include "settings/PictureFile.h"
 #include "settings/page/PreviewFrame.h"
 
 namespace pomi::settings {
 
-QImage previewPicture(const std::optional<std::string>& address, const std::string& assetRoot) {
-    if (!address) {
-        return {};
-    }
-    const std::optional<std::string> path = engine2d::filePathForAddress(*address, assetRoot);
-    if (!path) {
-        return {};
-    }
-    Result<QImage> picture = readPictureFile(*path);
-    return picture ? std::move(picture).value() : QImage();
-}
-
-QImage petPicture(const engine::PetDefinition& pet, const std::string& assetRoot) {
+std::optional<std::string> petPicturePath(const engine::PetDefinition& pet,
+                                          const std::string& assetRoot) {
     std::optional<std::string> address = previewFrame(pet);
-    if (address && pet.type == "custom") {
+    if (!address) {
+        return std::nullopt;
+    }
+    if (pet.type == "custom") {
         address = engine2d::assetAddressForFile(*address);
     }
-    const QImage picture = previewPicture(address, assetRoot);
+    return engine2d::filePathForAddress(*address, assetRoot);
+}
+
+QImage petPictureFrom(const QImage& picture, const engine::PetDefinition& pet) {
     const engine::PetDefinition::State* state = previewState(pet);
     if (picture.isNull() || pet.useIndividualFrames || state == nullptr) {
         return picture;

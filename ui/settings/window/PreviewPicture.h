@@ -8,13 +8,14 @@
 
 namespace pomi::settings {
 
-// The picture at a pet's preview address: an asset address resolves under `assetRoot`
-// (":" for the pictures built into the program), "asset://localhost/..." names a file on
-// disk. A null image when there is no address or it cannot be read.
-QImage previewPicture(const std::optional<std::string>& address, const std::string& assetRoot);
+// The file that holds the picture standing for a pet (PreviewFrame.h): a "custom" pet's
+// path is a file on disk, an asset address resolves under `assetRoot` (":" for the
+// pictures built into the program). Nothing when the pet names no picture.
+std::optional<std::string> petPicturePath(const engine::PetDefinition& pet,
+                                          const std::string& assetRoot);
 
-// The picture that stands for a pet (PreviewFrame.h): a "custom" pet's path is a file on
-// disk, and of a sprite sheet only the state's first frame is taken.
-QImage petPicture(const engine::PetDefinition& pet, const std::string& assetRoot);
+// The pet's picture out of the decoded file: of a sprite sheet only the state's first
+// frame; a null image when the sheet does not hold that frame.
+QImage petPictureFrom(const QImage& decoded, const engine::PetDefinition& pet);
 
 }  // namespace pomi::settings

@@ -1,6 +1,9 @@
 #include "settings/window/SettingWindow.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -12,6 +15,7 @@
 #include "settings/page/PetCells.h"
 #include "settings/page/PreviewFrame.h"
 #include "settings/page/SelectedPet.h"
+#include "settings/widgets/ElidedLabel.h"
 #include "settings/widgets/KitStyle.h"
 #include "settings/window/AboutPage.h"
 #include "settings/window/DisplayPage.h"
@@ -19,7 +23,7 @@
 #include "settings/window/NavigationColumn.h"
 #include "settings/window/PageHeader.h"
 #include "settings/window/PetPage.h"
-#include "settings/window/PreviewPicture.h"
+#include "settings/window/PreviewPictures.h"
 
 namespace pomi::settings {
 
@@ -256,12 +260,14 @@ void SettingWindow::showSelectedPet() {
         cells.push_back(
             {cellKind(model.kind), QString::fromStdString(model.name),
              QString::fromStdString(model.status),
-             model.pet != nullptr ? petPicture(*model.pet, m_services.assetRoot) : QImage(),
+             model.pet != nullptr ? m_previews->cached(*model.pet) : QImage(),
              model.kind == PetCellModel::Kind::addPet ? QString(kAddPetTip) : QString(),
              !isPet        ? PetCellView::AddBeside::none
              : roomForMore ? PetCellView::AddBeside::offered
                            : PetCellView::AddBeside::atLimit,
-             isPet ? QString::fromStdString(addBesideTip(model.name, onDesktop)) : QString()});
+             isPet ? QString::fromStdString(addBesideTip(model.name, onDesktop)) : QString(),
+             model.pet != nullptr ? cellPictureRequest(*model.pet)
+                                  : std::function<void(PetCell&)>()});
     }
     m_petPage->showPetCells(cells);
     m_petPage->showPetsOnDesktop(QString::fromStdString(petsOnDesktopText(onDesktop)));
@@ -272,7 +278,58 @@ void SettingWindow::showSelectedPet() {
         m_petPage->showPet({}, {});
         return;
     }
-    m_petPage->showPet(QString::fromStdString(pet->name), petPicture(*pet, m_services.assetRoot));
+    const QString name = QString::fromStdString(pet->name);
+    const QImage cached = m_previews->cached(*pet);
+    m_petPage->showPet(name, cached);
+    if (cached.isNull()) {
+        m_previews->request(*pet, [this, pet = *pet, name](const QImage& picture,
+                                                           const std::string& error) {
+            guarded([&] {
+                if (!error.empty()) {
+                    pictureUnreadable(pet, error);
+                } else if (m_petPage->petName().text() == name) {
+                    m_petPage->showPet(name, picture);
+                }
+            });
+        });
+    }
+}
+
+std::function<void(PetCell&)> SettingWindow::cellPictureRequest(const engine::PetDefinition& pet) {
+    return [this, pet](PetCell& cell) {
+        m_previews->request(pet, [this, pet, cell = QPointer<PetCell>(&cell)](
+                                     const QImage& picture, const std::string& error) {
+            guarded([&] {
+                if (!error.empty()) {
+                    pictureUnreadable(pet, error);
+                } else if (cell) {
+                    cell->setPicture(picture);
+                }
+            });
+        });
+    };
+}
+
+// A picture that passed the header check but cannot be decoded: the pet is greyed with
+// the reason, and the log (shared with the overlay, which withdraws it) says so once.
+void SettingWindow::pictureUnreadable(const engine::PetDefinition& pet, const std::string& error) {
+    SettingsState& settings = m_services.settings;
+    if (pet.type != "custom") {
+        return;  // a built-in pet lacking a picture only shows none
+    }
+    SettingsState::PetList pets = settings.defaultPet();
+    const auto found = std::find_if(pets.begin(), pets.end(), [&](const engine::PetDefinition& p) {
+        return p.name == pet.name;
+    });
+    if (found == pets.end()) {
+        return;  // greyed already
+    }
+    m_services.host.hostLog().errorOnce("Pet \"" + pet.name + "\" is not offered: " + error);
+    pets.erase(found);
+    std::vector<UnavailablePet> unavailable = settings.unavailablePets();
+    unavailable.push_back({pet.name, error});
+    settings.setUnavailablePets(std::move(unavailable));
+    settings.setDefaultPet(std::move(pets));
 }
 
 // The monitors are read from the cache each time the page shows them; the page does not

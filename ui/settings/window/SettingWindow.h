@@ -17,6 +17,8 @@
 #include "settings/state/LocalStorage.h"
 #include "settings/state/SettingsState.h"
 #include "settings/state/SettingsWriter.h"
+#include "settings/widgets/PetCell.h"
+#include "settings/window/PreviewPictures.h"
 
 class QScrollArea;
 class QStackedWidget;
@@ -84,6 +86,9 @@ private:
     void connectActions();
     void watchSettings();
     void showSelectedPet();
+    // Asks for a cell's picture once it is drawn.
+    std::function<void(PetCell& cell)> cellPictureRequest(const engine::PetDefinition& pet);
+    void pictureUnreadable(const engine::PetDefinition& pet, const std::string& error);
     void showMonitors();
 
     SettingWindowServices m_services;
@@ -92,6 +97,7 @@ private:
     PetEnabledSwitch m_petEnabled;
     ReloadSequence m_reload;
     PetImport m_import;
+    PreviewPictures* m_previews = new PreviewPictures(m_services.assetRoot, this);
 
     QScrollArea* m_scroller = nullptr;
     NavigationColumn* m_navigation = nullptr;
