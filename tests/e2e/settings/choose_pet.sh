@@ -41,8 +41,11 @@ open_settings
 scroll_to_pets_card
 expect_words Pomi Active Mochi Fern
 scroll_pet_cells
-expect_words Pip Kestrel "Add a pet"
+expect_words Kestrel "Add a pet"
 settings_shot pets-card
+# Kestrel's cell holds its whole reason, wrapped: a notch back up shows Pip whole.
+pip_in_view() { xdotool click 4 && sleep 0.3 && shows_words Pip; }
+wait_for 10 pip_in_view || fail "the wheel never brought Pip's cell into view; read: $(settings_text)"
 if [[ -n ${POMI_SCREENSHOT_DIR:-} ]]; then cp "$e2e_work/pets-card.png" "$POMI_SCREENSHOT_DIR/"; fi
 
 click_word Pip 150 650
