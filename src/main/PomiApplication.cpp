@@ -13,6 +13,7 @@
 
 #include "ApplicationExit.h"
 #include "DesktopEvents.h"
+#include "FullScreenWatcher.h"
 #include "MonitorChangeWatcher.h"
 #include "NativeDesktop.h"
 #include "OverlayView.h"
@@ -115,6 +116,8 @@ struct Host {
         logger,    localStorage,
         scheduler, settings::FrontEndViews{overlayViewFactory(), settingsPageFactory()}};
     std::unique_ptr<MonitorChangeWatcher> monitorWatcher;
+    std::unique_ptr<FullScreenWatcher> fullScreenWatcher;
+    EventBus::Handle fullScreenAsked;
     std::unique_ptr<QSocketNotifier> overlaySurfaceEvents;
     std::unique_ptr<platform::WorkAreaWatch> workAreaWatch;
     std::unique_ptr<QSocketNotifier> workAreaEvents;
@@ -236,6 +239,20 @@ struct Host {
         });
     }
 
+    // The overlay's scene hears which monitors a full-screen window covers when that changes,
+    // and when it asks (a new scene does).
+    void watchFullScreen() {
+        const auto tell = [this](const std::vector<std::string>& labels) {
+            events.emitTo(kPetOverlayLabel,
+                          engine::appEventText(engine::AppEvent::FullScreenMonitors),
+                          Json{{"monitors", labels}});
+        };
+        fullScreenWatcher = std::make_unique<FullScreenWatcher>(*desktop, tell);
+        fullScreenAsked =
+            events.listen(engine::appEventText(engine::AppEvent::FullScreenMonitorsAsked), "host",
+                          [this, tell](const Json&) { tell(fullScreenWatcher->covered()); });
+    }
+
     // Where Pomi draws the overlay on a surface of its own, the surface's connection is read
     // as it has something to say, and the outputs' free areas changing (a panel came or
     // went) is a change of the monitors.
@@ -343,6 +360,7 @@ int runPomi(int argc, char** argv, const AppConfig& config) {
         host.setUp();
         host.watchMonitors();
         host.watchWorkAreas();
+        host.watchFullScreen();
         host.watchOverlaySurface();
         host.updateCheck.start();
     });

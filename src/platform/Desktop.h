@@ -55,6 +55,28 @@ struct RawDpi {
 
 class OverlaySurface;
 
+// A top-level window the user sees on the current desktop: mapped, not minimized, neither
+// a dock nor the desktop itself, and not Pomi's own.
+struct DesktopWindow {
+    Rect frame;               // with the window manager's frame, in the Desktop's coordinates
+    bool fullScreen = false;  // the window asks to cover its monitor
+    friend bool operator==(const DesktopWindow&, const DesktopWindow&) = default;
+};
+
+// Hears the desktop's windows change (shown, hidden, restacked, moved, resized, made full
+// screen) as it happens, on a connection of its own.
+class DesktopWindowsWatch {
+public:
+    virtual ~DesktopWindowsWatch() = default;
+
+    // Can be read when there is news; then call readNews.
+    virtual int descriptor() const = 0;
+    // Takes in what was heard; true when the windows may have changed.
+    virtual bool readNews() = 0;
+    // The windows now, bottom to top; nullopt when they cannot be read.
+    virtual std::optional<std::vector<DesktopWindow>> windows() = 0;
+};
+
 // What readEvents heard.
 struct DesktopNews {
     bool cursorMoved = false;     // the pointer moved after cursorUnchangedFor() said it rests
@@ -151,6 +173,10 @@ public:
                                    const std::filesystem::path& executable,
                                    const std::vector<std::string>& args) = 0;
     virtual Status disableAutostart(const std::string& appName) = 0;
+
+    // Hears the top-level windows of the current desktop change, and reads them (Pomi's own
+    // left out); nullptr where the desktop cannot list them.
+    virtual std::unique_ptr<DesktopWindowsWatch> watchWindows() { return nullptr; }
 
     // The surface Pomi draws the overlay on by itself, where the desktop has one (Wayland's
     // layer shell); nullptr where the overlay is an ordinary window that the toolkit draws.

@@ -77,6 +77,9 @@ inline constexpr SettingKey kSelectedPetName{
 inline constexpr SettingKey kChosenPetNames{.name = "chosenPetNames",
                                             .type = SettingType::TextList};
 inline constexpr std::size_t kMostPets = 10;
+// Hide the pets of a monitor while a full-screen window covers it.
+inline constexpr SettingKey kStepAsideForFullScreen{
+    .name = "stepAsideForFullScreen", .type = SettingType::Boolean, .defaultFlag = true};
 }  // namespace setting
 
 // Every setting of the default file, in its order.

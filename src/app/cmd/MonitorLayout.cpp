@@ -25,18 +25,31 @@ std::string summaryLine(const MonitorRecord& r) {
 
 }  // namespace
 
+std::vector<std::string> monitorLabels(const std::vector<platform::DisplayMonitor>& monitors,
+                                       std::optional<platform::Point> primary) {
+    std::vector<std::string> labels;
+    unsigned overlayCounter = 0;
+    for (const platform::DisplayMonitor& monitor : monitors) {
+        const bool isPrimary =
+            primary && primary->x == monitor.rect.x && primary->y == monitor.rect.y;
+        labels.push_back(isPrimary ? "main" : "overlay_" + std::to_string(overlayCounter++));
+    }
+    return labels;
+}
+
 std::vector<MonitorRecord> buildMonitorLayout(platform::Desktop& desktop, log::Logger& logger) {
     const auto monitors = desktop.monitors().value_or(std::vector<platform::DisplayMonitor>{});
     const std::optional<platform::Point> primary = desktop.primaryMonitorOrigin();
 
+    const std::vector<std::string> labels = monitorLabels(monitors, primary);
     std::vector<MonitorRecord> records;
     records.reserve(monitors.size());
-    unsigned overlayCounter = 0;
-    for (const platform::DisplayMonitor& monitor : monitors) {
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        const platform::DisplayMonitor& monitor = monitors[i];
         const platform::Rect& rect = monitor.rect;
         MonitorRecord record;
         record.is_primary = primary && primary->x == rect.x && primary->y == rect.y;
-        record.label = record.is_primary ? "main" : "overlay_" + std::to_string(overlayCounter++);
+        record.label = labels[i];
         record.x = rect.x;
         record.y = rect.y;
         record.width = rect.width;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/x11/MonitorGeometry.h"
+#include "platform/x11/X11WindowList.h"
 #include "platform/x11/XcbReply.h"
 
 namespace pomi::platform::x11 {
@@ -142,6 +143,15 @@ std::unique_ptr<OverlayWatch> X11Desktop::watchOverlay(NativeWindow window) {
 
 std::unique_ptr<WorkAreaWatch> X11Desktop::watchWorkAreas() {
     return X11WorkAreaWatch::start();
+}
+
+std::unique_ptr<DesktopWindowsWatch> X11Desktop::watchWindows() {
+    return X11WindowList::start([this]() -> std::optional<Point> {
+        const auto monitors = m_monitors.read();
+        if (!monitors)
+            return std::nullopt;
+        return layoutOrigin(*monitors);
+    });
 }
 
 Status X11Desktop::setInputPassThrough(NativeWindow window, bool on) {

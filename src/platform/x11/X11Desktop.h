@@ -46,6 +46,7 @@ public:
     void keepOverlayAbove(NativeWindow window) override;
     std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow window) override;
     std::unique_ptr<WorkAreaWatch> watchWorkAreas() override;
+    std::unique_ptr<DesktopWindowsWatch> watchWindows() override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     bool drawsOnWindows() const override { return true; }

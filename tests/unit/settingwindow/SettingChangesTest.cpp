@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                    DispatchType::ChangeMonitorWalkSpeedMultipliers,
                    Json{{"gone_4", 2}, {"main", 1.5}}, "monitorWalkSpeedMultipliers",
                    [](const SettingsState& s) { return Json(s.monitorWalkSpeedMultipliers()); },
-                   "Change monitor walk speed multipliers", std::nullopt}),
+                   "Change monitor walk speed multipliers", std::nullopt},
+        ChangeCase{"SwitchStepAsideForFullScreen", DispatchType::SwitchStepAsideForFullScreen,
+                   false, "stepAsideForFullScreen",
+                   [](const SettingsState& s) { return Json(s.stepAsideForFullScreen()); },
+                   "Switch step aside for full-screen windows", std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChangeProcedure, SelectedPetIsWrittenAndSentOnAsTheWholePetToAdd) {

@@ -840,6 +840,8 @@ TEST(SettingWindowView, BehaviourSwitchesGoThroughTheChangeProcedure) {
         {"Climb walls", "allowPetClimbing", "Switch allow pet climbing", false},
         {"Let me touch the pet", "allowPetInteraction", "Switch allow pet interaction", true},
         {"Walk in front of the panel", "allowPetAboveTaskbar", "Switch pet above taskbar", false},
+        {"Step aside for full-screen windows", "stepAsideForFullScreen",
+         "Switch step aside for full-screen windows", true},
     };
     ASSERT_EQ(std::size(rows), kBehaviourSwitches.size());
     for (std::size_t index = 0; index < std::size(rows); ++index) {

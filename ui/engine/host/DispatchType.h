@@ -21,6 +21,7 @@ enum class DispatchType {
     ChangeSelectedPet,
     ChangeMonitorWalkSpeedMultipliers,
     AddPetBeside,  // a pet to the overlay, a pet's name in the settings window: one more of it
+    SwitchStepAsideForFullScreen,
 };
 
 // "RemovePet" is written without a space, unlike the others.
@@ -52,6 +53,8 @@ constexpr std::string_view dispatchTypeValue(DispatchType type) {
             return "Change monitor walk speed multipliers";
         case DispatchType::AddPetBeside:
             return "Add pet beside";
+        case DispatchType::SwitchStepAsideForFullScreen:
+            return "Switch step aside for full-screen windows";
     }
     return {};
 }

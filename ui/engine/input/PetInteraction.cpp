@@ -30,7 +30,7 @@ void PetInteraction::onRightPress(engine2d::Vec2 position) {
     // The last pet is drawn on top: it takes the press.
     const std::vector<Pet*> pets = m_scene.pets();
     for (auto pet = pets.rbegin(); pet != pets.rend(); ++pet) {
-        if (!rectContains((*pet)->sprite.drawnRect(), position))
+        if (!(*pet)->sprite.visible() || !rectContains((*pet)->sprite.drawnRect(), position))
             continue;
         m_events.dispatch("pet-context-menu", Json{{"petId", (*pet)->id},
                                                    {"x", position.x},

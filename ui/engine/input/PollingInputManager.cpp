@@ -59,7 +59,7 @@ bool PollingInputManager::detectMouseOverPet(double screenX, double screenY) con
     for (const Pet* pet : m_pets) {
         if (pet == nullptr || pet->sprite.destroyed())
             continue;
-        if (rectContains(pet->sprite.drawnRect(), point))
+        if (pet->sprite.visible() && rectContains(pet->sprite.drawnRect(), point))
             return true;
     }
     return false;

@@ -23,6 +23,7 @@ struct Pet {
     std::string id;             // unique among the pets on screen
     std::string kind;           // the definition's name
     double lastMeetingMs = -1;  // behaviour time it last met another pet; -1 before the first
+    bool steppedAside = false;  // hidden, and still, while a full-screen window covers its monitor
     std::optional<std::string> currentMonitorLabel;  // unset until the bounds rule sets it
     PetBehaviour* fsm = nullptr;                     // the pet's state machine, owned by the scene
 };

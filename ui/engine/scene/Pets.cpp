@@ -79,6 +79,19 @@ void Pets::create(engine2d::Engine& engine) {
     m_settingsListener =
         m_host.listen(appEventText(AppEvent::SettingWindowToPetOverlay),
                       [this](const Json& payload) { applySettingsEvent(payload); });
+    m_fullScreenListener =
+        m_host.listen(appEventText(AppEvent::FullScreenMonitors), [this](const Json& payload) {
+            std::set<std::string> labels;
+            if (payload.is_object() && payload.contains("monitors") &&
+                payload["monitors"].is_array()) {
+                for (const Json& label : payload["monitors"]) {
+                    if (label.is_string())
+                        labels.insert(label.get<std::string>());
+                }
+            }
+            setFullScreenMonitors(std::move(labels));
+        });
+    m_host.emitToAll(appEventText(AppEvent::FullScreenMonitorsAsked), Json::object());
     m_host.hostLog().info("Pets scene loaded");
 }
 
@@ -116,6 +129,9 @@ void Pets::update(engine2d::Engine&, double, double deltaMs) {
         }
         fsm.update(UPDATE_DELAY);
     }
+    // A pet that has walked, fallen or been carried onto a covered monitor steps aside too.
+    if (!m_fullScreenMonitors.empty())
+        stepAsideForFullScreen();
     greetWhenMeeting();
 }
 

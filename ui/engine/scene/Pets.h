@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     bool sendAway(const std::string& id);
     // The kinds (definition names) of the pets on screen, in order.
     std::vector<std::string> kindsOnDesktop() const;
+    // The monitors a full-screen window covers now, by label: while stepping aside is on,
+    // their pets are hidden where they are, and shown there again once it is gone.
+    void setFullScreenMonitors(std::set<std::string> labels);
     void scalePet(Pet& pet, double scale);
     void scaleAllPets(double scale);
     // One "settingWindowToPetOverlay" payload: {message, dispatchType, value}.
@@ -109,6 +113,8 @@ private:
     void overlayWalkSpeedMultipliers(PetStateMachine& fsm) const;
     ScenePet* findBySprite(const engine2d::Sprite& sprite);
     std::string freePetId(const std::string& definitionId) const;
+    void stepAsideForFullScreen();
+    void logSteppingAside(const std::set<std::string>& before) const;
     void greetWhenMeeting();
 
     PageHost& m_host;
@@ -130,6 +136,8 @@ private:
     double m_msSinceStart = 0;          // behaviour time, for the greetings' pauses
     bool m_isDragging = false;
     Subscription m_settingsListener;
+    std::set<std::string> m_fullScreenMonitors;
+    Subscription m_fullScreenListener;
 };
 
 }  // namespace pomi::engine

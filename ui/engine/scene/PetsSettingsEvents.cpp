@@ -70,6 +70,12 @@ void Pets::applySettingsEvent(const Json& payload) {
             addPet(std::move(definition));
             break;
         }
+        case DispatchType::SwitchStepAsideForFullScreen:
+            if (!value.is_boolean())
+                return wrongValue();
+            m_settings.stepAsideForFullScreen = value.get<bool>();
+            stepAsideForFullScreen();
+            break;
         case DispatchType::RemovePet:
             if (!value.is_string())
                 return wrongValue();

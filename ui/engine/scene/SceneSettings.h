@@ -15,6 +15,7 @@ struct SceneSettings {
     bool allowOverridePetScale = settingkeys::setting::kAllowOverridePetScale.defaultFlag;
     double petScale = settingkeys::setting::kPetScale.defaultNumber;  // the pet's size factor
     bool allowPetClimbing = settingkeys::setting::kAllowPetClimbing.defaultFlag;
+    bool stepAsideForFullScreen = settingkeys::setting::kStepAsideForFullScreen.defaultFlag;
     std::map<std::string, double> monitorWalkSpeedMultipliers;  // monitor label -> speed factor
 };
 

@@ -54,6 +54,7 @@ bool fitsType(DispatchType type, const Json& value) {
         case DispatchType::SwitchAllowPetInteraction:
         case DispatchType::SwitchAllowPetClimbing:
         case DispatchType::OverridePetScale:
+        case DispatchType::SwitchStepAsideForFullScreen:
             return value.is_boolean();
         case DispatchType::AddPet:
             return value.is_object();
@@ -129,6 +130,10 @@ void SettingChanges::applySettingChange(DispatchType type, const Json& value) {
         case DispatchType::AddPetBeside:
             addPetBeside(value.get<std::string>());
             return;
+        case DispatchType::SwitchStepAsideForFullScreen:
+            m_writer.writeSetting(keyOf(setting::kStepAsideForFullScreen), value);
+            m_state.setStepAsideForFullScreen(value.get<bool>());
+            break;
     }
     notifyPetOverlay(m_host, type, value);
 }

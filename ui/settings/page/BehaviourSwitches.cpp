@@ -13,6 +13,8 @@ bool isSwitchedOn(const BehaviourSwitch& behaviour, const SettingsState& state) 
             return state.allowPetInteraction();
         case SettingsField::allowPetAboveTaskbar:
             return state.allowPetAboveTaskbar();
+        case SettingsField::stepAsideForFullScreen:
+            return state.stepAsideForFullScreen();
         default:
             break;
     }

@@ -25,6 +25,8 @@ inline constexpr std::array kBehaviourSwitches{
                     engine::DispatchType::SwitchAllowPetInteraction},
     BehaviourSwitch{"Walk in front of the panel", SettingsField::allowPetAboveTaskbar,
                     engine::DispatchType::SwitchPetAboveTaskbar},
+    BehaviourSwitch{"Step aside for full-screen windows", SettingsField::stepAsideForFullScreen,
+                    engine::DispatchType::SwitchStepAsideForFullScreen},
 };
 
 // Whether the switch shows as on: the state's value of its setting.

@@ -20,6 +20,7 @@ void setTheRest(SettingsState& state, const SettingsRecord& record) {
     state.setMonitorWalkSpeedMultipliers(record.monitorWalkSpeedMultipliers);
     state.setSelectedPetName(record.selectedPetName);
     state.setChosenPetNames(chosenPetsOf(record.selectedPetName, record.chosenPetNames));
+    state.setStepAsideForFullScreen(record.stepAsideForFullScreen);
 }
 
 }  // namespace

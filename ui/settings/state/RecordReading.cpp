@@ -141,6 +141,7 @@ const std::vector<KeyReader>& keyReaders() {
         multipliers(),
         text(setting::kSelectedPetName, &SettingsRecord::selectedPetName),
         names(setting::kChosenPetNames, &SettingsRecord::chosenPetNames),
+        flag(setting::kStepAsideForFullScreen, &SettingsRecord::stepAsideForFullScreen),
     };
     return readers;
 }

@@ -9,6 +9,7 @@ engine::SceneSettings sceneSettingsFrom(const SettingsState& state) {
         .allowOverridePetScale = state.allowOverridePetScale(),
         .petScale = state.petScale(),
         .allowPetClimbing = state.allowPetClimbing(),
+        .stepAsideForFullScreen = state.stepAsideForFullScreen(),
         .monitorWalkSpeedMultipliers = state.monitorWalkSpeedMultipliers(),
     };
 }

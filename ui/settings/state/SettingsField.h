@@ -16,6 +16,7 @@ enum class SettingsField {
     monitorWalkSpeedMultipliers,
     selectedPetName,
     chosenPetNames,
+    stepAsideForFullScreen,
     pets,
     defaultPet,
     unavailablePets,

@@ -28,6 +28,7 @@ struct SettingsRecord {
     std::string selectedPetName{setting::kSelectedPetName.defaultText};
     // Beyond the default file, so toJson leaves them out.
     std::vector<std::string> chosenPetNames;  // as the file has them; see chosenPetsOf
+    bool stepAsideForFullScreen = setting::kStepAsideForFullScreen.defaultFlag;
 };
 
 // The record's keys of the default file, in its order.

@@ -28,6 +28,7 @@ SettingsState::SettingsState(const LocalStorage& localStorage)
     m_monitorWalkSpeedMultipliers = defaults.monitorWalkSpeedMultipliers;
     m_selectedPetName = defaults.selectedPetName;
     m_chosenPetNames = {defaults.selectedPetName};
+    m_stepAsideForFullScreen = defaults.stepAsideForFullScreen;
     m_defaultPet = engine::builtInPets();
 }
 
@@ -78,6 +79,9 @@ void SettingsState::setSelectedPetName(std::string value) {
 }
 void SettingsState::setChosenPetNames(std::vector<std::string> value) {
     assign(m_chosenPetNames, std::move(value), SettingsField::chosenPetNames);
+}
+void SettingsState::setStepAsideForFullScreen(bool value) {
+    assign(m_stepAsideForFullScreen, value, SettingsField::stepAsideForFullScreen);
 }
 void SettingsState::setPets(PetList value) {
     m_pets = std::move(value);

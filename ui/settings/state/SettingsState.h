@@ -43,6 +43,7 @@ public:
     const std::string& selectedPetName() const { return m_selectedPetName; }
     // The pets on the desktop by name, in order; the first is selectedPetName().
     const std::vector<std::string>& chosenPetNames() const { return m_chosenPetNames; }
+    bool stepAsideForFullScreen() const { return m_stepAsideForFullScreen; }
     const PetList& pets() const { return m_pets; }
     const PetList& defaultPet() const { return m_defaultPet; }
     // Pets of the pet-list file that cannot be shown, with the reason.
@@ -60,6 +61,7 @@ public:
     void setMonitorWalkSpeedMultipliers(Multipliers value);
     void setSelectedPetName(std::string value);
     void setChosenPetNames(std::vector<std::string> value);
+    void setStepAsideForFullScreen(bool value);
     void setPets(PetList value);
     void setDefaultPet(PetList value);
     void setUnavailablePets(std::vector<UnavailablePet> value);
@@ -86,6 +88,7 @@ private:
     Multipliers m_monitorWalkSpeedMultipliers;
     std::string m_selectedPetName;
     std::vector<std::string> m_chosenPetNames;
+    bool m_stepAsideForFullScreen;
     PetList m_pets;
     PetList m_defaultPet;
     std::vector<UnavailablePet> m_unavailablePets;
