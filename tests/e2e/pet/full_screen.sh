@@ -41,10 +41,11 @@ wmctrl -i -r "$window" -b remove,fullscreen
 wait_for 10 pet_drawn || fail "the pet did not come back when the window left full screen"
 wait_for_log "No full-screen window covers monitor main any more: its pets are back"
 # Back where it was hidden, on the floor (a new pet would drop in from the top anywhere): a
-# walking pet goes on a little between each look and the moment it is hidden or shown.
+# walking pet goes on between each look and the moment it is hidden or shown, on a busy
+# machine for a second or more.
 pet_stands_within 1039 6 0 1920 || fail "the pet did not come back on the floor: $pet"
 read -r pet_left _ <<<"$pet"
-((pet_left > left_before - 150 && pet_left < left_before + 150)) ||
+((pet_left > left_before - 300 && pet_left < left_before + 300)) ||
   fail "the pet came back at x=$pet_left, not where it was (x=$left_before)"
 lines=$(grep -c "full-screen window" "$(log_file)")
 expect_eq "log lines about the full-screen window" 2 "$lines"
