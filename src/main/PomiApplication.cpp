@@ -222,18 +222,18 @@ struct Host {
     // Where the desktop tells of what may change a work area and the toolkit does not (X11:
     // a panel started after Pomi, moved or ended), that too is a change of the monitors.
     void watchWorkAreas() {
-        workAreaWatch = desktop->watchWorkAreas();
-        if (!workAreaWatch) {
+        workAreaWatch = desktop->watchWorkAreas([this] {
+            if (monitorWatcher) {
+                monitorWatcher->arrangementChanged();
+            }
+        });
+        if (!workAreaWatch || workAreaWatch->descriptor() < 0) {
             return;
         }
         workAreaEvents =
             std::make_unique<QSocketNotifier>(workAreaWatch->descriptor(), QSocketNotifier::Read);
         QObject::connect(workAreaEvents.get(), &QSocketNotifier::activated, [this] {
-            const platform::WorkAreaNews news = workAreaWatch->readNews();
-            if (news.mayHaveChanged && monitorWatcher) {
-                monitorWatcher->arrangementChanged();
-            }
-            if (news.connectionLost) {
+            if (!workAreaWatch->readNews()) {
                 workAreaEvents->setEnabled(false);
             }
         });

@@ -133,9 +133,11 @@ public:
     // Hears what may put the overlay wrong (see keepOverlayAbove and compositing) as it
     // happens; nullptr where the desktop cannot tell, and the caller looks now and then.
     virtual std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow /*window*/) { return nullptr; }
-    // Hears what may change the work areas; nullptr where the toolkit's own news of the
-    // screens is all there is.
-    virtual std::unique_ptr<WorkAreaWatch> watchWorkAreas() { return nullptr; }
+    // Hears what may change the work areas and tells `changed`; nullptr where the toolkit's
+    // own news of the screens is all there is.
+    virtual std::unique_ptr<WorkAreaWatch> watchWorkAreas(WorkAreaWatch::Listener /*changed*/) {
+        return nullptr;
+    }
     // Lets every pointer event pass through the window to what lies beneath it (on), or
     // lets the window take them again (off). Touches nothing else of the window: its type,
     // states and shape stay as they are. Safe from any thread.

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <functional>
+
 namespace pomi::platform {
 
-// What readNews heard.
-struct WorkAreaNews {
-    bool mayHaveChanged = false;  // read the work areas again: a panel may have come or gone
-    bool connectionLost = false;  // nothing more will come: stop watching the descriptor
-};
-
 // Hears, as it happens, what may change the monitors' work areas (a panel that starts,
-// ends or moves after Pomi), where the toolkit does not tell of it.
+// ends or moves after Pomi), where the toolkit does not tell of it, and tells the
+// listener it was made with, on the thread that made it.
 class WorkAreaWatch {
 public:
+    using Listener = std::function<void()>;
+
     virtual ~WorkAreaWatch() = default;
 
-    // Can be read when there is news; then call readNews.
+    // Where news waits on a descriptor (X11): the descriptor, and readNews, called when it
+    // can be read, tells the listener. -1 where the system calls the watch by itself
+    // (Windows' window messages, dispatched by the thread's event loop).
     virtual int descriptor() const = 0;
-    virtual WorkAreaNews readNews() = 0;
+    // False once the connection is lost: nothing more will come.
+    virtual bool readNews() = 0;
 };
 
 }  // namespace pomi::platform

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "platform/win32/FileTime.h"
 #include "platform/win32/ShellOpen.h"
@@ -14,6 +15,7 @@
 #include "platform/win32/StartupRegistration.h"
 #include "platform/win32/SystemErrorText.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/WorkAreaMessages.h"
 
 namespace pomi::platform::win32 {
 
@@ -167,6 +169,10 @@ void Win32Desktop::raiseOverlay(NativeWindow window) {
 void Win32Desktop::keepOverlayAbove(NativeWindow) {
     // A topmost window stays above every ordinary window by itself; raising it again would
     // only push it over other topmost windows.
+}
+
+std::unique_ptr<WorkAreaWatch> Win32Desktop::watchWorkAreas(WorkAreaWatch::Listener changed) {
+    return WorkAreaMessages::start(std::move(changed));
 }
 
 Status Win32Desktop::setInputPassThrough(NativeWindow window, bool on) {

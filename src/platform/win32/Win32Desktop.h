@@ -19,6 +19,8 @@ public:
     void placeOverlay(NativeWindow window, Rect bounds) override;
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
+    // Made on the thread whose event loop dispatches its window's messages (the UI thread).
+    std::unique_ptr<WorkAreaWatch> watchWorkAreas(WorkAreaWatch::Listener changed) override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;
     Status openPath(const std::string& path) override;

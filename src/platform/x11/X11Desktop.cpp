@@ -141,8 +141,8 @@ std::unique_ptr<OverlayWatch> X11Desktop::watchOverlay(NativeWindow window) {
     return m_overlayWindow.watch(static_cast<xcb_window_t>(window));
 }
 
-std::unique_ptr<WorkAreaWatch> X11Desktop::watchWorkAreas() {
-    return X11WorkAreaWatch::start();
+std::unique_ptr<WorkAreaWatch> X11Desktop::watchWorkAreas(WorkAreaWatch::Listener changed) {
+    return X11WorkAreaWatch::start(std::move(changed));
 }
 
 std::unique_ptr<DesktopWindowsWatch> X11Desktop::watchWindows() {

@@ -45,7 +45,7 @@ public:
     void raiseOverlay(NativeWindow window) override;
     void keepOverlayAbove(NativeWindow window) override;
     std::unique_ptr<OverlayWatch> watchOverlay(NativeWindow window) override;
-    std::unique_ptr<WorkAreaWatch> watchWorkAreas() override;
+    std::unique_ptr<WorkAreaWatch> watchWorkAreas(WorkAreaWatch::Listener changed) override;
     std::unique_ptr<DesktopWindowsWatch> watchWindows() override;
     Status setInputPassThrough(NativeWindow window, bool on) override;
     bool compositing() override;

@@ -26,7 +26,7 @@ std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t 
 
 }  // namespace
 
-std::unique_ptr<X11WorkAreaWatch> X11WorkAreaWatch::start() {
+std::unique_ptr<X11WorkAreaWatch> X11WorkAreaWatch::start(Listener changed) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection) != 0) {
@@ -71,14 +71,16 @@ std::unique_ptr<X11WorkAreaWatch> X11WorkAreaWatch::start() {
     // Each client has its own event masks: the toolkit's own stay as they are.
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    std::unique_ptr<X11WorkAreaWatch> watch(new X11WorkAreaWatch(connection, root, atoms));
+    std::unique_ptr<X11WorkAreaWatch> watch(
+        new X11WorkAreaWatch(connection, root, atoms, std::move(changed)));
     watch->watchStrutHolders();
     xcb_flush(connection);
     return watch;
 }
 
-X11WorkAreaWatch::X11WorkAreaWatch(xcb_connection_t* connection, xcb_window_t root, Atoms atoms)
-    : m_connection(connection), m_root(root), m_atoms(atoms) {}
+X11WorkAreaWatch::X11WorkAreaWatch(xcb_connection_t* connection, xcb_window_t root, Atoms atoms,
+                                   Listener changed)
+    : m_connection(connection), m_root(root), m_atoms(atoms), m_changed(std::move(changed)) {}
 
 X11WorkAreaWatch::~X11WorkAreaWatch() {
     xcb_disconnect(m_connection);
@@ -88,8 +90,8 @@ int X11WorkAreaWatch::descriptor() const {
     return xcb_get_file_descriptor(m_connection);
 }
 
-WorkAreaNews X11WorkAreaWatch::readNews() {
-    WorkAreaNews news;
+bool X11WorkAreaWatch::readNews() {
+    bool mayHaveChanged = false;
     bool lookAgain = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
         switch (event->response_type & ~0x80) {
@@ -97,20 +99,20 @@ WorkAreaNews X11WorkAreaWatch::readNews() {
                 // A window shown: perhaps a panel, whose struts are heard from now on.
                 m_seen.erase(reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
                 lookAgain = true;
-                news.mayHaveChanged = true;
+                mayHaveChanged = true;
                 break;
             case XCB_REPARENT_NOTIFY:
                 lookAgain = true;
-                news.mayHaveChanged = true;
+                mayHaveChanged = true;
                 break;
             case XCB_UNMAP_NOTIFY:
-                news.mayHaveChanged = true;
+                mayHaveChanged = true;
                 break;
             case XCB_DESTROY_NOTIFY: {
                 const auto& destroyed = *reinterpret_cast<xcb_destroy_notify_event_t*>(event);
                 m_seen.erase(destroyed.window);
                 m_holders.erase(destroyed.window);
-                news.mayHaveChanged = true;
+                mayHaveChanged = true;
                 break;
             }
             case XCB_PROPERTY_NOTIFY: {
@@ -118,13 +120,13 @@ WorkAreaNews X11WorkAreaWatch::readNews() {
                 if (property.window == m_root) {
                     if (property.atom == m_atoms.clientList) {
                         lookAgain = true;
-                        news.mayHaveChanged = true;
+                        mayHaveChanged = true;
                     } else if (property.atom == m_atoms.workArea) {
-                        news.mayHaveChanged = true;
+                        mayHaveChanged = true;
                     }
                 } else if (property.atom == m_atoms.strut ||
                            property.atom == m_atoms.strutPartial) {
-                    news.mayHaveChanged = true;
+                    mayHaveChanged = true;
                 }
                 break;
             }
@@ -137,8 +139,10 @@ WorkAreaNews X11WorkAreaWatch::readNews() {
         watchStrutHolders();
         xcb_flush(m_connection);
     }
-    news.connectionLost = xcb_connection_has_error(m_connection) != 0;
-    return news;
+    if (mayHaveChanged && m_changed) {
+        m_changed();
+    }
+    return xcb_connection_has_error(m_connection) == 0;
 }
 
 // The windows the work area is made from, as it is read: the window manager's clients,

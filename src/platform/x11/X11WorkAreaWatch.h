@@ -17,13 +17,13 @@ namespace pomi::platform::x11 {
 class X11WorkAreaWatch final : public WorkAreaWatch {
 public:
     // nullptr where the server takes no second connection.
-    static std::unique_ptr<X11WorkAreaWatch> start();
+    static std::unique_ptr<X11WorkAreaWatch> start(Listener changed);
     ~X11WorkAreaWatch() override;
     X11WorkAreaWatch(const X11WorkAreaWatch&) = delete;
     X11WorkAreaWatch& operator=(const X11WorkAreaWatch&) = delete;
 
     int descriptor() const override;
-    WorkAreaNews readNews() override;
+    bool readNews() override;
 
 private:
     struct Atoms {
@@ -35,7 +35,8 @@ private:
         xcb_atom_t dock = XCB_ATOM_NONE;
     };
 
-    X11WorkAreaWatch(xcb_connection_t* connection, xcb_window_t root, Atoms atoms);
+    X11WorkAreaWatch(xcb_connection_t* connection, xcb_window_t root, Atoms atoms,
+                     Listener changed);
     // Listens to the properties of every dock and strut holder not looked at before.
     void watchStrutHolders();
     bool isStrutHolder(xcb_window_t window) const;
@@ -43,6 +44,7 @@ private:
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
     Atoms m_atoms;
+    Listener m_changed;
     std::unordered_set<xcb_window_t> m_seen;     // looked at: holders or not
     std::unordered_set<xcb_window_t> m_holders;  // whose properties are heard
 };
