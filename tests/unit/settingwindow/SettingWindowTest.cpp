@@ -783,7 +783,7 @@ TEST(SettingWindowView, AnErrorAfterBuildingIsReportedNotThrown) {
 }
 
 // A window shrunk to a small screen's work area keeps the page at its size and scrolls it,
-// so the Scale slider, at the bottom of the pet page, can still be reached.
+// so the Scale slider, below the pet card, can still be reached.
 TEST(SettingWindowView, ASmallWindowScrollsThePage) {
     const struct {
         const char* name;
