@@ -170,8 +170,21 @@ Result<ImportedPet> failed(const std::string& why) {
 }  // namespace
 
 bool isEsheepXml(std::string_view bytes) {
-    const std::size_t root = bytes.find("<animations");
-    return root != std::string_view::npos && bytes.find("esheep") != std::string_view::npos;
+    // The first element, past the declaration, comments and a document type.
+    std::size_t at = 0;
+    while ((at = bytes.find('<', at)) != std::string_view::npos) {
+        const std::string_view rest = bytes.substr(at + 1);
+        if (rest.starts_with("!--")) {
+            at = bytes.find("-->", at);
+            continue;
+        }
+        if (!rest.starts_with('?') && !rest.starts_with('!'))
+            return rest.starts_with("animations") &&
+                   (rest.size() == 10 ||
+                    std::string_view(" \t\r\n>/").find(rest[10]) != std::string_view::npos);
+        ++at;
+    }
+    return false;
 }
 
 Result<ImportedPet> readEsheepPet(std::string_view bytes, const std::string& fallbackName,

@@ -8,7 +8,7 @@
 
 namespace pomi::petimport {
 
-// Whether XML bytes are an eSheep pet (root element "animations").
+// Whether XML bytes are an eSheep pet: their root element is "animations".
 bool isEsheepXml(std::string_view bytes);
 
 // An eSheep pet: its sprite sheet (base64 PNG inside the file) cut into cells, the colour

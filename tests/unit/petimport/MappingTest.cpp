@@ -5,6 +5,7 @@
 
 #include "petimport/ActionsXml.h"
 #include "petimport/EntryName.h"
+#include "petimport/EsheepPet.h"
 #include "petimport/FramePlacement.h"
 #include "petimport/FrameTiming.h"
 #include "petimport/StateMapping.h"
@@ -287,6 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
                           "<Mascot>&b;</Mascot>",
                           "it declares entities"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- eSheep files ----
+
+TEST(EsheepXmlTest, IsKnownByItsRootElement) {
+    EXPECT_TRUE(isEsheepXml(R"(<?xml version="1.0"?><!-- <b> --><animations xmlns="x"/>)"));
+    EXPECT_TRUE(isEsheepXml("<animations>"));
+    EXPECT_FALSE(isEsheepXml(R"(<?xml version="1.0"?><Mascot><!-- <animations> --></Mascot>)"));
+    EXPECT_FALSE(isEsheepXml("<animationsx/>"));
+    EXPECT_FALSE(isEsheepXml("<!-- never closed <animations>"));
+}
 
 // ---- names inside packs ----
 
