@@ -56,6 +56,20 @@ protected:
 
     Json petList() const { return Json::parse(readFile(m_config / "pets.json")); }
 
+    // The pet list as Pomi reads it, its pictures' headers included.
+    settings::CustomPets readByPomi() const {
+        std::vector<settings::PetCandidate> candidates = settings::readPetCandidates(
+            petList()["app"], m_config.string(), settings::builtInPetsWithIds());
+        return settings::settlePetCandidates(std::move(candidates), [](const std::string& path) {
+            const QSize size = QImageReader(QString::fromStdString(path)).size();
+            return size.isValid()
+                       ? settings::PictureHeaderRead{settings::PictureSize{size.width(),
+                                                                           size.height()},
+                                                     {}}
+                       : settings::PictureHeaderRead{std::nullopt, "cannot read " + path};
+        });
+    }
+
     Json record(const std::string& name) const {
         const Json list = petList();
         for (const Json& pet : list["app"]) {
@@ -103,17 +117,7 @@ TEST_F(PackImportTest, AStandardPackIsAPetPomiOffersAfterThePetsAlreadyThere) {
     EXPECT_EQ(stand.size(), QSize(128, 128));
 
     // Pomi's own reading of the list takes the new record as it is.
-    std::vector<settings::PetCandidate> candidates =
-        settings::readPetCandidates(list["app"], m_config.string(), settings::builtInPetsWithIds());
-    const settings::CustomPets pets =
-        settings::settlePetCandidates(std::move(candidates), [](const std::string& path) {
-            const QSize size = QImageReader(QString::fromStdString(path)).size();
-            return size.isValid()
-                       ? settings::PictureHeaderRead{settings::PictureSize{size.width(),
-                                                                           size.height()},
-                                                     {}}
-                       : settings::PictureHeaderRead{std::nullopt, "cannot read " + path};
-        });
+    const settings::CustomPets pets = readByPomi();
     ASSERT_EQ(pets.offered.size(), 1u)
         << (pets.unavailable.empty() ? "" : pets.unavailable.back().reason);
     EXPECT_EQ(pets.offered[0].name, "Kuro");
@@ -153,6 +157,12 @@ TEST_F(PackImportTest, StandardPicturesOfAnotherSizeKeepTheirFeetOnTheFloor) {
     QImage ceilingSource;
     ceilingSource.loadFromData(QByteArray::fromStdString(entries[24].bytes), "PNG");
     EXPECT_EQ(crawl.pixel(100, 0), ceilingSource.mirrored(true, false).pixel(100, 72));
+
+    // A picture its states play several times is prepared once: the pet fits what a pet
+    // may cost.
+    const settings::CustomPets pets = readByPomi();
+    EXPECT_EQ(pets.offered.size(), 1u)
+        << (pets.unavailable.empty() ? "" : pets.unavailable.back().reason);
 }
 
 TEST_F(PackImportTest, AJapanesePackWithAShiftJisNameTakesItsOwnActions) {

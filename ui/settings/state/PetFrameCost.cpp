@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "engine/AnimationRegistry.h"
 #include "settingkeys/SettingsTable.h"
@@ -85,11 +86,15 @@ std::string petPictureProblem(const engine::PetDefinition& pet,
         return sheetProblem(pet, sizeOf(pet.imageSrc));
     std::uint64_t frames = 0;
     std::uint64_t bytes = 0;
+    // The loader prepares a picture that several frames show once, for all of them.
+    std::set<std::string> prepared;
     for (const auto& [name, state] : pet.states) {
         for (const std::string& picture : state.frames.value_or(std::vector<std::string>{})) {
+            ++frames;
+            if (!prepared.insert(picture).second)
+                continue;
             const PictureSize size = sizeOf(picture);
             bytes += frameBytes(size.width, size.height);
-            ++frames;
         }
     }
     if (frames > kSheetFrameLimit)
