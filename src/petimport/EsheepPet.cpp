@@ -23,7 +23,7 @@ struct Animation {
     std::vector<int> frames;
 };
 
-struct Reading {
+struct SheepReading {
     bool sawRoot = false;
     bool esheep = false;
     std::vector<std::string> path;  // element names from the root
@@ -37,7 +37,7 @@ struct Reading {
     XML_Parser parser = nullptr;
 };
 
-std::string localName(const XML_Char* name) {
+std::string elementName(const XML_Char* name) {
     const std::string_view text(name);
     const std::size_t cut = text.rfind('|');
     return std::string(cut == std::string_view::npos ? text : text.substr(cut + 1));
@@ -68,9 +68,9 @@ std::optional<int> number(std::string_view text) {
     return value;
 }
 
-void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char**) {
-    auto& reading = *static_cast<Reading*>(data);
-    const std::string element = localName(name);
+void XMLCALL onSheepElementStart(void* data, const XML_Char* name, const XML_Char**) {
+    auto& reading = *static_cast<SheepReading*>(data);
+    const std::string element = elementName(name);
     if (!reading.sawRoot) {
         reading.sawRoot = true;
         reading.esheep = element == "animations";
@@ -81,8 +81,8 @@ void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char**) {
         reading.animations.emplace_back();
 }
 
-void XMLCALL onEnd(void* data, const XML_Char*) {
-    auto& reading = *static_cast<Reading*>(data);
+void XMLCALL onSheepElementEnd(void* data, const XML_Char*) {
+    auto& reading = *static_cast<SheepReading*>(data);
     const std::vector<std::string>& path = reading.path;
     const bool inAnimation = path.size() >= 3 && path[1] == "animations" &&
                              path[2] == "animation" && !reading.animations.empty();
@@ -108,15 +108,15 @@ void XMLCALL onEnd(void* data, const XML_Char*) {
     reading.text.clear();
 }
 
-void XMLCALL onText(void* data, const XML_Char* text, int length) {
-    auto& reading = *static_cast<Reading*>(data);
+void XMLCALL onSheepText(void* data, const XML_Char* text, int length) {
+    auto& reading = *static_cast<SheepReading*>(data);
     if (reading.text.size() < (std::size_t{64} << 20))
         reading.text.append(text, static_cast<std::size_t>(length));
 }
 
-void XMLCALL onEntity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
-                      const XML_Char*, const XML_Char*, const XML_Char*) {
-    XML_StopParser(static_cast<Reading*>(data)->parser, XML_FALSE);
+void XMLCALL onSheepEntity(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                           const XML_Char*, const XML_Char*, const XML_Char*) {
+    XML_StopParser(static_cast<SheepReading*>(data)->parser, XML_FALSE);
 }
 
 std::optional<std::array<std::uint8_t, 3>> colourKey(std::string text) {
@@ -191,12 +191,12 @@ Result<ImportedPet> readEsheepPet(std::string_view bytes, const std::string& fal
                                   const ImportLimits& limits) {
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
         XML_ParserCreateNS(nullptr, '|'), &XML_ParserFree);
-    Reading reading;
+    SheepReading reading;
     reading.parser = parser.get();
     XML_SetUserData(parser.get(), &reading);
-    XML_SetElementHandler(parser.get(), &onStart, &onEnd);
-    XML_SetCharacterDataHandler(parser.get(), &onText);
-    XML_SetEntityDeclHandler(parser.get(), &onEntity);
+    XML_SetElementHandler(parser.get(), &onSheepElementStart, &onSheepElementEnd);
+    XML_SetCharacterDataHandler(parser.get(), &onSheepText);
+    XML_SetEntityDeclHandler(parser.get(), &onSheepEntity);
     if (XML_Parse(parser.get(), bytes.data(), static_cast<int>(bytes.size()), XML_TRUE) !=
         XML_STATUS_OK)
         return failed("its animations.xml is not well-formed XML (line " +
