@@ -1,8 +1,8 @@
 #include "app/cmd/PetImportRequests.h"
 
-#include "files/PathText.h"
 #include "app/log/Targets.h"
 #include "engine/host/CommandNames.h"
+#include "files/PathText.h"
 #include "files/SafeSave.h"
 #include "petimport/PackImport.h"
 
