@@ -81,12 +81,32 @@ QWidget* WindowFactory::buildPetOverlayWindow() {
     return window;
 }
 
+namespace {
+
+// The whole desktop as the placement covers it, in the screen's points. On a scaled screen
+// Qt keeps each monitor's corner where it is and makes it smaller by the scale, so its
+// virtual geometry is narrower than the desktop: a canvas of that size would leave pets
+// beyond the overlay's right edge.
+QRect virtualDesktopInPoints(const QScreen& primary) {
+    QRect pixels;
+    for (const QScreen* screen : primary.virtualSiblings()) {
+        const QRect geometry = screen->geometry();
+        pixels |= QRect(geometry.topLeft(),
+                        (QSizeF(geometry.size()) * screen->devicePixelRatio()).toSize());
+    }
+    const qreal ratio = primary.devicePixelRatio();
+    return QRect(primary.virtualGeometry().topLeft(), (QSizeF(pixels.size()) / ratio).toSize());
+}
+
+}  // namespace
+
 QWidget* WindowFactory::createPetOverlayWindow() {
     QWidget* window = buildPetOverlayWindow();
     // Placed before it is first shown, so it never shows at another size and its pets
     // drop in across the whole desktop. The start-up placement confirms it.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    window->setGeometry(screen != nullptr ? screen->virtualGeometry() : QRect(0, 0, 800, 600));
+    window->setGeometry(screen != nullptr ? virtualDesktopInPoints(*screen)
+                                          : QRect(0, 0, 800, 600));
     window->show();
     return window;
 }
