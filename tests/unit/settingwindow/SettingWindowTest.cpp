@@ -284,6 +284,32 @@ TEST(PreviewPictures, ASheetIsDecodedOnceForEveryPetThatSharesItAndAnsweredLater
     EXPECT_EQ(pictures[2].pixel(0, 0), 0xffff0000u) << "each pet gets its own frame";
 }
 
+// Thousands of pets must not hold the UI thread (bench/settings/many_pets_bench.sh
+// measures it): the first rows of cells are there at once, the rest may come in later
+// turns of the event loop, in order, and a newer list replaces one still being made.
+TEST(PetPageCells, ManyCellsAreMadeASliceAtATime) {
+    PetPage page;
+    page.resize(650, 450);
+    page.show();
+    const auto views = [](const QString& prefix, int count) {
+        std::vector<PetCellView> cells;
+        for (int i = 0; i < count; ++i) {
+            PetCellView cell;
+            cell.name = prefix + QString::number(i);
+            cells.push_back(std::move(cell));
+        }
+        return cells;
+    };
+    page.showPetCells(views(QStringLiteral("a"), 3000));
+    EXPECT_GE(page.petCells().size(), 64u) << "the rows in view come at once";
+    page.showPetCells(views(QStringLiteral("b"), 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.petCells().size() == 2000u; }, 20000));
+    QApplication::processEvents();
+    ASSERT_EQ(page.petCells().size(), 2000u) << "nothing of the replaced list is added";
+    EXPECT_EQ(page.petCells().front()->name(), "b0");
+    EXPECT_EQ(page.petCells().back()->name(), "b1999");
+}
+
 // A greyed cell shows its whole reason, wrapped (a long path breaks at its slashes),
 // however narrow the cell: the cell grows, and nothing is cut off.
 TEST(SettingWindowView, AGreyedCellWrapsItsWholeReason) {

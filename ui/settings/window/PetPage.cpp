@@ -1,5 +1,8 @@
 #include "settings/window/PetPage.h"
 
+#include <QElapsedTimer>
+#include <utility>
+
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,13 +112,7 @@ QWidget* PetPage::buildPetsCard() {
     makeSlim(*scroller->verticalScrollBar());
     scroller->setWidgetResizable(true);
     scroller->viewport()->setAutoFillBackground(false);
-    m_cellArea = new QWidget;
-    auto* grid = new QGridLayout(m_cellArea);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(kCellSpacing);
-    scroller->setWidget(m_cellArea);
-    // setWidget fills the cells' area with the toolkit's colour; the card's own shows.
-    m_cellArea->setAutoFillBackground(false);
+    newCellArea();
     card->content().addWidget(scroller);
 
     m_folderNotice = textLabel({}, kCaptionPixels + 1, false, kit::text());
@@ -158,51 +155,109 @@ void PetPage::showFolderNotOpened(const QString& folder) {
     });
 }
 
+void PetPage::newCellArea() {
+    m_cellArea = new QWidget;
+    auto* grid = new QGridLayout(m_cellArea);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kCellSpacing);
+    for (int column = 0; column < kCellColumns; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
+    m_cellScroller->setWidget(m_cellArea);
+    // setWidget fills the cells' area with the toolkit's colour; the card's own shows.
+    m_cellArea->setAutoFillBackground(false);
+}
+
 void PetPage::showPetCells(const std::vector<PetCellView>& cells) {
-    auto* grid = static_cast<QGridLayout*>(m_cellArea->layout());
-    // Later, not now: the cell that was just chosen is still inside its own event.
-    QString focusedName;
+    // Later, not now: the cell that was just chosen is still inside its own event. The
+    // old cells go with their area, whole: taking thousands out of a grid one by one
+    // costs the square of their number.
+    m_focusedCellName.clear();
     for (PetCell* cell : m_cells) {
         if (cell->hasFocus()) {
-            focusedName = cell->name();
+            m_focusedCellName = cell->name();
         }
-        cell->hide();
-        grid->removeWidget(cell);
-        cell->deleteLater();
     }
     m_cells.clear();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const PetCellView& view = cells[i];
-        auto* cell = new PetCell(view.kind, view.name, view.status, view.picture);
-        if (view.wantsPicture && view.picture.isNull()) {
-            cell->whenPictureWanted([cell, wants = view.wantsPicture] { wants(*cell); });
+    m_madeCells.clear();
+    m_cellScroller->takeWidget()->deleteLater();
+    newCellArea();
+    m_pendingCells.assign(cells.begin(), cells.end());
+    ++m_cellsGeneration;
+    makePendingCells(true);
+}
+
+PetCell* PetPage::makeCell(const PetCellView& view) {
+    auto* cell = new PetCell(view.kind, view.name, view.status, view.picture, m_cellArea);
+    if (view.wantsPicture && view.picture.isNull()) {
+        cell->whenPictureWanted([cell, wants = view.wantsPicture] { wants(*cell); });
+    }
+    if (!view.toolTip.isEmpty()) {
+        cell->setToolTip(view.toolTip);
+    }
+    if (view.kind == PetCell::Kind::choice) {
+        connect(cell, &PetCell::chosen, this, [this, name = view.name] { emit petChosen(name); });
+    } else if (view.kind == PetCell::Kind::addPet) {
+        connect(cell, &PetCell::chosen, this, &PetPage::addPetClicked);
+    }
+    if (view.addBeside != PetCellView::AddBeside::none) {
+        cell->offerAddBeside(view.addBeside == PetCellView::AddBeside::offered, view.addBesideTip);
+        connect(cell, &PetCell::addBesideClicked, this,
+                [this, name = view.name] { emit petAddedBeside(name); });
+    }
+    return cell;
+}
+
+// Thousands of pets would hold the UI thread for seconds: the first rows are made and
+// shown at once, the rest a slice at a time in later turns of the event loop, and laid
+// out together once all are made (a grid lays out all its cells at every change).
+void PetPage::makePendingCells(bool first) {
+    QElapsedTimer slice;
+    slice.start();
+    if (first) {
+        while (!m_pendingCells.empty() && m_madeCells.size() < kFirstCells) {
+            m_madeCells.push_back(makeCell(m_pendingCells.front()));
+            m_pendingCells.pop_front();
         }
-        if (!view.toolTip.isEmpty()) {
-            cell->setToolTip(view.toolTip);
-        }
-        const int index = static_cast<int>(i);
+        placeMadeCells();
+    }
+    while (!m_pendingCells.empty() && slice.elapsed() < kCellSliceMs) {
+        m_madeCells.push_back(makeCell(m_pendingCells.front()));
+        m_pendingCells.pop_front();
+    }
+    if (!m_pendingCells.empty()) {
+        QTimer::singleShot(0, this, [this, generation = m_cellsGeneration] {
+            if (generation == m_cellsGeneration) {
+                makePendingCells(false);
+            }
+        });
+        return;
+    }
+    placeMadeCells();
+}
+
+void PetPage::placeMadeCells() {
+    auto* grid = static_cast<QGridLayout*>(m_cellArea->layout());
+    // Each cell shown in a shown area lays the whole grid out again: with the area hidden
+    // meanwhile, thousands of cells cost one layout.
+    const bool many = m_madeCells.size() > kFirstCells;
+    const bool areaShown = m_cellArea->isVisible();
+    if (many && areaShown) {
+        m_cellArea->hide();
+    }
+    QWidget* previous = m_cells.empty() ? static_cast<QWidget*>(m_scale) : m_cells.back();
+    if (!m_cells.empty() && m_cells.back()->addBesideButton() != nullptr) {
+        previous = m_cells.back()->addBesideButton();
+    }
+    for (PetCell* cell : std::exchange(m_madeCells, {})) {
+        const int index = static_cast<int>(m_cells.size());
         grid->addWidget(cell, index / kCellColumns, index % kCellColumns);
-        if (view.kind == PetCell::Kind::choice) {
-            connect(cell, &PetCell::chosen, this,
-                    [this, name = view.name] { emit petChosen(name); });
-        } else if (view.kind == PetCell::Kind::addPet) {
-            connect(cell, &PetCell::chosen, this, &PetPage::addPetClicked);
-        }
-        if (view.addBeside != PetCellView::AddBeside::none) {
-            cell->offerAddBeside(view.addBeside == PetCellView::AddBeside::offered,
-                                 view.addBesideTip);
-            connect(cell, &PetCell::addBesideClicked, this,
-                    [this, name = view.name] { emit petAddedBeside(name); });
-        }
         m_cells.push_back(cell);
-        if (!focusedName.isEmpty() && view.name == focusedName) {
+        if (!m_focusedCellName.isEmpty() && cell->name() == m_focusedCellName) {
             cell->setFocus(Qt::OtherFocusReason);
         }
-    }
-    // Keyboard order follows the page: "Reload", "Pet enabled", "Scale", then the cells,
-    // each before its "+".
-    QWidget* previous = m_scale;
-    for (PetCell* cell : m_cells) {
+        // Keyboard order follows the page: "Reload", "Pet enabled", "Scale", then the
+        // cells, each before its "+".
         if (cell->focusPolicy() != Qt::NoFocus) {
             setTabOrder(previous, cell);
             previous = cell;
@@ -212,10 +267,10 @@ void PetPage::showPetCells(const std::vector<PetCellView>& cells) {
             previous = plus;
         }
     }
-    for (int column = 0; column < kCellColumns; ++column) {
-        grid->setColumnStretch(column, 1);
+    if (many && areaShown) {
+        m_cellArea->show();
     }
-    const int rows = (static_cast<int>(cells.size()) + kCellColumns - 1) / kCellColumns;
+    const int rows = (static_cast<int>(m_cells.size()) + kCellColumns - 1) / kCellColumns;
     const int cellHeight = rows > 0 ? m_cells.front()->sizeHint().height() : 0;
     const int shownRows = std::min(rows, kVisibleCellRows);
     m_cellScroller->setFixedHeight(shownRows * cellHeight +

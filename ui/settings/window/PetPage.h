@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <deque>
 #include <functional>
 #include <QLabel>
 #include <vector>
@@ -86,7 +87,18 @@ private:
     QWidget* m_petsCard = nullptr;
     QScrollArea* m_cellScroller = nullptr;
     QWidget* m_cellArea = nullptr;
-    std::vector<PetCell*> m_cells;
+    void newCellArea();
+    PetCell* makeCell(const PetCellView& view);
+    void makePendingCells(bool first);
+    void placeMadeCells();
+
+    std::vector<PetCell*> m_cells;           // in the grid
+    std::vector<PetCell*> m_madeCells;       // made, hidden, for the grid when all are
+    std::deque<PetCellView> m_pendingCells;  // made in later slices
+    QString m_focusedCellName;
+    int m_cellsGeneration = 0;
+    static constexpr std::size_t kFirstCells = 64;  // made at once: the rows in view and more
+    static constexpr qint64 kCellSliceMs = 12;      // of the UI thread per slice
     QLabel* m_folderNotice = nullptr;
     QLineEdit* m_folderPath = nullptr;
     QLabel* m_petsOnDesktop = nullptr;

@@ -25,9 +25,17 @@ QImage small(QImage picture) {
 }  // namespace
 
 PreviewPictures::PreviewPictures(std::string assetRoot, QObject* parent)
-    : QObject(parent), m_assetRoot(std::move(assetRoot)) {}
+    : QObject(parent), m_assetRoot(std::move(assetRoot)) {
+    // Two at a time: a whole sheet is held while it is decoded and cut, and a window with
+    // thousands of pets must not hold hundreds of them.
+    m_pool.setMaxThreadCount(2);
+}
 
-PreviewPictures::~PreviewPictures() = default;
+// Waits for the decodes under way; their answers are dropped.
+PreviewPictures::~PreviewPictures() {
+    m_alive.reset();
+    m_pool.waitForDone();
+}
 
 std::string PreviewPictures::keyOf(const engine::PetDefinition& pet, const std::string& path) {
     return pet.name + '\n' + path;
@@ -80,7 +88,7 @@ void PreviewPictures::request(const engine::PetDefinition& pet, Ready ready) {
         return;  // that file is being decoded already
     }
     ++m_decodes;
-    QThreadPool::globalInstance()->start([this, alive, file = *path] {
+    m_pool.start([this, alive, file = *path] {
         Result<QImage> read = readPictureFile(file);
         QImage picture = read ? std::move(read).value() : QImage();
         const std::string error = read ? std::string() : read.error();

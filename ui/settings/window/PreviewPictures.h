@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QThreadPool>
 #include <functional>
 #include <list>
 #include <map>
@@ -53,6 +54,7 @@ private:
     std::list<std::pair<std::string, QImage>> m_recentFiles;  // the last few decoded files
     int m_decodes = 0;
     std::shared_ptr<char> m_alive = std::make_shared<char>('\0');
+    QThreadPool m_pool;  // last: stopped first
 };
 
 }  // namespace pomi::settings
