@@ -44,8 +44,9 @@ test_packages=(
   minisign
   # bounded fuzzing of every reader: clang with libFuzzer and the sanitizers
   clang libclang-rt-14-dev
-  # the Windows layer: cross-built with mingw-w64, its tests run under Wine
-  g++-mingw-w64-x86-64-posix googletest wine wine64
+  # the Windows build: cross-built with mingw-w64 (scripts/windows-deps.sh builds its Qt),
+  # its installer made with NSIS, its tests run under Wine
+  g++-mingw-w64-x86-64-posix googletest nsis wine wine64
   # the installed files and the Debian package: their validators and lintian
   desktop-file-utils appstream dpkg-dev file lintian man-db
   debhelper git  # the Debian package, built from a clean clone as a distribution builds it

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, builds, and runs every test: unit,
 # integration, end-to-end, then each reader's fuzz target for about 30 s (clang with the
-# sanitizers), then the Windows layer's (cross-built, run under Wine; label windows).
+# sanitizers), then the Windows build's (Qt for mingw-w64 built once by
+# scripts/windows-deps.sh, the whole program cross-built, run under Wine; label windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,7 @@ cmake --preset fuzz -DPOMI_WARNINGS_AS_ERRORS=ON
 cmake --build --preset fuzz
 ctest --preset fuzz "$@"
 
-cmake --preset windows-cross -DPOMI_WARNINGS_AS_ERRORS=ON
-cmake --build --preset windows-cross
-ctest --preset windows-cross --timeout 600 "$@"
+bash scripts/windows-deps.sh
+cmake --preset windows -DPOMI_WARNINGS_AS_ERRORS=ON
+cmake --build --preset windows
+ctest --preset windows --timeout 600 "$@"

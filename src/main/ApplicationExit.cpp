@@ -6,13 +6,21 @@
 
 #include "app/tray/TrayIcon.h"
 
+#ifdef _WIN32
+#include "platform/win32/ProcessEnd.h"
+#endif
+
 namespace pomi::app {
 
 void exitApplication(TrayIcon& tray) {
     tray.remove();
     QCoreApplication::processEvents();  // lets the removal reach the window system
     std::fflush(nullptr);
+#ifdef _WIN32
+    platform::win32::endProcessNow(0);
+#else
     std::_Exit(0);
+#endif
 }
 
 }  // namespace pomi::app

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# One Wine prefix on a headless two-monitor desktop (scripts/headless-desktop.sh, dual),
-# shared by every Windows test of a run.
+# One Wine prefix on a headless desktop (scripts/headless-desktop.sh; two monitors unless
+# another layout is named), shared by the Windows tests of a run or owned by one test.
 #
-#   tests/windows/wine-desktop.sh start <state-dir>
+#   tests/windows/wine-desktop.sh start <state-dir> [single|dual|small|large]
 #   tests/windows/wine-desktop.sh run <state-dir> <program.exe> [arguments...]
 #   tests/windows/wine-desktop.sh stop <state-dir>
 #
@@ -19,7 +19,7 @@ die() {
 }
 
 usage() {
-  die "usage: $0 start <state-dir> | run <state-dir> <program> [args...] | stop <state-dir>"
+  die "usage: $0 start <state-dir> [layout] | run <state-dir> <program> [args...] | stop <state-dir>"
 }
 
 # Wine's settings for everything below: quiet, and no offer to install Mono or Gecko,
@@ -39,7 +39,7 @@ start() {
   mkdir -p "$state_dir"
 
   # The prefix reads the monitors when it is made, so the desktop comes first.
-  bash "$source_dir/scripts/headless-desktop.sh" start free "$state_dir/desktop" dual
+  bash "$source_dir/scripts/headless-desktop.sh" start free "$state_dir/desktop" "${1:-dual}"
   cp "$state_dir/desktop/display" "$state_dir/display"
   use_prefix
   # Wine reads RandR's current resources, which list the dummy driver's second monitor
@@ -93,7 +93,7 @@ command=$1
 state_dir=$(realpath -m "$2")
 shift 2
 case $command in
-  start) (($# == 0)) || usage; start ;;
+  start) (($# <= 1)) || usage; start "$@" ;;
   run) (($# >= 1)) || usage; run "$@" ;;
   stop) (($# == 0)) || usage; stop ;;
   *) usage ;;

@@ -17,8 +17,7 @@ std::string lowerExtension(const std::filesystem::path& package) {
 
 }  // namespace
 
-Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package,
-                                         const std::string& systemRoot) {
+Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package) {
     const Result<std::string> packageText = files::pathToText(package);
     if (!packageText) {
         return Result<InstallCommand>::failure("Cannot install " + files::pathForMessage(package) +
@@ -27,19 +26,11 @@ Result<InstallCommand> installCommandFor(HostSystem system, const std::filesyste
     if (system == HostSystem::Linux) {
         return InstallCommand{"xdg-open", {packageText.value()}};
     }
-    if (lowerExtension(package) != ".msi") {
-        return Result<InstallCommand>::failure("Only .msi packages can be installed: " +
+    if (lowerExtension(package) != ".exe") {
+        return Result<InstallCommand>::failure("Only .exe installers can be installed: " +
                                                files::pathForMessage(package));
     }
-    if (systemRoot.empty()) {
-        return Result<InstallCommand>::failure("Cannot find msiexec: SystemRoot is not set");
-    }
-    std::string root = systemRoot;
-    while (!root.empty() && (root.back() == '\\' || root.back() == '/')) {
-        root.pop_back();
-    }
-    return InstallCommand{root + "\\System32\\msiexec.exe",
-                          {"/i", packageText.value(), "/passive"}};
+    return InstallCommand{packageText.value(), {"/S"}};
 }
 
 }  // namespace pomi::update

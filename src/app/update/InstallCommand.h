@@ -16,13 +16,10 @@ struct InstallCommand {
     std::vector<std::string> arguments;
 };
 
-// Windows: only MSI packages, run as `<systemRoot>\System32\msiexec.exe /i <file> /passive`
-// (progress shown, no questions). msiexec goes by its full path, since a bare name is
-// looked up in the program's and the current folder first. An .exe installer is refused:
-// there is no common switch for a passive install, and /S would hide the progress.
-// `systemRoot` is the Windows folder (%SystemRoot%), UTF-8.
+// Windows: Pomi's own installer (an .exe made with NSIS), started as `<file> /S`: it
+// installs over the running version without a question and without a window. Other
+// packages are refused.
 // Linux: the system's handler for the file (xdg-open).
-Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package,
-                                         const std::string& systemRoot = {});
+Result<InstallCommand> installCommandFor(HostSystem system, const std::filesystem::path& package);
 
 }  // namespace pomi::update

@@ -22,15 +22,6 @@ constexpr HostSystem kThisSystem = HostSystem::Windows;
 constexpr HostSystem kThisSystem = HostSystem::Linux;
 #endif
 
-// The Windows folder (%SystemRoot%), where msiexec lives.
-std::string systemRoot() {
-#if defined(Q_OS_WIN)
-    return qEnvironmentVariable("SystemRoot").toStdString();
-#else
-    return {};
-#endif
-}
-
 Status startDetached(const InstallCommand& command) {
     QStringList arguments;
     for (const std::string& argument : command.arguments) {
@@ -66,7 +57,7 @@ Status SystemInstaller::install(const fs::path& package) {
         }
         return startDetached({appImageText.value(), {}});
     }
-    const auto command = installCommandFor(kThisSystem, package, systemRoot());
+    const auto command = installCommandFor(kThisSystem, package);
     if (!command) {
         return Status::failure(command.error());
     }

@@ -8,6 +8,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#elif defined(_WIN32)
+#include "platform/win32/DarkTitleBar.h"
 #endif
 
 namespace pomi::app {
@@ -51,6 +53,9 @@ void applyThemeVariant(QWidget& window, WindowTheme theme) {
                         static_cast<xcb_window_t>(window.winId()), property, type, 8,
                         static_cast<std::uint32_t>(variant.size()), variant.data());
     xcb_flush(connection);
+#elif defined(_WIN32)
+    platform::win32::useDarkTitleBar(static_cast<platform::NativeWindow>(window.winId()),
+                                     theme == WindowTheme::Dark);
 #else
     (void)window;
 #endif

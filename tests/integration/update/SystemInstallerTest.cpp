@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// AppImages are Linux's; Windows runs Pomi's installer instead (InstallCommandTest).
+#ifndef _WIN32
 class AppImageUpdate : public testing::Test {
 protected:
     AppImageUpdate()
@@ -69,6 +71,7 @@ TEST_F(AppImageUpdate, LeavesTheOldAppImageWhenTheNewOneCannotBeStaged) {
     EXPECT_EQ(test::readFile(m_appImage), "#!/bin/sh\necho old\n");
     EXPECT_FALSE(fs::exists(m_marker));
 }
+#endif
 
 }  // namespace
 }  // namespace pomi::update

@@ -130,6 +130,9 @@ TEST_F(DefaultFilesTest, AnUnwritableFolderFailsWithoutTheLogLine) {
 }
 
 TEST_F(DefaultFilesTest, AFailedInsertGoesToStandardOutput) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows makes symbolic links only for administrators";
+#endif
     // A link to itself has no readable metadata and cannot be loaded into a store.
     std::filesystem::create_directories(m_folder.path());
     std::filesystem::create_symlink("settings.json", file("settings.json"));

@@ -40,9 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(/home/me/a\b.json)"}),
     [](const testing::TestParamInfo<JoinCase>& info) { return info.param.name; });
 
+// The folder's texts use the system's own separators.
+#ifdef _WIN32
+constexpr const char* homeConfig = R"(\home\me\.config)";
+constexpr const char* separator = R"(\)";
+#else
+constexpr const char* homeConfig = "/home/me/.config";
+constexpr const char* separator = "/";
+#endif
+
 TEST(ConfigFolderTest, FilesLieDirectlyInTheFolder) {
     const ConfigFolder folder("/home/me/.config/Pomi");
-    EXPECT_EQ(folder.fileText("settings.json"), "/home/me/.config/Pomi/settings.json");
+    EXPECT_EQ(folder.fileText("settings.json"),
+              std::string(homeConfig) + separator + "Pomi" + separator + "settings.json");
     EXPECT_EQ(folder.filePath("pets.json"),
               std::filesystem::path("/home/me/.config/Pomi/pets.json"));
 }
@@ -52,7 +62,7 @@ TEST(ConfigFolderTest, IsPomiInTheRoamingFolder) {
     desktop.roamingFolder = std::filesystem::path("/home/me/.config");
     const Result<ConfigFolder> folder = ConfigFolder::locate(desktop);
     ASSERT_TRUE(folder) << folder.error();
-    EXPECT_EQ(folder.value().text(), "/home/me/.config/Pomi");
+    EXPECT_EQ(folder.value().text(), std::string(homeConfig) + separator + "Pomi");
 }
 
 TEST(ConfigFolderTest, AnUnknownRoamingFolderIsAFailure) {

@@ -1,6 +1,8 @@
 #include "HostileFile.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <fstream>
 #include <stdexcept>
@@ -12,10 +14,14 @@ void makeHostile(Hostile kind, const std::filesystem::path& path) {
             fs::create_directory(path);
             return;
         case Hostile::Fifo:
+#ifdef _WIN32
+            throw std::runtime_error("no FIFOs on Windows");
+#else
             if (::mkfifo(path.c_str(), 0600) != 0) {
                 throw std::runtime_error("mkfifo failed for " + path.string());
             }
             return;
+#endif
         case Hostile::DevZeroLink:
             fs::create_symlink("/dev/zero", path);
             return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Things at a file's path that are not the file they seem to be.
 enum class Hostile { Folder, Fifo, DevZeroLink, DanglingLink, LinkLoop, Unreadable, Huge };
@@ -30,6 +31,27 @@ inline std::string hostileName(Hostile kind) {
             return "Huge";
     }
     return "?";
+}
+
+// What this system can put at a path: Windows has no FIFOs or device files, and makes
+// symbolic links only for administrators; every file there is readable to its owner.
+inline std::vector<Hostile> hostileKinds() {
+#ifdef _WIN32
+    return {Hostile::Folder, Hostile::Huge};
+#else
+    return {Hostile::Folder,   Hostile::Fifo,       Hostile::DevZeroLink, Hostile::DanglingLink,
+            Hostile::LinkLoop, Hostile::Unreadable, Hostile::Huge};
+#endif
+}
+
+// The kinds that are not a regular file at all.
+inline std::vector<Hostile> notRegularFileKinds() {
+#ifdef _WIN32
+    return {Hostile::Folder};
+#else
+    return {Hostile::Folder, Hostile::Fifo, Hostile::DevZeroLink, Hostile::DanglingLink,
+            Hostile::LinkLoop};
+#endif
 }
 
 // Puts `kind` at `path`, whose folder exists. The huge file is sparse: 100 MB that cost

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QImage>
 #include <filesystem>
@@ -144,9 +146,11 @@ protected:
 TEST_P(HostileFilesTest, FallsBackAtOnceAndNamesTheFile) {
     const auto& [readerIndex, kind] = GetParam();
     const Reader& reader = readers()[readerIndex];
+#ifndef _WIN32
     if (kind == Hostile::Unreadable && ::geteuid() == 0) {
         GTEST_SKIP() << "root reads a file without read permission";
     }
+#endif
     const fs::path file = m_folder / reader.fileName;
     ASSERT_NO_THROW(makeHostile(kind, file));
     signedPackage();  // made before the clock starts: minisign is slow under load
@@ -172,10 +176,7 @@ std::vector<std::size_t> readerIndexes() {
 
 INSTANTIATE_TEST_SUITE_P(EveryReader, HostileFilesTest,
                          testing::Combine(testing::ValuesIn(readerIndexes()),
-                                          testing::Values(Hostile::Folder, Hostile::Fifo,
-                                                          Hostile::DevZeroLink,
-                                                          Hostile::DanglingLink, Hostile::LinkLoop,
-                                                          Hostile::Unreadable, Hostile::Huge)),
+                                          testing::ValuesIn(hostileKinds())),
                          [](const auto& info) {
                              return readers()[std::get<0>(info.param)].name + "_" +
                                     hostileName(std::get<1>(info.param));
@@ -206,8 +207,7 @@ TEST_P(HostileLogFileTest, IsRefusedAtOnceWithItsName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NotARegularFile, HostileLogFileTest,
-                         testing::Values(Hostile::Folder, Hostile::Fifo, Hostile::DevZeroLink,
-                                         Hostile::DanglingLink, Hostile::LinkLoop),
+                         testing::ValuesIn(notRegularFileKinds()),
                          [](const auto& info) { return hostileName(info.param); });
 
 }  // namespace

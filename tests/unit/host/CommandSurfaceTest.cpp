@@ -164,29 +164,41 @@ TEST_F(HostFixture, QuitAppRunsTheApplicationExit) {
 struct PathCase {
     const char* name;
     std::string path;
+    std::string windowsPath;  // what Windows makes of it: its own separators
 };
 
 class ConvertPath : public HostFixture, public ::testing::WithParamInterface<PathCase> {};
 
 // Linux paths keep their separators: the command hands them back unchanged.
-TEST_P(ConvertPath, ReturnsThePathUnchanged) {
+TEST_P(ConvertPath, GivesThePathWithTheSystemsSeparators) {
     const app::CommandResult reply = call("convert_path", Json{{"path_str", GetParam().path}});
     ASSERT_TRUE(reply.ok());
+#ifdef _WIN32
+    EXPECT_EQ(reply.value(), GetParam().windowsPath);
+#else
     EXPECT_EQ(reply.value(), GetParam().path);
+#endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ConvertPath,
-                         ::testing::Values(PathCase{"DriveLetter", "C:/Users/me/Pictures/cat.png"},
-                                           PathCase{"Share", "//server/share/x"},
-                                           PathCase{"NoSlash", "plain-name.json"},
-                                           PathCase{"Empty", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ConvertPath,
+    ::testing::Values(PathCase{"DriveLetter", "C:/Users/me/Pictures/cat.png",
+                               R"(C:\Users\me\Pictures\cat.png)"},
+                      PathCase{"Share", "//server/share/x", R"(\\server\share\x)"},
+                      PathCase{"NoSlash", "plain-name.json", "plain-name.json"},
+                      PathCase{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostFixture, CombineConfigPathJoinsTheFolderAndName) {
+#ifdef _WIN32
+    const std::string separator = "\\";
+#else
+    const std::string separator = "/";
+#endif
     EXPECT_EQ(call("combine_config_path", Json{{"config_name", "settings.json"}}).value(),
-              folder.text() + "/settings.json");
+              folder.text() + separator + "settings.json");
     EXPECT_EQ(call("combine_config_path", Json{{"config_name", "pets/extra.json"}}).value(),
-              folder.text() + "/pets/extra.json");
+              folder.text() + separator + "pets" + separator + "extra.json");
 }
 
 TEST_F(HostFixture, OpenFolderLogsSuccessOrTheSystemsReasonAndRejectsAFailure) {

@@ -215,6 +215,15 @@ TEST_F(FileLocalStorageTest, ADamagedFileHasNoItems) {
     EXPECT_EQ(FileLocalStorage(file).item("theme"), std::nullopt);
 }
 
+#ifdef _WIN32
+TEST_F(FileLocalStorageTest, LivesInTheLocalAppDataFolder) {
+    const char* saved = std::getenv("LOCALAPPDATA");
+    const std::string previous = saved != nullptr ? saved : "";
+    ::_putenv_s("LOCALAPPDATA", m_folder.string().c_str());
+    EXPECT_EQ(FileLocalStorage::defaultFile(), m_folder / "com.Pomi.app" / "local-storage.json");
+    ::_putenv_s("LOCALAPPDATA", previous.c_str());
+}
+#else
 TEST_F(FileLocalStorageTest, LivesInTheDataFolder) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::string previous = saved != nullptr ? saved : "";
@@ -230,6 +239,7 @@ TEST_F(FileLocalStorageTest, LivesInTheDataFolder) {
         ::unsetenv("XDG_DATA_HOME");
     }
 }
+#endif
 
 }  // namespace
 }  // namespace pomi::settings::testing

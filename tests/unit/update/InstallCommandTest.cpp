@@ -13,7 +13,6 @@ struct CommandCase {
     const char* name;
     HostSystem system;
     const char* package;
-    const char* systemRoot;
     const char* program;  // nullptr: no command
     std::vector<std::string> arguments;
 };
@@ -25,13 +24,10 @@ void PrintTo(const CommandCase& row, std::ostream* out) {
 class InstallCommandTable : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(InstallCommandTable, StartsTheRightInstaller) {
-    const auto command =
-        installCommandFor(GetParam().system, GetParam().package, GetParam().systemRoot);
+    const auto command = installCommandFor(GetParam().system, GetParam().package);
     if (GetParam().program == nullptr) {
         ASSERT_FALSE(command);
-        EXPECT_TRUE(command.error().find(GetParam().package) != std::string::npos ||
-                    command.error().find("SystemRoot") != std::string::npos)
-            << command.error();
+        EXPECT_NE(command.error().find(GetParam().package), std::string::npos) << command.error();
         return;
     }
     ASSERT_TRUE(command) << command.error();
@@ -42,33 +38,22 @@ TEST_P(InstallCommandTable, StartsTheRightInstaller) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InstallCommandTable,
     testing::Values(
-        CommandCase{"WindowsMsiPassiveByFullPath",
+        // The installer itself, silent: it replaces the program that started it.
+        CommandCase{"WindowsInstallerSilent",
                     HostSystem::Windows,
-                    "/t/Pomi_1.0.0_x64.msi",
-                    "C:\\Windows",
-                    "C:\\Windows\\System32\\msiexec.exe",
-                    {"/i", "/t/Pomi_1.0.0_x64.msi", "/passive"}},
-        CommandCase{"WindowsMsiUpperCaseAndRootWithSeparator",
+                    "C:/t/Pomi-1.0.0-win64.exe",
+                    "C:/t/Pomi-1.0.0-win64.exe",
+                    {"/S"}},
+        CommandCase{"WindowsInstallerUpperCase",
                     HostSystem::Windows,
-                    "/t/POMI.MSI",
-                    "D:\\WINNT\\",
-                    "D:\\WINNT\\System32\\msiexec.exe",
-                    {"/i", "/t/POMI.MSI", "/passive"}},
-        CommandCase{
-            "WindowsWithoutSystemRoot", HostSystem::Windows, "/t/Pomi.msi", "", nullptr, {}},
-        // No common switch shows an .exe installer's progress without questions.
-        CommandCase{"WindowsExeRefused",
-                    HostSystem::Windows,
-                    "/t/Pomi setup.exe",
-                    "C:\\Windows",
-                    nullptr,
-                    {}},
-        CommandCase{
-            "WindowsUnknownType", HostSystem::Windows, "/t/Pomi.zip", "C:\\Windows", nullptr, {}},
+                    "C:/t/POMI SETUP.EXE",
+                    "C:/t/POMI SETUP.EXE",
+                    {"/S"}},
+        CommandCase{"WindowsMsiRefused", HostSystem::Windows, "/t/Pomi.msi", nullptr, {}},
+        CommandCase{"WindowsUnknownType", HostSystem::Windows, "/t/Pomi.zip", nullptr, {}},
         CommandCase{"LinuxSystemHandler",
                     HostSystem::Linux,
                     "/t/pomi_1.0.0_amd64.deb",
-                    "",
                     "xdg-open",
                     {"/t/pomi_1.0.0_amd64.deb"}}),
     [](const auto& info) { return std::string(info.param.name); });

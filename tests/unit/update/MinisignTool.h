@@ -5,7 +5,8 @@
 
 namespace pomi::update::test {
 
-// Keys and signatures made by the minisign program, kept in one folder.
+// Keys and signatures made by the minisign program (on Windows: in its formats, with
+// libsodium), kept in one folder.
 class MinisignTool {
 public:
     struct KeyPair {
