@@ -15,11 +15,15 @@ namespace pomi::app {
 void exitApplication(TrayIcon& tray) {
     tray.remove();
     QCoreApplication::processEvents();  // lets the removal reach the window system
+    endProcess(0);
+}
+
+void endProcess(int code) {
     std::fflush(nullptr);
 #ifdef _WIN32
-    platform::win32::endProcessNow(0);
+    platform::win32::endProcessNow(static_cast<unsigned int>(code));
 #else
-    std::_Exit(0);
+    std::_Exit(code);
 #endif
 }
 

@@ -9,4 +9,9 @@ class TrayIcon;
 // work (commands on the pool, the update check) ends with the process.
 [[noreturn]] void exitApplication(TrayIcon& tray);
 
+// Ends the process at once with `code`, after flushing the standard streams. On Windows no
+// DLL's detach code runs: a thread of the toolkit waiting there kept ExitProcess from
+// ever returning.
+[[noreturn]] void endProcess(int code);
+
 }  // namespace pomi::app

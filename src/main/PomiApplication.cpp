@@ -63,7 +63,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& message) {
     std::cerr << "Pomi cannot start: " << message << std::endl;
-    std::exit(EXIT_FAILURE);
+    endProcess(EXIT_FAILURE);
 }
 
 void prepareEnvironment() {
