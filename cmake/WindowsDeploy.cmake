@@ -27,6 +27,18 @@ foreach(plugin IN LISTS POMI_QT_PLUGINS)
   install(FILES ${path} DESTINATION ${folder})
 endforeach()
 
+# The pet import's libraries (scripts/windows-deps.sh builds them as DLLs) and the zlib
+# they share, Debian's own for mingw-w64.
+foreach(pattern libarchive*.dll libexpat*.dll libpng16*.dll)
+  file(GLOB dll ${QT6_INSTALL_PREFIX}/bin/${pattern})
+  if(NOT dll)
+    message(FATAL_ERROR "${pattern} not found in ${QT6_INSTALL_PREFIX}/bin: build it with scripts/windows-deps.sh")
+  endif()
+  install(FILES ${dll} DESTINATION .)
+endforeach()
+find_file(POMI_ZLIB_DLL zlib1.dll PATHS /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH REQUIRED)
+install(FILES ${POMI_ZLIB_DLL} DESTINATION .)
+
 # The compiler's runtime, which Qt's DLLs and pomi.exe share.
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

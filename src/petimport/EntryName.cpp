@@ -1,6 +1,14 @@
 #include "petimport/EntryName.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <cerrno>
 #include <vector>
@@ -66,6 +74,30 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+#ifdef _WIN32
+// Windows has no iconv: its own code page 932 is the same Shift-JIS.
+Result<std::string> utf8FromShiftJis(std::string_view text) {
+    const auto failure = [&] {
+        return Result<std::string>::failure("\"" + escaped(text) +
+                                            "\" is neither UTF-8 nor Shift-JIS");
+    };
+    if (text.empty())
+        return std::string();
+    const int size = static_cast<int>(text.size());
+    const int wide = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (wide <= 0)
+        return failure();
+    std::vector<wchar_t> utf16(static_cast<std::size_t>(wide));
+    MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, text.data(), size, utf16.data(), wide);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0)
+        return failure();
+    std::string output(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), wide, output.data(), bytes, nullptr, nullptr);
+    return output;
+}
+#else
 Result<std::string> utf8FromShiftJis(std::string_view text) {
     iconv_t convert = iconv_open("UTF-8", "CP932");
     if (convert == reinterpret_cast<iconv_t>(-1))
@@ -83,6 +115,7 @@ Result<std::string> utf8FromShiftJis(std::string_view text) {
                                             "\" is neither UTF-8 nor Shift-JIS");
     return std::string(output.data(), output.size() - outLeft);
 }
+#endif
 
 Result<std::string> packPath(std::string_view stored) {
     std::string name;

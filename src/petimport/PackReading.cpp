@@ -67,7 +67,11 @@ private:
 
 // libarchive turns names marked UTF-8 into the current locale's text, and fails for what
 // that cannot hold (all but ASCII under "C"): read them under a UTF-8 locale on this thread
-// alone. Unmarked names come through as stored, whatever the locale.
+// alone. Unmarked names come through as stored, whatever the locale. Windows has no
+// per-thread locales: there names go through the system's code page.
+#ifdef _WIN32
+class Utf8Names {};
+#else
 class Utf8Names {
 public:
     Utf8Names() : m_utf8(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {
@@ -87,6 +91,7 @@ private:
     locale_t m_utf8;
     locale_t m_previous = nullptr;
 };
+#endif
 
 Result<PackFiles> refused(const std::string& why) {
     return Result<PackFiles>::failure(why);
@@ -100,7 +105,7 @@ bool isKeptFile(std::string_view path) {
 }
 
 Result<PackFiles> readArchive(const fs::path& archivePath, const ImportLimits& limits) {
-    const Utf8Names utf8Names;
+    [[maybe_unused]] const Utf8Names utf8Names;
     ArchivePointer reader(archive_read_new(), &archive_read_free);
     archive_read_support_filter_all(reader.get());
     archive_read_support_format_zip(reader.get());
@@ -108,7 +113,12 @@ Result<PackFiles> readArchive(const fs::path& archivePath, const ImportLimits& l
     archive_read_support_format_rar(reader.get());
     archive_read_support_format_rar5(reader.get());
     archive_read_support_format_tar(reader.get());
-    if (archive_read_open_filename(reader.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK)
+#ifdef _WIN32
+    const int opened = archive_read_open_filename_w(reader.get(), archivePath.c_str(), 64 * 1024);
+#else
+    const int opened = archive_read_open_filename(reader.get(), archivePath.c_str(), 64 * 1024);
+#endif
+    if (opened != ARCHIVE_OK)
         return refused(std::string("it cannot be opened as an archive: ") +
                        errorText(reader.get()));
     PackFiles files;

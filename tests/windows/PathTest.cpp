@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct MissingPathCase {
     std::string name;
     std::string path;
+    std::string shown = path;  // as the log line shows it: bytes that are no UTF-8 escaped
 };
 
 class OpenMissingPathTest : public testing::TestWithParam<MissingPathCase> {};
@@ -95,7 +96,7 @@ TEST_P(OpenMissingPathTest, LogsTheSystemsReason) {
 
     ASSERT_EQ(log.lines().size(), 1U);
     const std::string prefix =
-        "[Pomi::app::cmd][ERROR] An error occurred when opening '" + GetParam().path + "': ";
+        "[Pomi::app::cmd][ERROR] An error occurred when opening '" + GetParam().shown + "': ";
     EXPECT_EQ(log.lines()[0].substr(0, prefix.size()), prefix);
     EXPECT_GT(log.lines()[0].size(), prefix.size()) << "no reason given";
 }
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Characters a command interpreter would act on are part of the name.
                     MissingPathCase{"QuoteAndAmpersand", R"(C:\no such folder\a & b "c")"},
                     MissingPathCase{"LongerThanMaxPath", "C:\\" + std::string(300, 'x')},
-                    MissingPathCase{"NotUtf8", "C:\\no\xff"}),
+                    MissingPathCase{"NotUtf8", "C:\\no\xff", R"(C:\no\xFF)"}),
     [](const testing::TestParamInfo<MissingPathCase>& info) { return info.param.name; });
 
 }  // namespace

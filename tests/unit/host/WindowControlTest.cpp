@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -108,6 +110,8 @@ TEST_F(HostFixture, OverlayIsKeptAboveOnlyWhileItShows) {
     EXPECT_EQ(desktop.windowsKeptAbove().size(), 1U);
 }
 
+// Desktops that tell their news through a descriptor are X11's and Wayland's.
+#ifndef _WIN32
 // A watch whose news is written into a pipe: 'r' restacked, 'c' the compositor changed;
 // the pipe closed is the connection lost.
 class PipeWatch final : public platform::OverlayWatch {
@@ -154,6 +158,7 @@ TEST_F(HostFixture, OverlayIsPutRightWhenItsWatchHearsNews) {
     EXPECT_TRUE(pumpUntil([&] { return keptAbove() > before + 3; }))
         << "looked at again now and then";
 }
+#endif
 
 TEST(SettingsWindowSize, ShrinksToASmallerWorkAreaOnly) {
     const struct {

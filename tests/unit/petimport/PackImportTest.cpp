@@ -166,6 +166,10 @@ TEST_F(PackImportTest, StandardPicturesOfAnotherSizeKeepTheirFeetOnTheFloor) {
 }
 
 TEST_F(PackImportTest, AJapanesePackWithAShiftJisNameTakesItsOwnActions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows reads an archive's names through its code page, which holds "
+                    "neither these UTF-8 names nor the Shift-JIS ones";
+#endif
     std::vector<ZipEntry> entries;
     // "img/クロ/" in Shift-JIS, without the archive's UTF-8 mark.
     for (ZipEntry picture : standardPictures("img/\x83\x4e\x83\x8d")) {

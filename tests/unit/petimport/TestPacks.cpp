@@ -104,7 +104,12 @@ void writeArchive(const std::filesystem::path& path, const std::string& format,
                   const std::vector<ZipEntry>& entries) {
     archive* writer = archive_write_new();
     archive_write_set_format_by_name(writer, format.c_str());
-    if (archive_write_open_filename(writer, path.c_str()) != ARCHIVE_OK)
+#ifdef _WIN32
+    const int opened = archive_write_open_filename_w(writer, path.c_str());
+#else
+    const int opened = archive_write_open_filename(writer, path.c_str());
+#endif
+    if (opened != ARCHIVE_OK)
         throw std::runtime_error(archive_error_string(writer));
     for (const ZipEntry& entry : entries) {
         archive_entry* item = archive_entry_new();

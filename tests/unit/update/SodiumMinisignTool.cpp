@@ -95,8 +95,11 @@ std::filesystem::path MinisignTool::sign(const KeyPair& key, const std::filesyst
         message = bytes(hash.data(), hash.size());
     }
     const std::string fileSignature = signed64(message, secretKey);
+    // Without a comment of the caller's, the one minisign writes.
     const std::string trusted =
-        "timestamp:0\tfile:" + file.filename().string() + (legacy ? "" : "\thashed");
+        !trustedComment.empty()
+            ? trustedComment
+            : "timestamp:0\tfile:" + file.filename().string() + (legacy ? "" : "\thashed");
     writeFile(signature, "untrusted comment: signature from minisign secret key\n" +
                              base64Of((legacy ? "Ed" : "ED") + number + fileSignature) + "\n" +
                              "trusted comment: " + trusted + "\n" +

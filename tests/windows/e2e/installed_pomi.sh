@@ -65,7 +65,7 @@ wait_for 10 settings_pixel_is 4 440 1a1a1c || fail "the settings window was not 
 import -window root "$e2e_work/settings.png"
 
 # The scale, dragged from 0.6 to 1.2: the file and the pet follow.
-scroll_to_pet_controls
+expect_pet_controls
 read -r left right thumb y <<<"$(slider_under Scale)"
 target=$(slider_x 1.2 0.5 3 "$left" "$right")
 xdotool mousemove "$((settings_x + thumb))" "$((settings_y + y))" mousedown 1
