@@ -36,7 +36,7 @@ foreach(pattern libarchive*.dll libexpat*.dll libpng16*.dll)
   endif()
   install(FILES ${dll} DESTINATION .)
 endforeach()
-find_file(POMI_ZLIB_DLL zlib1.dll PATHS /usr/x86_64-w64-mingw32/lib NO_DEFAULT_PATH REQUIRED)
+find_file(POMI_ZLIB_DLL zlib1.dll PATHS /usr/x86_64-w64-mingw32/lib PATH_SUFFIXES bin REQUIRED)
 install(FILES ${POMI_ZLIB_DLL} DESTINATION .)
 
 # The compiler's runtime, which Qt's DLLs and pomi.exe share.

@@ -87,7 +87,11 @@ TEST_F(PictureHeadersTest, GivesTheSizeWithoutDecoding) {
 TEST_F(PictureHeadersTest, PicturesThatCannotBeShownSayWhy) {
     const std::string missing = (m_scratch.path() / "gone.png").string();
     const std::string device = (m_scratch.path() / "zero.png").string();
+#ifdef _WIN32
+    std::filesystem::create_directory(device);  // no device to link to: a folder is no picture
+#else
     std::filesystem::create_symlink("/dev/zero", device);
+#endif
     const std::string huge = file("huge.png", hugePng());
     const std::string noise = file("noise.png", randomBytes(4096));
 
