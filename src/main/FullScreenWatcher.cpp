@@ -26,6 +26,8 @@ void FullScreenWatcher::readNews() {
 
 void FullScreenWatcher::look() {
     const auto windows = m_watch->windows();
+    // What came in while the windows were read may not wake the descriptor again.
+    readNews();
     const auto monitors = m_desktop.monitors();
     if (!windows || !monitors)
         return;

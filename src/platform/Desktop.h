@@ -73,7 +73,8 @@ public:
     virtual int descriptor() const = 0;
     // Takes in what was heard; true when the windows may have changed.
     virtual bool readNews() = 0;
-    // The windows now, bottom to top; nullopt when they cannot be read.
+    // The windows now, bottom to top; nullopt when they cannot be read. News that came in
+    // meanwhile is kept for the next readNews, which the caller makes at once.
     virtual std::optional<std::vector<DesktopWindow>> windows() = 0;
 };
 

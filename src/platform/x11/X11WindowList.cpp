@@ -151,6 +151,8 @@ bool X11WindowList::readNews() {
     if (clientsChanged) {
         watchClients(readWords(m_connection, m_root, m_atoms.stacking, XCB_ATOM_WINDOW));
         xcb_flush(m_connection);
+        // Events that came with the answer wait in xcb's queue, not on the descriptor.
+        changed = readNews() || changed;
     }
     return changed;
 }
