@@ -19,7 +19,6 @@ readonly installer=$1 linux_pomi=$2 run_seconds=${3:-60}
 pet_area="0 0 1920 1040"
 compositor_pid() { awk '$2 == "picom" { print $1 }' "$e2e_work/desktop/desktop/pids"; }
 peak_memory() { awk '/^VmHWM/ { printf "%.1f MB", $2 / 1024 }' "/proc/$1/status"; }
-wineserver_pid() { pgrep -f -n "wineserver" -U "$(id -u)" --ns $$ 2>/dev/null || pgrep -n wineserver; }
 
 # <what> <pid>: a row with the walking windows' CPU of the process and of picom.
 walking_row() {
@@ -39,14 +38,14 @@ wait_for 60 find_overlay || fail "no overlay"
 wait_for 30 pet_drawn || fail "Pomi was never drawn"
 wait_for 60 pet_stands_within 1039 6 0 1920 || fail "Pomi never stood on the floor"
 xdotool mousemove 40 40
-server=$(pgrep -n -x wineserver)
+server=$(pgrep -n wineserver)  # the newest: this prefix's
 server_before=$(cpu_threads "$server")
 rows+=("$(walking_row "pomi.exe under Wine" "$pomi_pid")")
 rows[-1]+=" Wine server over the whole stretch: $(percent "$(cpu_ns_since "$server" "$server_before")" "$run_seconds") %"
 memory_single=$(peak_memory "$pomi_pid")
-pomi_exit_code >/dev/null &
-wine_run kill taskkill /f /im pomi.exe || true
-wait || true
+wineserver -k  # ends pomi.exe and the prefix's other programs
+wait "$pomi_pid" || true
+pomi_pid=""
 
 # On X11: the Linux build on the same desktop, as a user of the same machine.
 linux_home="$e2e_work/linux"
