@@ -1,5 +1,7 @@
 #include "engine2d/AnimationPlayer.h"
 
+#include <cmath>
+
 namespace pomi::engine2d {
 namespace {
 
@@ -10,7 +12,8 @@ constexpr double kDueSlackMs = 1e-6;
 
 }  // namespace
 
-bool AnimationPlayer::play(const Animation& animation, const PlayOptions& options) {
+bool AnimationPlayer::play(const Animation& animation, const PlayOptions& options,
+                           std::optional<double> beatMs) {
     if (options.ignoreIfPlaying && m_playing && m_animation == &animation)
         return false;
     if (animation.frames().empty())
@@ -19,6 +22,9 @@ bool AnimationPlayer::play(const Animation& animation, const PlayOptions& option
     m_index = 0;
     m_repeatsLeft = options.repeat.value_or(animation.repeat());
     m_elapsedMs = 0;
+    const double frameMs = animation.frameDurationMs();
+    if (beatMs && frameMs > 0 && m_timeScale > 0)
+        m_elapsedMs = std::fmod(*beatMs * m_timeScale, frameMs);
     m_playing = true;
     m_paused = false;
     return true;

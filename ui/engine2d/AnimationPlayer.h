@@ -15,8 +15,12 @@ struct PlayOptions {
 class AnimationPlayer {
 public:
     // Starts from the first frame; false when the animation has no frames or was kept
-    // because it is already playing.
-    bool play(const Animation& animation, const PlayOptions& options = {});
+    // because it is already playing. Given the time every player has been moved on by
+    // (`beatMs`), the first frame is cut so that the frames change on the same beat as
+    // those of every other animation of the frame rate: pets started at different moments
+    // then change their pictures in the same frames, and the overlay wakes once for all.
+    bool play(const Animation& animation, const PlayOptions& options = {},
+              std::optional<double> beatMs = std::nullopt);
     // Holds the current frame until resume().
     void pause() { m_paused = true; }
     void resume() { m_paused = false; }

@@ -27,6 +27,7 @@ void Engine::step(double nowMs) {
         m_scene->create(*this);
     }
     if (m_phase == Phase::Running) {
+        m_beatMs += deltaMs;
         // Index loops: handlers may add sprites while these run.
         for (std::size_t i = 0; i < m_sprites.size(); ++i) {
             if (!m_sprites[i]->destroyed())
@@ -43,6 +44,7 @@ void Engine::step(double nowMs) {
 Sprite& Engine::addSprite(Vec2 position, std::string_view textureKey, int frame) {
     m_sprites.push_back(
         std::make_unique<Sprite>(position, m_textures.getOrMissing(textureKey), frame));
+    m_sprites.back()->setBeat(&m_beatMs);
     return *m_sprites.back();
 }
 

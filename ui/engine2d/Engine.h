@@ -71,6 +71,7 @@ private:
     Loader m_loader;
     PhysicsWorld m_physics;
     FrameTimer m_timer;
+    double m_beatMs = 0;  // frame time handed to the animations so far, ms
     std::vector<std::unique_ptr<Sprite>> m_sprites;
     PointerInput m_input{m_sprites};
     DrawList m_drawList;

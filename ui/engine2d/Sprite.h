@@ -53,6 +53,9 @@ public:
     // Animation. Playing sets the first frame at once.
     bool play(const Animation& animation, const PlayOptions& options = {});
     AnimationPlayer& animation() { return m_player; }
+    // The time all animations have been moved on by, kept by the engine: animations
+    // started from here keep its beat (see AnimationPlayer::play).
+    void setBeat(const double* beatMs) { m_beat = beatMs; }
     const AnimationPlayer& animation() const { return m_player; }
     void setAnimationCompleteHandler(AnimationCompleteHandler handler) {
         m_onComplete = std::move(handler);
@@ -82,6 +85,7 @@ private:
     bool m_draggable = false;
     bool m_destroyed = false;
     AnimationPlayer m_player;
+    const double* m_beat = nullptr;
     AnimationCompleteHandler m_onComplete;
     std::optional<Body> m_body;
     DrawnState m_drawn;

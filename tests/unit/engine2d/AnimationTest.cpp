@@ -173,6 +173,37 @@ TEST_F(AnimationTest, ChangesInTheSixtyHertzFrameItIsForetoldFor) {
     }
 }
 
+// Sprites that keep one beat change their pictures in the same updates, whenever each
+// started: a second pet wakes the overlay no more often than the first.
+TEST_F(AnimationTest, AnimationsStartedOnOneBeatChangeTogether) {
+    const Animation& walk = make("walk", -1);
+    double beatMs = 0;
+    Sprite other(Vec2{}, m_textures.getOrMissing("sheet"), 0);
+    m_sprite->setBeat(&beatMs);
+    other.setBeat(&beatMs);
+    const auto advance = [&](double ms) {
+        beatMs += ms;
+        m_sprite->updateAnimation(ms);
+        other.updateAnimation(ms);
+    };
+    m_sprite->play(walk);
+    advance(30);
+    advance(7);
+    other.play(walk);  // 37 ms later, within the first's first frame
+    EXPECT_DOUBLE_EQ(*other.animation().msUntilPictureChanges(),
+                     *m_sprite->animation().msUntilPictureChanges());
+    for (int i = 0; i < 40; ++i) {
+        advance(9);
+        EXPECT_DOUBLE_EQ(*other.animation().msUntilPictureChanges(),
+                         *m_sprite->animation().msUntilPictureChanges())
+            << "after " << (i + 1) * 9 << " ms more";
+    }
+    // Without a beat, the first frame is whole.
+    Sprite alone(Vec2{}, m_textures.getOrMissing("sheet"), 0);
+    alone.play(walk);
+    EXPECT_DOUBLE_EQ(*alone.animation().msUntilPictureChanges(), 100);
+}
+
 TEST_F(AnimationTest, SpeedFactorAndPause) {
     m_sprite->play(make("a", 0));
     m_sprite->animation().setTimeScale(2);
