@@ -48,10 +48,9 @@ void BM_LoadBuiltInPet(benchmark::State& state) {
         engine2d::TextureStore store;
         engine2d::AnimationStore animations(store);
         engine2d::Loader loader(store, decoder, {2, scale});
-        loader.setErrorHandler(
-            [&failures](const std::string& key, const std::string& error) {
-                failures.push_back(key + ": " + error);
-            });
+        loader.setErrorHandler([&failures](const std::string& key, const std::string& error) {
+            failures.push_back(key + ": " + error);
+        });
         SilentLog log;
         engine::AnimationRegistry registry(24, log);
         registry.setAnimationRegistry(&loader, &store, &animations);

@@ -25,8 +25,7 @@ Status saveFileSafely(const std::filesystem::path& path, std::string_view bytes)
     return saveFileSafely(path, bytes, *steps);
 }
 
-Status saveFileSafely(const std::filesystem::path& path, std::string_view bytes,
-                      SaveSteps& steps) {
+Status saveFileSafely(const std::filesystem::path& path, std::string_view bytes, SaveSteps& steps) {
     const std::string cannot = "cannot write " + shown(path) + ": ";
     if (path.has_parent_path()) {
         std::error_code error;

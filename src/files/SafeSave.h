@@ -33,7 +33,6 @@ std::unique_ptr<SaveSteps> systemSaveSteps();
 // When any step fails (a full disk, a read-only folder) the old file stays byte for byte
 // and the error names the path and the reason. Missing folders are created first.
 Status saveFileSafely(const std::filesystem::path& path, std::string_view bytes);
-Status saveFileSafely(const std::filesystem::path& path, std::string_view bytes,
-                      SaveSteps& steps);
+Status saveFileSafely(const std::filesystem::path& path, std::string_view bytes, SaveSteps& steps);
 
 }  // namespace pomi::files

@@ -46,8 +46,8 @@ public:
     Status write(std::string_view bytes) override {
         std::size_t written = 0;
         while (written < bytes.size()) {
-            const DWORD chunk = static_cast<DWORD>(
-                std::min<std::size_t>(bytes.size() - written, 1u << 30));
+            const DWORD chunk =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
             DWORD done = 0;
             if (!WriteFile(m_handle, bytes.data() + written, chunk, &done, nullptr)) {
                 return lastError();
@@ -57,9 +57,7 @@ public:
         return Status::success();
     }
 
-    Status flush() override {
-        return FlushFileBuffers(m_handle) ? Status::success() : lastError();
-    }
+    Status flush() override { return FlushFileBuffers(m_handle) ? Status::success() : lastError(); }
 
     Status close() override {
         const HANDLE handle = m_handle;

@@ -22,8 +22,8 @@ inline std::string notValidJson(std::string_view what) {
     what.remove_prefix(kParseErrorAt.size());
     const std::size_t placeEnd = what.find(": ");
     std::string place(what.substr(0, placeEnd));
-    std::string_view reason = placeEnd == std::string_view::npos ? std::string_view()
-                                                                  : what.substr(placeEnd + 2);
+    std::string_view reason =
+        placeEnd == std::string_view::npos ? std::string_view() : what.substr(placeEnd + 2);
     // "syntax error while parsing object separator - " says nothing the rest does not.
     if (reason.starts_with("syntax error while parsing ")) {
         const std::size_t dash = reason.find(" - ");

@@ -64,7 +64,6 @@ constexpr std::string_view kSamplePets = R"([
   }
 ])";
 
-
 }  // namespace
 
 const nlohmann::ordered_json& samplePets() {

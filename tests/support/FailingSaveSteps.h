@@ -13,11 +13,16 @@ enum class SaveStep { Create, Write, Flush, Close, Replace };
 
 inline const char* saveStepName(SaveStep step) {
     switch (step) {
-        case SaveStep::Create: return "create";
-        case SaveStep::Write: return "write";
-        case SaveStep::Flush: return "flush";
-        case SaveStep::Close: return "close";
-        case SaveStep::Replace: return "replace";
+        case SaveStep::Create:
+            return "create";
+        case SaveStep::Write:
+            return "write";
+        case SaveStep::Flush:
+            return "flush";
+        case SaveStep::Close:
+            return "close";
+        case SaveStep::Replace:
+            return "replace";
     }
     return "?";
 }

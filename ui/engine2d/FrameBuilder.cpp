@@ -92,8 +92,8 @@ FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& gri
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int number = row * columns + column;
-            const bool prepared = grid->wanted.empty() ||
-                                  (wanted != grid->wanted.end() && *wanted == number);
+            const bool prepared =
+                grid->wanted.empty() || (wanted != grid->wanted.end() && *wanted == number);
             if (!prepared) {
                 Frame unused;
                 unused.width = grid->frameWidth;

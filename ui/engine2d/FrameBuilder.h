@@ -22,8 +22,9 @@ struct SheetGrid {
 // frame, or each whole frame of a sheet numbered from 0 row by row. Transparent margins
 // are cropped away; each frame keeps its full size and the place of what is left, so
 // anchors and hit tests come out as if nothing had been cropped. A sheet that holds no
-// whole frame gives no frames; frames the grid does not want are left without pixels. A picture of `density` pixels per source pixel (a finer
-// copy) gives the frames of the plain picture, prepared from its finer pixels.
+// whole frame gives no frames; frames the grid does not want are left without pixels. A picture of
+// `density` pixels per source pixel (a finer copy) gives the frames of the plain picture, prepared
+// from its finer pixels.
 FrameSet buildFrames(const Picture& decoded, const std::optional<SheetGrid>& grid, double scale,
                      int density = 1);
 

@@ -22,8 +22,7 @@ Rect Sprite::drawnRect() const {
 }
 
 bool Sprite::play(const Animation& animation, const PlayOptions& options) {
-    if (!m_player.play(animation, options,
-                       m_beat ? std::optional<double>(*m_beat) : std::nullopt))
+    if (!m_player.play(animation, options, m_beat ? std::optional<double>(*m_beat) : std::nullopt))
         return false;
     showCurrentAnimationFrame();
     return true;

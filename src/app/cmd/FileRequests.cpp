@@ -28,15 +28,15 @@ void registerFileRequests(CommandSurface& surface) {
                             }});
     // One request for all the pictures of the pet list: thousands of pets cost the UI
     // thread one reply, and the files are read on the pool.
-    surface.add(engine::command::kFsPictureHeaders,
-                CommandSpec{{{"paths", ArgType::Any}}, RunsOn::WorkerPool,
-                            [](const CommandCall& call) {
-                                const Json& paths = call.args.at("paths");
-                                if (!paths.is_array()) {
-                                    return CommandResult::failure("paths must be a list of paths");
-                                }
-                                return CommandResult(pictureHeaders(paths));
-                            }});
+    surface.add(
+        engine::command::kFsPictureHeaders,
+        CommandSpec{{{"paths", ArgType::Any}}, RunsOn::WorkerPool, [](const CommandCall& call) {
+                        const Json& paths = call.args.at("paths");
+                        if (!paths.is_array()) {
+                            return CommandResult::failure("paths must be a list of paths");
+                        }
+                        return CommandResult(pictureHeaders(paths));
+                    }});
 }
 
 }  // namespace pomi::app

@@ -25,10 +25,10 @@ Result<std::string> firstBytes(const std::filesystem::path& path) {
         return Result<std::string>::failure(file.error());
     }
     if (file.value().size() > files::kPictureFileLimit) {
-        return Result<std::string>::failure(
-            "cannot read " + files::pathForMessage(path) + ": " +
-            std::to_string(file.value().size()) + " bytes, more than a picture may hold (" +
-            std::to_string(files::kPictureFileLimit) + ")");
+        return Result<std::string>::failure("cannot read " + files::pathForMessage(path) + ": " +
+                                            std::to_string(file.value().size()) +
+                                            " bytes, more than a picture may hold (" +
+                                            std::to_string(files::kPictureFileLimit) + ")");
     }
     std::string bytes(kHeaderBytes, '\0');
     std::size_t filled = 0;
@@ -96,9 +96,10 @@ nlohmann::ordered_json pictureHeaders(const nlohmann::ordered_json& paths) {
         auto found = read.find(path);
         if (found == read.end()) {
             const Result<PictureHeader> header = readPictureHeader(path);
-            found = read.emplace(path, header ? nlohmann::ordered_json{{"width", header.value().width},
-                                                                      {"height", header.value().height}}
-                                              : nlohmann::ordered_json{{"error", header.error()}})
+            found = read.emplace(path,
+                                 header ? nlohmann::ordered_json{{"width", header.value().width},
+                                                                 {"height", header.value().height}}
+                                        : nlohmann::ordered_json{{"error", header.error()}})
                         .first;
         }
         answers.push_back(found->second);

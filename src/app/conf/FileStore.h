@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>

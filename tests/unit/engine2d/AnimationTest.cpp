@@ -20,8 +20,8 @@ namespace {
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() : m_animations(m_textures) {
-        m_textures.add("sheet", std::make_shared<const FrameSet>(
-                                    buildFrames(testing::opaquePicture(3, 1), SheetGrid{1, 1, {}}, 1)));
+        m_textures.add("sheet", std::make_shared<const FrameSet>(buildFrames(
+                                    testing::opaquePicture(3, 1), SheetGrid{1, 1, {}}, 1)));
         m_sprite = std::make_unique<Sprite>(Vec2{}, m_textures.getOrMissing("sheet"), 0);
         m_sprite->setAnimationCompleteHandler(
             [this](Sprite&, const Animation&) { ++m_completions; });

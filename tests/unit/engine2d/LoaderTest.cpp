@@ -16,10 +16,9 @@ protected:
     LoaderTest() {
         m_decoder.add("/a.png", pictureWithBlock(100, 100, {0, 0, 100, 50}));
         m_decoder.add("/sheet.png", pictureWithBlock(40, 20, {0, 0, 40, 20}));
-        m_loader.setErrorHandler(
-            [this](const std::string& key, const std::string& error) {
-                m_errors.push_back("Texture \"" + key + "\" not loaded: " + error);
-            });
+        m_loader.setErrorHandler([this](const std::string& key, const std::string& error) {
+            m_errors.push_back("Texture \"" + key + "\" not loaded: " + error);
+        });
     }
 
     testing::MemoryDecoder m_decoder;

@@ -59,8 +59,7 @@ TEST_P(FailedStepTest, LeavesTheOldFileByteForByteAndSaysWhy) {
     const Status saved = saveFileSafely(file, kNew, steps);
 
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error(),
-              "cannot write " + file.string() + ": " + FailingSaveSteps::kReason);
+    EXPECT_EQ(saved.error(), "cannot write " + file.string() + ": " + FailingSaveSteps::kReason);
     EXPECT_EQ(readBytes(file), kOld);
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"settings.json"})
         << "the half-written file must not stay behind";

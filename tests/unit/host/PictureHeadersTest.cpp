@@ -48,7 +48,8 @@ std::string pngChunk(const std::string& type, const std::string& data) {
 // (all a check may read; decoding it would take 3.6 GB).
 std::string hugePng() {
     return "\x89PNG\r\n\x1a\n" +
-           pngChunk("IHDR", bigEndian(30000) + bigEndian(30000) + std::string("\x08\x06\0\0\0", 5)) +
+           pngChunk("IHDR",
+                    bigEndian(30000) + bigEndian(30000) + std::string("\x08\x06\0\0\0", 5)) +
            pngChunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) +
            pngChunk("IEND", "");
 }
@@ -102,12 +103,14 @@ TEST_F(PictureHeadersTest, PicturesThatCannotBeShownSayWhy) {
     EXPECT_EQ(answers[0], (nlohmann::ordered_json{
                               {"error", "cannot read " + huge +
                                             ": 30000 x 30000 pixels, more than 4096 on a side"}}));
-    EXPECT_EQ(answers[1], (nlohmann::ordered_json{
-                              {"error", "cannot read " + noise + ": not a picture Pomi can read"}}));
+    EXPECT_EQ(answers[1], (nlohmann::ordered_json{{"error", "cannot read " + noise +
+                                                                ": not a picture Pomi can read"}}));
     for (const std::size_t i : {2u, 3u}) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(answers[i].contains("error"));
-        EXPECT_EQ(answers[i]["error"].get<std::string>().rfind("cannot read " + (i == 2 ? device : missing), 0), 0u)
+        EXPECT_EQ(answers[i]["error"].get<std::string>().rfind(
+                      "cannot read " + (i == 2 ? device : missing), 0),
+                  0u)
             << answers[i];
     }
     EXPECT_EQ(answers[4], answers[0]);

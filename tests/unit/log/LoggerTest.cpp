@@ -48,20 +48,23 @@ TEST(LoggerTest, AOncePerStartLineIsWrittenOnceWhateverTheTarget) {
 
     for (int load = 0; load < 3; ++load) {
         logger.writeOncePerStart(Level::Error, "Pomi::ui::main", "Pet \"Fox\" is not offered: x");
-        logger.writeOncePerStart(Level::Error, "Pomi::ui::setting", "Pet \"Fox\" is not offered: x");
-        logger.writeOncePerStart(Level::Error, "Pomi::ui::setting", "Pet \"Owl\" is not offered: y");
+        logger.writeOncePerStart(Level::Error, "Pomi::ui::setting",
+                                 "Pet \"Fox\" is not offered: x");
+        logger.writeOncePerStart(Level::Error, "Pomi::ui::setting",
+                                 "Pet \"Owl\" is not offered: y");
         logger.writeOncePerStart(Level::Info, "Pomi::ui::main", "Pet \"Fox\" is not offered: x");
         logger.error("Pomi::ui::main", "Settings is undefined");
     }
 
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Pet \"Fox\" is not offered: x",
-                         "[2024-05-01][09:03:07][Pomi::ui::setting][ERROR] Pet \"Owl\" is not offered: y",
-                         "[2024-05-01][09:03:07][Pomi::ui::main][INFO] Pet \"Fox\" is not offered: x",
-                         "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Settings is undefined",
-                         "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Settings is undefined",
-                         "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Settings is undefined",
-                     }));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Pet \"Fox\" is not offered: x",
+                  "[2024-05-01][09:03:07][Pomi::ui::setting][ERROR] Pet \"Owl\" is not offered: y",
+                  "[2024-05-01][09:03:07][Pomi::ui::main][INFO] Pet \"Fox\" is not offered: x",
+                  "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Settings is undefined",
+                  "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Settings is undefined",
+                  "[2024-05-01][09:03:07][Pomi::ui::main][ERROR] Settings is undefined",
+              }));
 }
 
 std::vector<std::string> linesOf(const std::filesystem::path& path) {

@@ -227,8 +227,8 @@ TEST(UnreadablePetPictures, APetWhoseSheetCannotBeDecodedIsWithdrawn) {
             if (line.rfind("Pet \"Fox\"", 0) == 0)
                 lines.push_back(line);
         }
-        EXPECT_EQ(lines, std::vector<std::string>{
-                             "Pet \"Fox\" is not offered: no picture at asset://localhost/%2Fhome%2Fme%2Ffox.png"});
+        EXPECT_EQ(lines, std::vector<std::string>{"Pet \"Fox\" is not offered: no picture at "
+                                                  "asset://localhost/%2Fhome%2Fme%2Ffox.png"});
         ASSERT_FALSE(rig.host.emitted.empty());
         EXPECT_EQ(rig.host.emitted.back().event, "pets-on-desktop");
         EXPECT_EQ(rig.host.emitted.back().payload["pets"].size(), c.left.size());

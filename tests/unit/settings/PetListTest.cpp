@@ -182,11 +182,11 @@ TEST(PetList, TheUntouchedSamplesAreExamplesNotFaults) {
     const Json samples = settingkeys::samplePets();
     Json renamed = samples[1];
     renamed["name"] = "Juno";
-    PetFolderHost folder({{"/config/Pomi/pets.json",
-                           Json{{"app", Json::array({samples[0], samples[1], samples[2], renamed,
-                                                     Json::parse(kFox)})}}
-                               .dump()},
-                          {"/config/Pomi/media/fox.png", "256x128"}});
+    PetFolderHost folder(
+        {{"/config/Pomi/pets.json", Json{{"app", Json::array({samples[0], samples[1], samples[2],
+                                                              renamed, Json::parse(kFox)})}}
+                                        .dump()},
+         {"/config/Pomi/media/fox.png", "256x128"}});
     const CustomPets pets = folder.read();
     ASSERT_EQ(pets.offered.size(), 1u);
     EXPECT_EQ(pets.offered[0].name, "Fox");
@@ -212,7 +212,8 @@ class SheetChecks : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetChecks, SayWhatIsWrongInOneLine) {
     const SheetCase& c = GetParam();
-    PetFolderHost folder({{"/config/Pomi/pets.json", petsFile(c.pet)}, {"/config/Pomi/s.png", c.sheet}});
+    PetFolderHost folder(
+        {{"/config/Pomi/pets.json", petsFile(c.pet)}, {"/config/Pomi/s.png", c.sheet}});
     const CustomPets pets = folder.read();
     if (c.reason.empty()) {
         EXPECT_EQ(pets.offered.size(), 1u)
@@ -229,7 +230,8 @@ std::string ant(const std::string& sheet, const std::string& states) {
     return R"({"name":"Ant","type":"custom","imageSrc":"s.png",)" + sheet + R"(,"states":{)" +
            states + "}}";
 }
-const std::string kStandWalk = R"("stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":2,"frameMax":4})";
+const std::string kStandWalk =
+    R"("stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":2,"frameMax":4})";
 
 INSTANTIATE_TEST_SUITE_P(
     Pets, SheetChecks,
@@ -242,24 +244,27 @@ INSTANTIATE_TEST_SUITE_P(
                   "512x512",
                   "totalSpriteLine is 9, but the sheet, 512 x 512 pixels, holds 4 rows of 128 "
                   "pixels"},
-        SheetCase{"StateBelowTheLastRow",
-                  ant(R"("frameSize":128)",
-                      R"("stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":3,"frameMax":4})"),
-                  "512x256",
-                  "state \"walk\" is on row 3, but the sheet, 512 x 256 pixels, holds 2 rows of "
-                  "128 pixels"},
+        SheetCase{
+            "StateBelowTheLastRow",
+            ant(R"("frameSize":128)",
+                R"("stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":3,"frameMax":4})"),
+            "512x256",
+            "state \"walk\" is on row 3, but the sheet, 512 x 256 pixels, holds 2 rows of "
+            "128 pixels"},
         // The probe's costly record: a 4096 x 4096 sheet cut into frames of one pixel.
-        SheetCase{"AMillionFrames",
-                  ant(R"("frameSize":1)",
-                      R"("stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":1,"frameMax":4096})"),
-                  "4096x4096",
-                  "its sheet would be cut into 16777216 frames, more than the 16384 a pet may "
-                  "have"},
-        SheetCase{"FewFramesOfManyPixels",
-                  ant(R"("frameSize":1024)",
-                      R"("stand":{"spriteLine":1,"frameMax":4},"walk":{"spriteLine":2,"frameMax":4})"),
-                  "4096x4096",
-                  "its frames would take 288 MB at scale 3, more than the 64 MB a pet may take"},
+        SheetCase{
+            "AMillionFrames",
+            ant(R"("frameSize":1)",
+                R"("stand":{"spriteLine":1,"frameMax":1},"walk":{"spriteLine":1,"frameMax":4096})"),
+            "4096x4096",
+            "its sheet would be cut into 16777216 frames, more than the 16384 a pet may "
+            "have"},
+        SheetCase{
+            "FewFramesOfManyPixels",
+            ant(R"("frameSize":1024)",
+                R"("stand":{"spriteLine":1,"frameMax":4},"walk":{"spriteLine":2,"frameMax":4})"),
+            "4096x4096",
+            "its frames would take 288 MB at scale 3, more than the 64 MB a pet may take"},
         // What the header says of pictures that cannot be shown reaches the cell whole.
         SheetCase{"NotAPicture", ant(R"("frameSize":128)", kStandWalk),
                   "cannot read /config/Pomi/s.png: not a picture Pomi can read",
@@ -269,21 +274,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot read /config/Pomi/s.png: 30000 x 30000 pixels, more than 4096 on a side"},
         // Mistakes the text shows, said before any picture is looked at.
         SheetCase{"UnknownStateWithTheNearestKnownOne",
-                  ant(R"("frameSize":128)", kStandWalk + R"(,"walk_to_sit":{"spriteLine":1,"frameMax":1})"),
+                  ant(R"("frameSize":128)",
+                      kStandWalk + R"(,"walk_to_sit":{"spriteLine":1,"frameMax":1})"),
                   "512x256", "\"walk_to_sit\" is not a state; did you mean \"walk-to-sit\"?"},
-        SheetCase{"UnknownStateFarFromAnyKnownOne",
-                  ant(R"("frameSize":128)", kStandWalk + R"(,"moonwalk":{"spriteLine":1,"frameMax":1})"),
-                  "512x256", "\"moonwalk\" is not a state"},
-        SheetCase{"SpriteLineZero",
-                  ant(R"("frameSize":128)",
-                      R"("stand":{"spriteLine":0,"frameMax":1},"walk":{"spriteLine":2,"frameMax":4})"),
-                  "512x256", "state \"stand\": spriteLine is 0; rows are counted from 1"},
-        SheetCase{"SpriteLineAsText",
-                  ant(R"("frameSize":128)",
-                      R"("stand":{"spriteLine":"1","frameMax":1},"walk":{"spriteLine":2,"frameMax":4})"),
-                  "512x256",
-                  "state \"stand\": spriteLine is the text \"1\"; write it as a number, without "
-                  "quotes"}),
+        SheetCase{
+            "UnknownStateFarFromAnyKnownOne",
+            ant(R"("frameSize":128)", kStandWalk + R"(,"moonwalk":{"spriteLine":1,"frameMax":1})"),
+            "512x256", "\"moonwalk\" is not a state"},
+        SheetCase{
+            "SpriteLineZero",
+            ant(R"("frameSize":128)",
+                R"("stand":{"spriteLine":0,"frameMax":1},"walk":{"spriteLine":2,"frameMax":4})"),
+            "512x256", "state \"stand\": spriteLine is 0; rows are counted from 1"},
+        SheetCase{
+            "SpriteLineAsText",
+            ant(R"("frameSize":128)",
+                R"("stand":{"spriteLine":"1","frameMax":1},"walk":{"spriteLine":2,"frameMax":4})"),
+            "512x256",
+            "state \"stand\": spriteLine is the text \"1\"; write it as a number, without "
+            "quotes"}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 TEST(PetList, MissingFileMeansNoPetsOfTheUsersOwnAndNoComplaint) {
@@ -325,7 +334,8 @@ TEST(PetList, TheExamplePetOfTheDocsIsOffered) {
             if (!png.read(reinterpret_cast<char*>(header), sizeof header))
                 return PictureHeaderRead{std::nullopt, "cannot read " + path};
             const auto at = [&](int i) {
-                return (header[i] << 24) | (header[i + 1] << 16) | (header[i + 2] << 8) | header[i + 3];
+                return (header[i] << 24) | (header[i + 1] << 16) | (header[i + 2] << 8) |
+                       header[i + 3];
             };
             return PictureHeaderRead{PictureSize{at(16), at(20)}, {}};
         });
@@ -377,8 +387,8 @@ TEST(PetLoads, PlacesTheChosenPetsInOrder) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        PetFolderHost folder(
-            {{"/config/Pomi/pets.json", petsFile(kFox)}, {"/config/Pomi/media/fox.png", "256x128"}});
+        PetFolderHost folder({{"/config/Pomi/pets.json", petsFile(kFox)},
+                              {"/config/Pomi/media/fox.png", "256x128"}});
         testing::MemoryLocalStorage storage;
         SettingsState state(storage);
         state.setSelectedPetName(row.selected);

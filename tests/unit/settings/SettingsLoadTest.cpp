@@ -331,10 +331,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "Settings is undefined: /config/Pomi/settings.json is not valid JSON at "
                        "line 1, column 1: unexpected end of input; expected '[', '{', or a "
                        "literal; using the defaults"},
-        BrokenFileCase{"WithoutApp", R"({"settings":{"petScale":2}})",
-                       R"(Settings is undefined: settings.json has no "app" object; using the defaults)"},
-        BrokenFileCase{"AppNotAnObject", R"({"app":"petScale=2"})",
-                       R"(Settings is undefined: settings.json has no "app" object; using the defaults)"},
+        BrokenFileCase{
+            "WithoutApp", R"({"settings":{"petScale":2}})",
+            R"(Settings is undefined: settings.json has no "app" object; using the defaults)"},
+        BrokenFileCase{
+            "AppNotAnObject", R"({"app":"petScale=2"})",
+            R"(Settings is undefined: settings.json has no "app" object; using the defaults)"},
         BrokenFileCase{"NotAnObject", "[1,2]",
                        "Settings is undefined: /config/Pomi/settings.json does not hold a JSON "
                        "object; using the defaults"},

@@ -209,11 +209,15 @@ TEST(SettingWindowView, PetPicturesAreDecodedLaterOncePerSheetAndAnUndecodableOn
     const std::string cut = (scratch.path() / "cut.png").string();
     writeBytes(cut, bytes.substr(0, bytes.size() / 2));
     const auto custom = [](const std::string& name, const std::string& path) {
-        return engine::PetDefinition::fromJson(Json{
-            {"name", name}, {"id", name}, {"type", "custom"}, {"imageSrc", path},
-            {"frameSize", 64},
-            {"states", {{"stand", {{"spriteLine", 1}, {"frameMax", 1}}},
-                        {"walk", {{"spriteLine", 2}, {"frameMax", 4}}}}}});
+        return engine::PetDefinition::fromJson(
+            Json{{"name", name},
+                 {"id", name},
+                 {"type", "custom"},
+                 {"imageSrc", path},
+                 {"frameSize", 64},
+                 {"states",
+                  {{"stand", {{"spriteLine", 1}, {"frameMax", 1}}},
+                   {"walk", {{"spriteLine", 2}, {"frameMax", 4}}}}}});
     };
     SettingWindowRig rig;
     SettingsState::PetList pets = rig.state.defaultPet();
@@ -268,9 +272,12 @@ TEST(PreviewPictures, ASheetIsDecodedOnceForEveryPetThatSharesItAndAnsweredLater
     PreviewPictures previews("/nowhere");
     std::vector<QImage> pictures;
     for (const int start : {1, 2, 3}) {
-        const auto pet = engine::PetDefinition::fromJson(Json{
-            {"name", "Pet" + std::to_string(start)}, {"type", "custom"}, {"imageSrc", path},
-            {"frameSize", 32}, {"states", {{"stand", {{"start", start}, {"end", start}}}}}});
+        const auto pet = engine::PetDefinition::fromJson(
+            Json{{"name", "Pet" + std::to_string(start)},
+                 {"type", "custom"},
+                 {"imageSrc", path},
+                 {"frameSize", 32},
+                 {"states", {{"stand", {{"start", start}, {"end", start}}}}}});
         previews.request(pet, [&](const QImage& picture, const std::string& error) {
             EXPECT_EQ(error, "");
             pictures.push_back(picture);

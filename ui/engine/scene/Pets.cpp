@@ -178,7 +178,8 @@ void Pets::addPetAtPosition(PetDefinition definition, double x, double y) {
                      [&](const PetDefinition& kind) { return kind.name == definition.name; }))
         m_kindsShown.push_back(definition);
 
-    engine2d::Sprite& sprite = m_engine->addSprite({x, y}, UnreadablePictures::firstPictureKey(definition));
+    engine2d::Sprite& sprite =
+        m_engine->addSprite({x, y}, UnreadablePictures::firstPictureKey(definition));
     sprite.setInteractive(true);
     sprite.setDraggable(true);
 
@@ -408,7 +409,8 @@ void Pets::withdrawPetsWithoutPictures() {
             if (scenePet.pet->kind == kind.kind)
                 destroyPet(scenePet);
         }
-        std::erase_if(m_kindsShown, [&](const PetDefinition& shown) { return shown.name == kind.kind; });
+        std::erase_if(m_kindsShown,
+                      [&](const PetDefinition& shown) { return shown.name == kind.kind; });
     }
     std::erase_if(m_pets, [](const ScenePet& scenePet) { return !scenePet.fsm; });
     // The built-in pet stays on the desktop in their place.

@@ -19,8 +19,9 @@ std::vector<UnreadablePictures::Withdrawn> UnreadablePictures::takeWithdrawn(
     std::vector<Withdrawn> withdrawn;
     for (const auto& [key, reason] : std::exchange(m_failed, {})) {
         for (const PetDefinition& kind : kinds) {
-            const bool already = std::any_of(withdrawn.begin(), withdrawn.end(),
-                                             [&](const Withdrawn& w) { return w.kind == kind.name; });
+            const bool already =
+                std::any_of(withdrawn.begin(), withdrawn.end(),
+                            [&](const Withdrawn& w) { return w.kind == kind.name; });
             if (kind.type == "custom" && !already && key == firstPictureKey(kind))
                 withdrawn.push_back({kind.name, reason});
         }

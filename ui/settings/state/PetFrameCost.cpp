@@ -49,7 +49,8 @@ std::string sheetProblem(const engine::PetDefinition& pet, PictureSize sheet) {
         return "a frame of " + std::to_string(frameWidth) + " x " + std::to_string(frameHeight) +
                " pixels is too small";
     if (frameWidth > sheet.width || frameHeight > sheet.height)
-        return "a frame of " + sizeText(static_cast<int>(frameWidth), static_cast<int>(frameHeight)) +
+        return "a frame of " +
+               sizeText(static_cast<int>(frameWidth), static_cast<int>(frameHeight)) +
                " is larger than the sheet, " + sizeText(sheet.width, sheet.height);
     const auto columns = static_cast<std::uint64_t>(sheet.width / static_cast<int>(frameWidth));
     const auto rows = static_cast<std::uint64_t>(sheet.height / static_cast<int>(frameHeight));
@@ -73,7 +74,8 @@ std::string sheetProblem(const engine::PetDefinition& pet, PictureSize sheet) {
     std::uint64_t used = 0;
     for (const auto& [first, last] : engine::AnimationRegistry::sheetFrameRanges(pet)) {
         if (first < frames)
-            used += static_cast<std::uint64_t>(std::min<std::int64_t>(last, frames - 1) - first + 1);
+            used +=
+                static_cast<std::uint64_t>(std::min<std::int64_t>(last, frames - 1) - first + 1);
     }
     return costProblem(used * frameBytes(frameWidth, frameHeight));
 }

@@ -34,8 +34,9 @@ struct PetCandidate {
 // Reads the definitions of the file's "app" list, in order, passing over the untouched
 // sample pets the first start wrote, and checks what the text alone can tell: a name not
 // taken by `builtIns` or an earlier pet, state names the engine knows, numbers written as
-// numbers, states that can be played, numbers in range, the states a pet needs. Paths of "custom" pets that are relative are
-// taken from `configFolder`; other pets may only name pictures that `builtIns` ship.
+// numbers, states that can be played, numbers in range, the states a pet needs. Paths of "custom"
+// pets that are relative are taken from `configFolder`; other pets may only name pictures that
+// `builtIns` ship.
 std::vector<PetCandidate> readPetCandidates(const engine::Json& list,
                                             const std::string& configFolder,
                                             const std::vector<engine::PetDefinition>& builtIns);

@@ -55,8 +55,8 @@ void readPictureHeaders(engine::PageHost& host, std::vector<PetCandidate> candid
         host, pictures,
         [pictures, settle, candidates = std::move(candidates)](const CommandReply& reply) mutable {
             std::map<std::string, PictureHeaderRead> headers;
-            const bool answered = reply.ok() && reply.value().is_array() &&
-                                  reply.value().size() == pictures.size();
+            const bool answered =
+                reply.ok() && reply.value().is_array() && reply.value().size() == pictures.size();
             for (std::size_t i = 0; i < pictures.size(); ++i) {
                 PictureHeaderRead& header = headers[pictures[i]];
                 const Json* answer = answered ? &reply.value()[i] : nullptr;
@@ -101,7 +101,7 @@ void readList(engine::PageHost& host, const std::string& path,
                 return;
             }
             readPictureHeaders(*page, readPetCandidates(parsed["app"], folderOf(path), builtIns),
-                            done);
+                               done);
         });
 }
 

@@ -16,9 +16,9 @@ namespace name = engine::StateName;
 // Every state a pet definition may name: those the engine plays, and the optional
 // animations it knows.
 constexpr std::array<std::string_view, 18> kStateNames{
-    name::Idle,  name::Stand, name::Sit,   name::Greet,      name::Walk,      name::WalkToSit,
-    name::WalkToSleep, name::Sleep, name::Wake, name::Petting, name::Fall,    name::Jump,
-    name::Drag,  name::Climb, name::Crawl, "sit_to_sleep",   "wake_slow",     "stretch"};
+    name::Idle,        name::Stand, name::Sit,   name::Greet,    name::Walk,  name::WalkToSit,
+    name::WalkToSleep, name::Sleep, name::Wake,  name::Petting,  name::Fall,  name::Jump,
+    name::Drag,        name::Climb, name::Crawl, "sit_to_sleep", "wake_slow", "stretch"};
 
 std::string lowered(std::string_view text) {
     std::string result(text);
@@ -36,8 +36,8 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1,
-                               diagonal + (a[i - 1] == b[j - 1] ? 0U : 1U)});
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0U : 1U)});
             diagonal = above;
         }
     }
@@ -55,8 +55,8 @@ std::string shown(const engine::Json& value) {
     return text.size() <= kLongest ? text : text.substr(0, kLongest) + "…";
 }
 
-std::string numberMistake(const std::string& state, const engine::Json& definition,
-                          const char* key, const char* whenZero) {
+std::string numberMistake(const std::string& state, const engine::Json& definition, const char* key,
+                          const char* whenZero) {
     const auto value = definition.find(key);
     if (value == definition.end() || value->is_null())
         return {};
@@ -85,7 +85,7 @@ std::string nearestStateName(std::string_view name) {
     }
     // Beyond a third of the name it is another word, not a slip.
     return best <= std::max<std::size_t>(2, wanted.size() / 3) ? std::string(nearest)
-                                                                : std::string();
+                                                               : std::string();
 }
 
 std::string petRecordMistake(const engine::Json& record) {
@@ -101,11 +101,10 @@ std::string petRecordMistake(const engine::Json& record) {
         }
         if (!definition.is_object())
             return "state \"" + stateName + "\" must be an object, found " + shown(definition);
-        for (const auto& [key, whenZero] :
-             {std::pair{"spriteLine", "rows are counted from 1"},
-              std::pair{"frameMax", "a state has at least 1 frame"},
-              std::pair{"start", "frames are counted from 1"},
-              std::pair{"end", "frames are counted from 1"}}) {
+        for (const auto& [key, whenZero] : {std::pair{"spriteLine", "rows are counted from 1"},
+                                            std::pair{"frameMax", "a state has at least 1 frame"},
+                                            std::pair{"start", "frames are counted from 1"},
+                                            std::pair{"end", "frames are counted from 1"}}) {
             if (std::string mistake = numberMistake(stateName, definition, key, whenZero);
                 !mistake.empty())
                 return mistake;

@@ -93,7 +93,8 @@ int PetCell::heightForWidth(int width) const {
     const int statusHeight =
         status.boundingRect(QRect(0, 0, textWidth(width), 1 << 20), kStatusFlags, wrappableStatus())
             .height();
-    return std::max(kCellHeight, kWrappedMargin + name.height() + 2 + statusHeight + kWrappedMargin);
+    return std::max(kCellHeight,
+                    kWrappedMargin + name.height() + 2 + statusHeight + kWrappedMargin);
 }
 
 void PetCell::offerAddBeside(bool enabled, const QString& toolTip) {
@@ -192,10 +193,10 @@ void PetCell::paintEvent(QPaintEvent*) {
     const QFontMetrics statusMetrics(statusFont);
     const int textWidth = this->textWidth(width());
     const bool hasStatus = !m_status.isEmpty();
-    const QRect wrapped =
-        wrapsStatus() ? statusMetrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), kStatusFlags,
-                                                   wrappableStatus())
-                      : QRect(0, 0, textWidth, statusMetrics.height());
+    const QRect wrapped = wrapsStatus()
+                              ? statusMetrics.boundingRect(QRect(0, 0, textWidth, 1 << 20),
+                                                           kStatusFlags, wrappableStatus())
+                              : QRect(0, 0, textWidth, statusMetrics.height());
     const int blockHeight = nameMetrics.height() + (hasStatus ? 2 + wrapped.height() : 0);
     const int top = (height() - blockHeight) / 2;
 

@@ -14,8 +14,8 @@ class SmallButton;
 // rounded border. The active pet's cell has a solid border; the others can be chosen with
 // a click or Space and say so with `chosen`. A pet that cannot be shown is dimmed to 60 %
 // with a dashed border and takes no clicks; its status (the reason) is wrapped over as many
-// lines as it needs, the cell growing to hold it, and is the tooltip too. A pet's cell may also offer a small "+" at its right that adds one more of it
-// beside the pets on the desktop.
+// lines as it needs, the cell growing to hold it, and is the tooltip too. A pet's cell may also
+// offer a small "+" at its right that adds one more of it beside the pets on the desktop.
 class PetCell final : public QWidget {
     Q_OBJECT
 

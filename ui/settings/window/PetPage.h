@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <deque>
 #include <functional>
-#include <QLabel>
 #include <vector>
 
 #include "settings/widgets/PetCell.h"

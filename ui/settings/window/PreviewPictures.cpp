@@ -55,7 +55,8 @@ void PreviewPictures::request(const engine::PetDefinition& pet, Ready ready) {
     const std::weak_ptr<char> alive = m_alive;
     const auto later = [this, alive](std::function<void()> work) {
         QMetaObject::invokeMethod(
-            this, [alive, work = std::move(work)] {
+            this,
+            [alive, work = std::move(work)] {
                 if (!alive.expired()) {
                     work();
                 }

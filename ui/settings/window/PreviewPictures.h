@@ -48,9 +48,9 @@ private:
     static std::string keyOf(const engine::PetDefinition& pet, const std::string& path);
 
     std::string m_assetRoot;
-    std::map<std::string, std::vector<Waiting>> m_waiting;  // file -> pets asking
-    std::map<std::string, QImage> m_pictures;                // pet and file -> its picture
-    std::map<std::string, std::string> m_errors;             // file -> why it failed
+    std::map<std::string, std::vector<Waiting>> m_waiting;    // file -> pets asking
+    std::map<std::string, QImage> m_pictures;                 // pet and file -> its picture
+    std::map<std::string, std::string> m_errors;              // file -> why it failed
     std::list<std::pair<std::string, QImage>> m_recentFiles;  // the last few decoded files
     int m_decodes = 0;
     std::shared_ptr<char> m_alive = std::make_shared<char>('\0');

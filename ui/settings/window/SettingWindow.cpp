@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -282,16 +282,16 @@ void SettingWindow::showSelectedPet() {
     const QImage cached = m_previews->cached(*pet);
     m_petPage->showPet(name, cached);
     if (cached.isNull()) {
-        m_previews->request(*pet, [this, pet = *pet, name](const QImage& picture,
-                                                           const std::string& error) {
-            guarded([&] {
-                if (!error.empty()) {
-                    pictureUnreadable(pet, error);
-                } else if (m_petPage->petName().text() == name) {
-                    m_petPage->showPet(name, picture);
-                }
+        m_previews->request(
+            *pet, [this, pet = *pet, name](const QImage& picture, const std::string& error) {
+                guarded([&] {
+                    if (!error.empty()) {
+                        pictureUnreadable(pet, error);
+                    } else if (m_petPage->petName().text() == name) {
+                        m_petPage->showPet(name, picture);
+                    }
+                });
             });
-        });
     }
 }
 
