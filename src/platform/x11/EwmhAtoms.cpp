@@ -5,12 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace pomi::platform::x11 {
 
 std::optional<EwmhAtoms> internEwmhAtoms(xcb_connection_t* connection) {
     EwmhAtoms atoms;
-    const std::array<std::pair<const char*, xcb_atom_t*>, 10> wanted{{
+    const std::array<WantedAtom, 10> wanted{{
         {"_NET_CLIENT_LIST", &atoms.clientList},
         {"_NET_WM_STRUT_PARTIAL", &atoms.strutPartial},
         {"_NET_WM_STRUT", &atoms.strut},
@@ -23,12 +24,19 @@ std::optional<EwmhAtoms> internEwmhAtoms(xcb_connection_t* connection) {
         {"_NET_MOVERESIZE_WINDOW", &atoms.moveResizeWindow},
     }};
 
+    if (!internAtoms(connection, wanted)) {
+        return std::nullopt;
+    }
+    return atoms;
+}
+
+bool internAtoms(xcb_connection_t* connection, std::span<const WantedAtom> wanted) {
     // Send every request before waiting for the first answer: one round trip in all.
-    std::array<xcb_intern_atom_cookie_t, wanted.size()> cookies{};
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const char* name = wanted[i].first;
-        cookies[i] =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    std::vector<xcb_intern_atom_cookie_t> cookies;
+    cookies.reserve(wanted.size());
+    for (const auto& [name, atom] : wanted) {
+        cookies.push_back(
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name));
     }
     bool complete = true;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -40,10 +48,7 @@ std::optional<EwmhAtoms> internEwmhAtoms(xcb_connection_t* connection) {
         *wanted[i].second = reply->atom;
         std::free(reply);
     }
-    if (!complete) {
-        return std::nullopt;
-    }
-    return atoms;
+    return complete;
 }
 
 }  // namespace pomi::platform::x11

@@ -3,6 +3,8 @@
 #include <xcb/xcb.h>
 
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace pomi::platform::x11 {
 
@@ -22,5 +24,12 @@ struct EwmhAtoms {
 
 // nullopt when the server did not answer every request.
 std::optional<EwmhAtoms> internEwmhAtoms(xcb_connection_t* connection);
+
+// An atom's name and where its number goes.
+using WantedAtom = std::pair<const char*, xcb_atom_t*>;
+
+// Interns every atom of `wanted` in one round trip; false when the server did not answer
+// every request (the atoms it did answer are set).
+bool internAtoms(xcb_connection_t* connection, std::span<const WantedAtom> wanted);
 
 }  // namespace pomi::platform::x11

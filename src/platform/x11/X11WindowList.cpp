@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include <unistd.h>
 
+#include "platform/x11/EwmhAtoms.h"
 #include "platform/x11/PropertyWords.h"
 #include "platform/x11/XcbReply.h"
 
@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 
-std::optional<X11WindowList::Atoms> internAtoms(xcb_connection_t* connection) {
+std::optional<X11WindowList::Atoms> internWindowListAtoms(xcb_connection_t* connection) {
     X11WindowList::Atoms atoms;
-    const std::array<std::pair<const char*, xcb_atom_t*>, 11> wanted{{
+    const std::array<WantedAtom, 11> wanted{{
         {"_NET_CLIENT_LIST_STACKING", &atoms.stacking},
         {"_NET_CURRENT_DESKTOP", &atoms.currentDesktop},
         {"_NET_WM_DESKTOP", &atoms.wmDesktop},
@@ -32,23 +32,9 @@ std::optional<X11WindowList::Atoms> internAtoms(xcb_connection_t* connection) {
         {"_NET_WM_WINDOW_TYPE_DESKTOP", &atoms.desktop},
         {"_NET_WM_PID", &atoms.pid},
     }};
-    std::array<xcb_intern_atom_cookie_t, wanted.size()> cookies{};
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        cookies[i] =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(wanted[i].first)),
-                            wanted[i].first);
-    }
-    bool complete = true;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const XcbReply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr));
-        if (!reply) {
-            complete = false;
-            continue;
-        }
-        *wanted[i].second = reply->atom;
-    }
-    return complete ? std::optional(atoms) : std::nullopt;
+    if (!internAtoms(connection, wanted))
+        return std::nullopt;
+    return atoms;
 }
 
 std::uint32_t ownPid() {
@@ -85,7 +71,7 @@ std::unique_ptr<X11WindowList> X11WindowList::start(
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
         xcb_screen_next(&screens);
-    const std::optional<Atoms> atoms = internAtoms(connection);
+    const std::optional<Atoms> atoms = internWindowListAtoms(connection);
     if (screens.rem == 0 || !atoms) {
         xcb_disconnect(connection);
         return nullptr;

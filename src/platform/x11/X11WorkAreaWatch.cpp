@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
+#include "platform/x11/EwmhAtoms.h"
 #include "platform/x11/PropertyWords.h"
 #include "platform/x11/XcbReply.h"
 
@@ -44,7 +44,7 @@ std::unique_ptr<X11WorkAreaWatch> X11WorkAreaWatch::start(Listener changed) {
     const xcb_window_t root = screens.data->root;
 
     Atoms atoms;
-    const std::array<std::pair<const char*, xcb_atom_t*>, 6> wanted{{
+    const std::array<WantedAtom, 6> wanted{{
         {"_NET_CLIENT_LIST", &atoms.clientList},
         {"_NET_WORKAREA", &atoms.workArea},
         {"_NET_WM_STRUT", &atoms.strut},
@@ -52,20 +52,9 @@ std::unique_ptr<X11WorkAreaWatch> X11WorkAreaWatch::start(Listener changed) {
         {"_NET_WM_WINDOW_TYPE", &atoms.windowType},
         {"_NET_WM_WINDOW_TYPE_DOCK", &atoms.dock},
     }};
-    std::array<xcb_intern_atom_cookie_t, wanted.size()> cookies{};
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const char* name = wanted[i].first;
-        cookies[i] =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const XcbReply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr));
-        if (!reply) {
-            xcb_disconnect(connection);
-            return nullptr;
-        }
-        *wanted[i].second = reply->atom;
+    if (!internAtoms(connection, wanted)) {
+        xcb_disconnect(connection);
+        return nullptr;
     }
 
     // Each client has its own event masks: the toolkit's own stay as they are.
